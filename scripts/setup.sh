@@ -1,0 +1,53 @@
+# Sourced by ./play and ./test: installs what is missing from Debian and npm, then configures
+# and builds. Safe to run again; it only does what is not done yet.
+
+VELMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VELMORA_BUILD="${VELMORA_BUILD:-$VELMORA_ROOT/build}"
+
+VELMORA_DEBIAN_PACKAGES=(
+  cmake ninja-build g++ pkg-config nodejs npm
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-websockets-dev
+  qt6-multimedia-dev qt6-svg-dev qtkeychain-qt6-dev nlohmann-json3-dev libgl-dev
+  qt6-qpa-plugins qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-window
+  qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
+  qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qttest
+  gnome-keyring dbus libsecret-tools fonts-noto-core fonts-noto-color-emoji
+)
+
+velmora_log() { printf '[velmora] %s\n' "$*" >&2; }
+
+velmora_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"
+  elif command -v sudo >/dev/null 2>&1; then sudo "$@"
+  else velmora_log "need root (or sudo) to run: $*"; return 1
+  fi
+}
+
+velmora_install_debian() {
+  local missing=()
+  local p
+  for p in "${VELMORA_DEBIAN_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  velmora_log "installing Debian packages: ${missing[*]}"
+  velmora_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  velmora_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+velmora_install_npm() {
+  local dir="$VELMORA_ROOT/server"
+  local stamp="$dir/node_modules/.velmora-lock"
+  if [ -f "$stamp" ] && cmp -s "$stamp" "$dir/package-lock.json"; then return 0; fi
+  velmora_log "installing the server's npm packages"
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$dir/package-lock.json" "$stamp"
+}
+
+velmora_build() {
+  if [ ! -f "$VELMORA_BUILD/build.ninja" ]; then
+    cmake -S "$VELMORA_ROOT" -B "$VELMORA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVELMORA_TEST_BUILD=ON "$@"
+  fi
+  cmake --build "$VELMORA_BUILD" --parallel "$(nproc)"
+}
