@@ -5,7 +5,7 @@ VELMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VELMORA_BUILD="${VELMORA_BUILD:-$VELMORA_ROOT/build}"
 
 VELMORA_DEBIAN_PACKAGES=(
-  cmake ninja-build g++ pkg-config nodejs npm
+  cmake ninja-build g++ pkg-config curl
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-websockets-dev
   qt6-multimedia-dev qt6-svg-dev qtkeychain-qt6-dev nlohmann-json3-dev libgl-dev
   qt6-qpa-plugins qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-window
@@ -26,6 +26,8 @@ velmora_as_root() {
 velmora_install_debian() {
   local missing=()
   local p
+  # Node.js may come from elsewhere than Debian (with its own npm): only ask for it when missing.
+  command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
   for p in "${VELMORA_DEBIAN_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
