@@ -142,6 +142,7 @@ public:
     static inline const QString ReconnectCommon = QStringLiteral("ReconnectCommon");
     static inline const QString ManualJoinRoom = QStringLiteral("ManualJoinRoom");
     static inline const QString SearchBuddy = QStringLiteral("SearchBuddy");
+    static inline const QString BuddyAction = QStringLiteral("BuddyAction");
     static inline const QString InviteBuddy = QStringLiteral("InviteBuddy");
     static inline const QString GamePlayInvitation = QStringLiteral("GamePlayInvitation");
     static inline const QString FbBuddy = QStringLiteral("FbBuddy");
