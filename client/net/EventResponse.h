@@ -1,0 +1,67 @@
+#pragma once
+
+#include "net/JsonRecord.h"
+
+#include <optional>
+
+// The acknowledgement envelope: `status` ("success" or "fail"), `message` for the player, and the
+// request's `result` record. EventResponse<QString> is the plain envelope, whose result is text.
+template <typename T>
+struct EventResponse
+{
+    QString status;
+    QString message;
+    T result{};
+
+    // Exactly "success"; anything else is a failure.
+    bool IsSuccess() const { return status == QLatin1String("success"); }
+};
+
+using PlainEventResponse = EventResponse<QString>;
+
+template <typename T>
+void ReadRecord(const Json& json, EventResponse<T>& record)
+{
+    if (!json.is_object())
+        return;
+    JsonRecord::ReadField(json, "status", record.status);
+    JsonRecord::ReadField(json, "message", record.message);
+    JsonRecord::ReadField(json, "result", record.result);
+}
+
+namespace Ack {
+
+// The message of an acknowledgement or a pushed event: the last element of the argument array.
+// A text element is parsed as JSON; an object or array element is used as it is. Nothing when the
+// arguments are empty or the text is not JSON.
+inline std::optional<Json> LastElement(const Json& args)
+{
+    if (!args.is_array() || args.empty())
+        return std::nullopt;
+    const Json& last = args.back();
+    if (last.is_string())
+        return JsonRecord::Parse(last.get_ref<const std::string&>());
+    return last;
+}
+
+// The envelope of an acknowledgement with its `result` read as T.
+template <typename T>
+std::optional<EventResponse<T>> Decode(const Json& args)
+{
+    const std::optional<Json> message = LastElement(args);
+    if (!message)
+        return std::nullopt;
+    return FromJson<EventResponse<T>>(*message);
+}
+
+// A pushed event's bare record (no envelope).
+template <typename T>
+std::optional<T> DecodeEvent(const Json& args)
+{
+    const std::optional<Json> message = LastElement(args);
+    if (!message)
+        return std::nullopt;
+    return FromJson<T>(*message);
+}
+
+} // namespace Ack
