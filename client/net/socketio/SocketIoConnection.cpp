@@ -136,9 +136,12 @@ bool SocketIoNamespace::Fire(const QString& event, const Json& args)
 void SocketIoNamespace::SendConnect()
 {
     if (!SocketIo::IsValidNamespace(m_nsp)) {
+        // Refused like a CONNECT_ERROR, from the event loop, so the caller's handlers hear it.
         m_wanted = false;
         m_connection.Log(QStringLiteral("socket.io: namespace name not allowed"));
-        Fire(QStringLiteral("connect_error"), Json::array({Json{{"message", "Invalid namespace"}}}));
+        QTimer::singleShot(0, &m_connection, [this] {
+            Fire(QStringLiteral("connect_error"), Json::array({Json{{"message", "Invalid namespace"}}}));
+        });
         return;
     }
     Packet packet;
@@ -191,9 +194,11 @@ void SocketIoConnection::WebSocketDeleter::operator()(QWebSocket* socket) const
 {
     // The socket may be the sender of the signal being handled: let it finish before it goes.
     QObject::disconnect(socket, nullptr, nullptr, nullptr);
-    if (socket->state() != QAbstractSocket::UnconnectedState) {
+    if (socket->state() == QAbstractSocket::ConnectedState) {
         socket->close();
         socket->flush();
+    } else {
+        socket->abort();
     }
     socket->deleteLater();
 }
@@ -346,9 +351,16 @@ void SocketIoConnection::StartAttempt()
     connect(ws, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& data) {
         Log(QStringLiteral("socket.io: dropped a binary frame of %1 bytes").arg(data.size()));
     });
-    connect(ws, &QWebSocket::disconnected, this, [this] { OnTransportLost(QStringLiteral("transport close")); });
+    // Once the peer is gone, the socket is dropped without a closing handshake.
+    connect(ws, &QWebSocket::disconnected, this, [this, ws] {
+        QObject::disconnect(ws, nullptr, this, nullptr);
+        ws->abort();
+        OnTransportLost(QStringLiteral("transport close"));
+    });
     connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, ws](QAbstractSocket::SocketError) {
         const QString reason = ws->errorString();
+        QObject::disconnect(ws, nullptr, this, nullptr);
+        ws->abort();
         Log(QStringLiteral("socket.io: transport error: %1").arg(reason));
         OnTransportLost(QStringLiteral("transport error: %1").arg(reason));
     });

@@ -67,7 +67,9 @@ public:
         m_process.reset();
     }
 
-    QUrl Url() const { return QUrl(QString("http://127.0.0.1:%1").arg(m_port)); }
+    QUrl Url(const QString& scheme = "http") const { return QUrl(QString("%1://127.0.0.1:%2").arg(scheme).arg(m_port)); }
+    // What the script printed after its "LISTENING" line.
+    QByteArray Output() { return m_process ? m_process->readAllStandardOutput() : QByteArray(); }
     quint16 Port() const { return m_port; }
 
 private:
@@ -144,6 +146,7 @@ private slots:
     void closeStopsReconnection();
     void garbageFramesAreDropped();
     void handlerMayDestroyTheConnection();
+    void tlsCertificateIsVerified();
 
 private:
     SocketIoOptions Options(const QUrl& url, int delayMs = 100)
@@ -585,6 +588,33 @@ void TestSocketIoConnection::handlerMayDestroyTheConnection()
     QTRY_VERIFY_WITH_TIMEOUT(!connection, kNetTimeoutMs);
     QTest::qWait(100);
     QVERIFY(!later);
+}
+
+void TestSocketIoConnection::tlsCertificateIsVerified()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString key = dir.filePath("key.pem");
+    const QString cert = dir.filePath("cert.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                              "-out", cert});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        QSKIP("openssl could not make a self-signed certificate");
+    QVERIFY(m_server.Start("socketio-server.mjs", {"--tls-key", key, "--tls-cert", cert}));
+
+    Recorder rec;
+    SocketIoOptions options = Options(m_server.Url("https"), 20);
+    options.reconnectionAttempts = 2;
+    SocketIoConnection connection(options);
+    NamespaceSocket* root = connection.Socket("/");
+    rec.Watch(root, kRootEvents);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.Count("reconnect_failed"), 1, kNetTimeoutMs);
+    QCOMPARE(rec.Count("connect"), 0);
+    QCOMPARE(rec.Count("error"), 3);
+    QVERIFY(!m_log.filter("TLS error").isEmpty());
+    QVERIFY(!m_server.Output().contains("CONNECTION"));
 }
 
 QTEST_GUILESS_MAIN(TestSocketIoConnection)
