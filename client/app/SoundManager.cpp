@@ -1,8 +1,8 @@
 #include "SoundManager.h"
 
+#include "SettingsStore.h"
 #include "platform/Vibrator.h"
 
-#include <QSettings>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -10,14 +10,17 @@ namespace {
 
 constexpr int kCardMoveVoices = 4;
 
+// Without a settings store (nothing stored) every switch reads as on.
 bool ReadSwitch(const char* key)
 {
-    return QSettings().value(QLatin1String(key), 1).toInt() == 1;
+    const SettingsStore* store = SettingsStore::Instance();
+    return !store || store->GetInt(QLatin1String(key), 1) == 1;
 }
 
 void WriteSwitch(const char* key, bool on)
 {
-    QSettings().setValue(QLatin1String(key), on ? 1 : 0);
+    if (SettingsStore* store = SettingsStore::Instance())
+        store->SetInt(QLatin1String(key), on ? 1 : 0);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "Utility.h"
 
 #include "CardManager.h"
+#include "Clock.h"
 #include "DialogHost.h"
 #include "MyExtension.h"
 #include "PictureStore.h"
+#include "StockPictures.h"
+#include "Widgets.h"
 #include "platform/DeviceIdentity.h"
 
 #include <QCoreApplication>
@@ -190,36 +193,36 @@ ProfilePictureType Utility::GetProfilePictureType(const QString& text)
 
 // --- Picture downloads ----------------------------------------------------------------------
 
-void Utility::DownloadImage(const QString& url, const PictureTarget& image, bool displayLoader)
+void Utility::DownloadImage(const QString& url, ImageWidget* image, bool displayLoader)
 {
     GetImage(url, image, displayLoader, false);
 }
 
-void Utility::DownloadImageAndTempSave(const QString& url, const PictureTarget& image, bool displayLoader)
+void Utility::DownloadImageAndTempSave(const QString& url, ImageWidget* image, bool displayLoader)
 {
     if (ApplyProfilePictureFromList(url, image))
         return;
     GetImage(url, image, displayLoader, true);
 }
 
-void Utility::DownloadFbImage(const QString& fbId, const PictureTarget& image, bool displayLoader)
+void Utility::DownloadFbImage(const QString& fbId, ImageWidget* image, bool displayLoader)
 {
     DownloadFbImage(fbId, FacebookPictureQuality::small, image, displayLoader);
 }
 
-void Utility::DownloadFbImage(const QString& fbId, FacebookPictureQuality quality, const PictureTarget& image,
+void Utility::DownloadFbImage(const QString& fbId, FacebookPictureQuality quality, ImageWidget* image,
                               bool displayLoader)
 {
     DownloadImage(GetFacebookPictureLink(fbId, quality), image, displayLoader);
 }
 
-void Utility::DownloadFbImageAndTempSave(const QString& fbId, const PictureTarget& image, bool displayLoader)
+void Utility::DownloadFbImageAndTempSave(const QString& fbId, ImageWidget* image, bool displayLoader)
 {
     DownloadFbImageAndTempSave(fbId, FacebookPictureQuality::normal, image, displayLoader);
 }
 
-void Utility::DownloadFbImageAndTempSave(const QString& fbId, FacebookPictureQuality quality,
-                                         const PictureTarget& image, bool displayLoader)
+void Utility::DownloadFbImageAndTempSave(const QString& fbId, FacebookPictureQuality quality, ImageWidget* image,
+                                         bool displayLoader)
 {
     DownloadImageAndTempSave(GetFacebookPictureLink(fbId, quality), image, displayLoader);
 }
@@ -234,34 +237,32 @@ void Utility::DownloadManualImageAndStore(const QString& url, std::function<void
     Fetch(url, [this, url, store = std::move(store)](const QImage& picture) {
         const bool ok = !picture.isNull();
         if (store)
-            store(ok ? PictureStore::Shared().Put(picture, this) : spriteDefaultProfilePicture);
+            store(ok ? PictureStore::Shared().Put(picture, this) : StockPictures::spriteDefaultProfilePicture);
         emit pictureDownloadFinished(url, ok);
     });
 }
 
-void Utility::GetImage(const QString& url, const PictureTarget& image, bool displayLoader, bool cache)
+void Utility::GetImage(const QString& url, ImageWidget* image, bool displayLoader, bool cache)
 {
-    if (displayLoader && image.guard && image.setLoading)
-        image.setLoading(true);
-    const QPointer<QObject> guard = image.guard;
-    Fetch(url, [this, url, image, guard, displayLoader, cache](const QImage& picture) {
-        if (!guard) {
-            Log(QStringLiteral("Picture download of ") + url + QStringLiteral(" ended after its picture was removed"));
+    if (displayLoader && image)
+        image->setLoading(true);
+    const QPointer<ImageWidget> target = image;
+    Fetch(url, [this, url, target, displayLoader, cache](const QImage& picture) {
+        if (!target) {
+            LogError(QStringLiteral("Picture of ") + url + QStringLiteral(" arrived after its image was removed"));
             emit pictureDownloadFinished(url, false);
             return;
         }
-        if (displayLoader && image.setLoading)
-            image.setLoading(false);
+        if (displayLoader)
+            target->setLoading(false);
         if (picture.isNull()) {
-            if (image.showPicture)
-                image.showPicture(spriteDefaultProfilePicture);
+            target->setPicture(StockPictures::spriteDefaultProfilePicture);
             emit pictureDownloadFinished(url, false);
             return;
         }
         if (cache)
             SaveProfilePictureInList(url, picture);
-        if (image.showPicture)
-            image.showPicture(PictureStore::Shared().Put(picture, guard.data()));
+        target->setPicture(PictureStore::Shared().Put(picture, target.data()));
         emit pictureDownloadFinished(url, true);
     });
 }
@@ -288,12 +289,12 @@ void Utility::SaveProfilePictureInList(const QString& url, const QImage& texture
     savedProfilePictureList.append(SavedProfilePicture{url, texture});
 }
 
-bool Utility::ApplyProfilePictureFromList(const QString& url, const PictureTarget& image)
+bool Utility::ApplyProfilePictureFromList(const QString& url, ImageWidget* image)
 {
     for (const SavedProfilePicture& saved : std::as_const(savedProfilePictureList)) {
         if (saved.url == url) {
-            if (image.guard && image.showPicture)
-                image.showPicture(PictureStore::Shared().Put(saved.texture, image.guard.data()));
+            if (image)
+                image->setPicture(PictureStore::Shared().Put(saved.texture, image));
             return true;
         }
     }
@@ -314,6 +315,124 @@ void Utility::RemoveAllProfilePictureDataFromList()
 {
     savedProfilePictureList.clear();
     savedProfilePictureList.squeeze();
+}
+
+// --- Motion ---------------------------------------------------------------------------------
+
+namespace {
+
+// Progress of a motion after one more frame: t grows by the frame time over the motion's time.
+double Advanced(double t, double dt, double time)
+{
+    return time > 0 ? qMin(1.0, t + dt / time) : 1.0;
+}
+
+// The shortest turn from one angle to another, in degrees.
+double ShortestTurn(double from, double to)
+{
+    double turn = std::fmod(to - from, 360.0);
+    if (turn > 180.0)
+        turn -= 360.0;
+    else if (turn <= -180.0)
+        turn += 360.0;
+    return turn;
+}
+
+Sequence MoveSequence(QPointer<NodeWidget> obj, QPointF from, QPointF to, double time)
+{
+    double t = 0;
+    while (obj) {
+        t = Advanced(t, Clock::Instance()->DeltaTime(), time);
+        obj->setPosition(t >= 1.0 ? to : from + (to - from) * t);
+        if (t >= 1.0)
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+Sequence RotateSequence(QPointer<NodeWidget> obj, QVector3D from, QVector3D to, double time)
+{
+    double t = 0;
+    while (obj) {
+        t = Advanced(t, Clock::Instance()->DeltaTime(), time);
+        const QVector3D angles = t >= 1.0 ? to : from + (to - from) * float(t);
+        obj->setRotation(angles.z());
+        if (t >= 1.0)
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+Sequence CardFlight(QPointer<NodeWidget> destination, QPointer<NodeWidget> card, QPointF to, double time)
+{
+    if (!card) {
+        if (destination)
+            destination->setVisible(true);
+        co_return;
+    }
+    const QPointF from = card->position();
+    const double fromScale = card->scale();
+    const double fromRotation = card->rotation();
+    double t = 0;
+    while (true) {
+        if (!card)
+            break;
+        t = Advanced(t, Clock::Instance()->DeltaTime(), time);
+        if (t >= 1.0 || !destination) {
+            card->setPosition(to);
+            if (destination) {
+                card->setScale(destination->scale());
+                card->setRotation(destination->rotation());
+            }
+            break;
+        }
+        card->setPosition(from + (to - from) * t);
+        card->setScale(fromScale + (destination->scale() - fromScale) * t);
+        card->setRotation(fromRotation + ShortestTurn(fromRotation, destination->rotation()) * t);
+        co_await NextFrame();
+    }
+    if (destination)
+        destination->setVisible(true);
+}
+
+} // namespace
+
+void Utility::MoveObject(NodeWidget* obj, const QPointF& toPos, double time)
+{
+    if (obj)
+        MoveObject(obj, obj->position(), toPos, time);
+}
+
+void Utility::MoveObject(NodeWidget* obj, const QPointF& fromPos, const QPointF& toPos, double time)
+{
+    if (obj && Clock::Instance())
+        Clock::Instance()->Start(obj, MoveSequence(obj, fromPos, toPos, time));
+}
+
+void Utility::RotateObject(NodeWidget* obj, const QVector3D& fromPos, const QVector3D& toPos, double time)
+{
+    if (obj && Clock::Instance())
+        Clock::Instance()->Start(obj, RotateSequence(obj, fromPos, toPos, time));
+}
+
+void Utility::MoveCardObject(NodeWidget* destination, NodeWidget* card, const QPointF& toPos, double time)
+{
+    // The flight belongs to the destination, so that it still shows the card when the flying
+    // one is removed early.
+    if (Clock::Instance())
+        Clock::Instance()->Start(destination ? static_cast<QObject*>(destination) : this,
+                                 CardFlight(destination, card, toPos, time));
+}
+
+void Utility::DestroyObjectWithInterval(QObject* obj, double time)
+{
+    if (!obj || !Clock::Instance())
+        return;
+    const QPointer<QObject> target = obj;
+    Clock::Instance()->After(time, obj, [target] {
+        if (target)
+            target->deleteLater();
+    });
 }
 
 // --- Other ----------------------------------------------------------------------------------

@@ -6,11 +6,15 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QPointF>
 #include <QString>
+#include <QVector3D>
 
 #include <functional>
 #include <memory>
 
+class ImageWidget;
+class NodeWidget;
 class QNetworkAccessManager;
 class DeviceIdentity;
 class DialogHost;
@@ -27,18 +31,12 @@ struct SavedProfilePicture
     QImage texture;
 };
 
-// Where a downloaded picture goes: the picture source to show (an "image://pictures/..." source
-// served from memory), and whether the small spinner shows on it. The target is usually an image
-// widget state; `guard` is that object, so that nothing is done once it is gone.
-struct PictureTarget
-{
-    QPointer<QObject> guard;
-    std::function<void(const QString& source)> showPicture;
-    std::function<void(bool loading)> setLoading;
-};
-
 // The app-wide toolbox: card codes, chip amount formats, player pictures (links, downloads and the
-// in-memory cache) and small helpers.
+// in-memory cache), smooth motion on the clock and small helpers.
+//
+// A download shows its picture in an image widget: the spinner while it runs when asked, then the
+// picture (served from memory as "image://pictures/<n>") or the default picture on failure.
+// Nothing is done when the widget is gone by the time the answer arrives.
 class Utility : public QObject, public Singleton<Utility>
 {
     Q_OBJECT
@@ -75,14 +73,14 @@ public:
     QString facebookGraphBase = QStringLiteral("https://graph.facebook.com");
 
     // --- Picture downloads ---------------------------------------------------------------------
-    void DownloadImage(const QString& url, const PictureTarget& image, bool displayLoader);
-    void DownloadImageAndTempSave(const QString& url, const PictureTarget& image, bool displayLoader);
-    void DownloadFbImage(const QString& fbId, const PictureTarget& image, bool displayLoader);
-    void DownloadFbImage(const QString& fbId, FacebookPictureQuality quality, const PictureTarget& image,
+    void DownloadImage(const QString& url, ImageWidget* image, bool displayLoader);
+    void DownloadImageAndTempSave(const QString& url, ImageWidget* image, bool displayLoader);
+    void DownloadFbImage(const QString& fbId, ImageWidget* image, bool displayLoader);
+    void DownloadFbImage(const QString& fbId, FacebookPictureQuality quality, ImageWidget* image,
                          bool displayLoader);
-    void DownloadFbImageAndTempSave(const QString& fbId, const PictureTarget& image, bool displayLoader);
+    void DownloadFbImageAndTempSave(const QString& fbId, ImageWidget* image, bool displayLoader);
     void DownloadFbImageAndTempSave(const QString& fbId, FacebookPictureQuality quality,
-                                    const PictureTarget& image, bool displayLoader);
+                                    ImageWidget* image, bool displayLoader);
     // Download the own picture and hand it to `store` (the default picture on failure).
     void DownloadFbImageAndStore(const QString& fbId, std::function<void(const QString& source)> store);
     void DownloadManualImageAndStore(const QString& url, std::function<void(const QString& source)> store);
@@ -90,12 +88,24 @@ public:
     // --- Picture cache -------------------------------------------------------------------------
     QList<SavedProfilePicture> savedProfilePictureList;
     void SaveProfilePictureInList(const QString& url, const QImage& texture);
-    bool ApplyProfilePictureFromList(const QString& url, const PictureTarget& image);
+    bool ApplyProfilePictureFromList(const QString& url, ImageWidget* image);
     void RemoveProfilePictureFromList(const QString& url);
     void RemoveAllProfilePictureDataFromList();
 
-    // The picture shown where a player's picture cannot be loaded.
-    QString spriteDefaultProfilePicture = QStringLiteral("image://avatars/default");
+    // --- Motion (timed sequences on the clock, owned by the moved object) --------------------
+    // Positions are canvas positions of the node's centre; each motion steps once in the frame it
+    // starts and ends after the frame in which it reaches its target, exactly there.
+    void MoveObject(NodeWidget* obj, const QPointF& toPos, double time);
+    void MoveObject(NodeWidget* obj, const QPointF& fromPos, const QPointF& toPos, double time);
+    // Turns the node from one orientation to another, each angle (degrees) on its own. The canvas
+    // is flat, so the node shows the turn about the axis facing the viewer (z).
+    void RotateObject(NodeWidget* obj, const QVector3D& fromPos, const QVector3D& toPos, double time);
+    // Flies a dealt card to `toPos`, taking on the scale and rotation of the card's place
+    // (`destination`, the picture at the seat), which is shown when the card arrives or as soon as
+    // the flying card no longer exists.
+    void MoveCardObject(NodeWidget* destination, NodeWidget* card, const QPointF& toPos, double time);
+    // Destroys the object after `time` seconds if it still exists.
+    void DestroyObjectWithInterval(QObject* obj, double time);
 
     // --- Other ---------------------------------------------------------------------------------
     QString GetDeviceId() const;
@@ -112,7 +122,7 @@ signals:
     void pictureDownloadFinished(const QString& url, bool ok);
 
 private:
-    void GetImage(const QString& url, const PictureTarget& image, bool displayLoader, bool cache);
+    void GetImage(const QString& url, ImageWidget* image, bool displayLoader, bool cache);
     void Fetch(const QString& url, std::function<void(const QImage& picture)> done);
     static QString ShowInMemory(const QImage& picture);
 

@@ -1,6 +1,7 @@
 #include "DeviceIdentity.h"
 
-#include <QSettings>
+#include "app/SettingsStore.h"
+
 #include <QSysInfo>
 #include <QUuid>
 
@@ -9,12 +10,13 @@ QString DesktopDeviceIdentity::DeviceId() const
     const QByteArray machineId = QSysInfo::machineUniqueId();
     if (!machineId.isEmpty())
         return QString::fromLatin1(machineId);
-    QSettings settings;
     const QString key = QStringLiteral("DesktopDeviceId");
-    QString id = settings.value(key).toString();
+    SettingsStore* store = SettingsStore::Instance();
+    QString id = store ? store->GetString(key) : QString();
     if (id.isEmpty()) {
         id = QUuid::createUuid().toString(QUuid::Id128);
-        settings.setValue(key, id);
+        if (store)
+            store->SetString(key, id);
     }
     return id;
 }

@@ -2,6 +2,7 @@
 // and badges paint at the asked size, differ from each other and are not blank. The run also
 // writes contact sheets of every family into <build>/art/ for looking at them.
 #include "app/CardManager.h"
+#include "app/CardPainter.h"
 #include "app/ChipPainter.h"
 #include "app/EmblemPainter.h"
 #include "app/GameArt.h"

@@ -1,0 +1,6 @@
+#include "TemplateStore.h"
+
+TemplateStore::TemplateStore(QObject* parent)
+    : QObject(parent)
+{
+}
