@@ -1,0 +1,125 @@
+// Bots that fill a table so that one person can play. The decision rules are pure functions of
+// what the bot may know (its own cards once seen, the turn's options, the pot) and an injected
+// random source; the Table schedules them with its timers. BotRoster hands out bot identities
+// with in-memory balances and profiles.
+
+import { evaluateHand, HandType } from './hands.js';
+
+const BOT_NAMES = [
+  'Aarav', 'Vihaan', 'Diya', 'Ishaan', 'Ananya', 'Kabir', 'Meera', 'Arjun', 'Saanvi', 'Rohan',
+  'Kavya', 'Aditya', 'Priya', 'Dev', 'Nisha', 'Karan', 'Tara', 'Yash', 'Riya', 'Neel',
+];
+
+// 0 (weakest) .. 1 (strongest) for a hand.
+export function handStrength(cards, handOptions) {
+  const { type, key } = evaluateHand(cards, handOptions);
+  const top = (key[1] - 2) / 12;
+  switch (type) {
+    case HandType.TRAIL: return 0.97 + 0.03 * top;
+    case HandType.PURE_SEQUENCE: return 0.92 + 0.05 * top;
+    case HandType.SEQUENCE: return 0.84 + 0.08 * top;
+    case HandType.COLOR: return 0.72 + 0.12 * top;
+    case HandType.PAIR: return 0.5 + 0.22 * top;
+    default: return 0.4 * top * top;
+  }
+}
+
+// What a bot does on its turn. view: { seen, cards (when seen), blindTurns, canSee, options,
+// activeCount }. Returns { see: true } to look at the cards first, or
+// { action: 'pack' | 'chaal' | 'show' | 'sideshow', amount }.
+export function decideTurn(view, random, handOptions) {
+  const { options } = view;
+  const canBet = options.enableBlindButton || options.enableChaalButton;
+  if (!view.seen && view.canSee && (!canBet || random() < 0.25 + 0.2 * view.blindTurns)) return { see: true };
+  if (!view.seen) {
+    if (!canBet) return { action: 'pack' };
+    if (options.enableShowButton && random() < 0.15) return { action: 'show', amount: options.minChaal };
+    const raise = random() < 0.15 && options.maxChaal > options.minChaal;
+    return { action: 'chaal', amount: raise ? options.maxChaal : options.minChaal };
+  }
+  const strength = handStrength(view.cards, handOptions);
+  const luck = random();
+  if (!canBet) return { action: 'pack' };
+  if (strength < 0.2 && luck < 0.75) return { action: 'pack' };
+  if (strength < 0.35 && luck < 0.35) return { action: 'pack' };
+  if (options.enableShowButton && (strength > 0.55 || luck < 0.2)) return { action: 'show', amount: options.minChaal };
+  if (options.enableSideShowButton && strength > 0.45 && strength < 0.8 && random() < 0.3) {
+    return { action: 'sideshow', amount: options.minChaal };
+  }
+  const raise = strength > 0.7 && random() < 0.5 && options.maxChaal > options.minChaal;
+  return { action: 'chaal', amount: raise ? options.maxChaal : options.minChaal };
+}
+
+// Whether a bot accepts a side show asked of it; `cards` are its own (it has seen them).
+export function decideSideShow(cards, random, handOptions) {
+  const strength = handStrength(cards, handOptions);
+  return strength > 0.5 || random() < 0.3;
+}
+
+// Identities, balances and profiles of bots, kept in memory. `issued` is the total of every
+// balance handed out, so a caller can check that chips were conserved.
+export class BotRoster {
+  constructor({ random = Math.random, startingChips = 1_000_000, prefix = 'bot' } = {}) {
+    this.random = random;
+    this.startingChips = startingChips;
+    this.prefix = prefix;
+    this.next = 1;
+    this.balances = new Map();
+    this.profiles = new Map();
+    this.issued = 0;
+  }
+
+  isBot(playerId) {
+    return this.profiles.has(playerId);
+  }
+
+  // A new bot with a fresh balance: { playerId }.
+  take() {
+    const playerId = `${this.prefix}_${this.next}`;
+    this.next += 1;
+    const name = BOT_NAMES[Math.floor(this.random() * BOT_NAMES.length) % BOT_NAMES.length];
+    this.profiles.set(playerId, {
+      playerId,
+      name,
+      fbPlayerId: '',
+      profilePictureType: 'avatar',
+      profilePictureUrl: '',
+      avatarId: Math.floor(this.random() * 12) % 12,
+    });
+    const chips = this.startingChips;
+    this.balances.set(playerId, chips);
+    this.issued += chips;
+    return { playerId };
+  }
+
+  // A bot that left keeps its balance in the books (totalChips), but is never seated again.
+  release(playerId) {
+    this.profiles.get(playerId).left = true;
+  }
+
+  profile(playerId) {
+    return this.profiles.get(playerId);
+  }
+
+  chips(playerId) {
+    return this.balances.get(playerId) ?? 0;
+  }
+
+  debit(playerId, amount) {
+    const chips = this.chips(playerId);
+    if (!this.balances.has(playerId) || amount < 0 || chips < amount) return false;
+    this.balances.set(playerId, chips - amount);
+    return true;
+  }
+
+  credit(playerId, amount) {
+    if (!this.balances.has(playerId) || amount < 0) return;
+    this.balances.set(playerId, this.chips(playerId) + amount);
+  }
+
+  totalChips() {
+    let sum = 0;
+    for (const chips of this.balances.values()) sum += chips;
+    return sum;
+  }
+}

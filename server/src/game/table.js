@@ -1,0 +1,730 @@
+// A Teen Patti table: seats, the round cycle (countdown, boot, deal, turns, side show, show,
+// pot limit, finish, reset), pre-chosen actions, disconnection grace, low chips and bots.
+// The rules live in round.js, hands.js and stakes.js; this class only drives them with the
+// injected timers and pushes what happens.
+//
+//   const table = new Table(config, deps)
+//
+// config: { roomId, namespace, tableNumber, maxPlayers (5 | 7), bootAmount, chaalLimit,
+//   potLimit (0 = none), maxBlind, minBlind = 0, speed ('fast' | 'slow'), gameType
+//   ('normal' | 'hukum'), isLimitGame (false turns the pot limit off), noLimit (no chaal limit),
+//   blindOnly (nobody sees before the end), private, logo, typeOfTable, dealerPic = 0,
+//   aceLowSecond = true (A-2-3 is the second highest sequence, else the lowest),
+//   botsWithoutPeople = false (keep bots playing with no person seated: benchmarks only),
+//   timing: overrides of DEFAULT_TIMING (milliseconds) }
+//
+// deps: {
+//   out: { toRoom(event, record), toPlayer(playerId, event, record) }   bare records
+//   bank: { chips(id) -> number, debit(id, amount) -> bool, credit(id, amount),
+//           roundFinished(stats) }                   balances of people, written at once
+//   bots: optional BotRoster-like { take() -> { playerId } | null, release(id), chips, debit,
+//           credit, profile }: bot identities and their in-memory balances; without it the
+//           table takes no bots
+//   timers: { setTimeout(fn, ms) -> handle, clearTimeout(handle) }
+//   now: optional () -> ms (default timers.now or Date.now), for the seconds left of a turn
+//   random: () -> [0, 1)
+//   profile(id) -> { name, fbPlayerId, profilePictureType, profilePictureUrl, avatarId, giftId }
+//   log: optional { info(text) } for faults inside timed steps }
+//
+// Methods (every failure is { error: message }, fit to show to the player):
+//   join(id, { seatIndex }) -> JoinRoomResponse record   seats the player (again)
+//   manualJoin(id, seatIndex) -> JoinRoomResponse record  takes that free (or bot's) seat
+//   leave(id), standUp(id) -> { ok }       packs a running hand and frees the seat
+//   standUpInNextRound(id) -> { ok }       frees the seat after the current round
+//   seeCard(id) -> { playerId, cards }     SeeCardEventResponse
+//   action(id, { action, amount, hasRaised }) -> { ok }   action 'chaal' | 'pack' | 'show' |
+//       'sideshow'; amount = chaalAmount (show and side show always cost the turn's minChaal)
+//   sideShowResponse(id, requesterId, accept) -> { ok }   id answers (the request's
+//       formPlayerId), requesterId asked (its toPlayerId)
+//   defaultAction(id, action, isPermanent) -> { ok }   'pack' | 'blind' | 'chaal' | 'reset'
+//   resubscribe(id)        pushes the table's state to that player only
+//   disconnected(id), reconnected(id)    seat kept for timing.graceMs, then freed
+//   seatedPlayers() -> [{ playerId, seatIndex, bot }]; humanCount(); isEmpty(); stop()
+//
+// bank.roundFinished(stats) gets { roomId, reason ('packed' | 'show' | 'potLimit'), pot,
+//   players: [{ playerId, bot, won, winingChips, betTotal, handType, cards }] } once per round.
+
+import { Round } from './round.js';
+import { shuffledDeck } from './cards.js';
+import { decideTurn, decideSideShow } from './bots.js';
+
+export const DEFAULT_TIMING = Object.freeze({
+  countdownSeconds: 5,
+  fastTurnMs: 10_000,
+  slowTurnMs: 20_000,
+  sideShowMs: 10_000,
+  bootMs: 1_200,
+  dealCardMs: 150,
+  dealPadMs: 600,
+  sideShowResultMs: 2_500,
+  showMs: 2_500,
+  finishMs: 5_000,
+  resetMs: 1_500,
+  botFillMs: 3_000,
+  botThinkMinMs: 900,
+  botThinkMaxMs: 2_800,
+  autoActionMs: 1_000,
+  graceMs: 60_000,
+});
+
+export const LOW_CHIPS_MESSAGE = 'You do not have enough chips to play at this table. Do you want to buy chips?';
+const PEOPLE_WANTED = 3;
+const NO_SIDE_SHOW = Object.freeze({ fromPlayerId: '', toPlayerId: '' });
+
+export class Table {
+  constructor(config, deps) {
+    this.config = {
+      minBlind: 0,
+      aceLowSecond: true,
+      dealerPic: 0,
+      botsWithoutPeople: false,
+      ...config,
+    };
+    this.config.potLimit = this.config.isLimitGame === false ? 0 : Number(this.config.potLimit) || 0;
+    this.timing = { ...DEFAULT_TIMING, ...(config.timing ?? {}) };
+    this.deps = deps;
+    this.now = deps.now ?? deps.timers.now ?? Date.now;
+    this.roomId = this.config.roomId;
+    this.seats = new Array(this.config.maxPlayers === 5 ? 5 : 7).fill(null);
+    this.state = 'idle'; // idle | countdown | playing | finished | stopped
+    this.round = null;
+    this.dealerSeat = -1;
+    this.countdown = 0;
+    this.deadline = 0;
+    this.handles = new Map();
+    this.rounds = 0;
+    this.wallet = {
+      chips: (id) => this.#walletOf(id).chips(id),
+      debit: (id, amount) => this.#walletOf(id).debit(id, amount),
+      credit: (id, amount) => this.#walletOf(id).credit(id, amount),
+    };
+  }
+
+  // --- seats ---------------------------------------------------------------------------
+
+  seatedPlayers() {
+    return this.seats.filter(Boolean).map((s) => ({ playerId: s.playerId, seatIndex: s.seatIndex, bot: s.bot }));
+  }
+
+  humanCount() {
+    return this.seats.filter((s) => s && !s.bot).length;
+  }
+
+  isEmpty() {
+    return this.humanCount() === 0;
+  }
+
+  #seatOf(id) {
+    return this.seats.find((s) => s && s.playerId === id) ?? null;
+  }
+
+  #walletOf(id) {
+    return this.#seatOf(id)?.bot || this.deps.bots?.profile?.(id) ? this.deps.bots : this.deps.bank;
+  }
+
+  joinResponse() {
+    const c = this.config;
+    return {
+      roomId: this.roomId,
+      bootAmount: c.bootAmount,
+      chaalLimit: c.noLimit ? 0 : c.chaalLimit,
+      potLimit: c.potLimit,
+      maxBlind: c.maxBlind,
+      dealerPic: c.dealerPic,
+      minBlind: c.minBlind,
+      tableSpeed: c.speed === 'slow' ? 'slow' : 'fast',
+      noOfPlayers: this.seats.length,
+      tableType: c.gameType === 'hukum' ? 'hukum' : 'normal',
+      tableLogo: c.logo ?? '',
+      typeOfTable: c.typeOfTable ?? this.#kindOfTable(),
+      tableNumber: String(c.tableNumber ?? ''),
+    };
+  }
+
+  #kindOfTable() {
+    if (this.config.private) return 'Private';
+    if (this.config.noLimit) return 'No Limit';
+    if (this.config.gameType === 'hukum') return 'Hukum';
+    return 'Normal';
+  }
+
+  join(playerId, { seatIndex } = {}) {
+    if (this.state === 'stopped') return { error: 'This table is closed.' };
+    const seated = this.#seatOf(playerId);
+    if (seated) {
+      this.reconnected(playerId);
+      return this.joinResponse();
+    }
+    const wanted = Number.isInteger(seatIndex) ? seatIndex : -1;
+    if (wanted >= this.seats.length) return { error: 'There is no such seat.' };
+    let index = wanted >= 0 ? wanted : this.seats.findIndex((s) => !s);
+    if (wanted >= 0 && this.seats[wanted] && !this.seats[wanted].bot) return { error: 'That seat is taken.' };
+    if (index < 0 || this.seats[index]?.bot) {
+      const bot = index >= 0 ? this.seats[index] : this.#botToEvict();
+      if (!bot) return { error: 'The table is full.' };
+      index = bot.seatIndex;
+      this.#removeSeat(bot.playerId);
+    }
+    this.#seat(playerId, index, false);
+    return this.joinResponse();
+  }
+
+  manualJoin(playerId, seatIndex) {
+    if (this.#seatOf(playerId)) return { error: 'You are already seated.' };
+    if (!Number.isInteger(seatIndex) || seatIndex < 0) return { error: 'There is no such seat.' };
+    return this.join(playerId, { seatIndex });
+  }
+
+  #botToEvict() {
+    const bots = this.seats.filter((s) => s && s.bot);
+    const idle = bots.find((s) => !this.round || this.round.finished || !this.round.player(s.playerId) || this.round.player(s.playerId).packed);
+    return idle ?? bots[0] ?? null;
+  }
+
+  #seat(playerId, seatIndex, bot) {
+    this.seats[seatIndex] = { playerId, seatIndex, bot, standUpNext: false, disconnected: false, lowChipsSent: false };
+    this.#pushPlayerList();
+    if (!bot) this.#checkLowChips(this.seats[seatIndex]);
+    this.#scheduleBotFill();
+    this.#maybeStartCountdown();
+  }
+
+  leave(playerId) {
+    if (!this.#seatOf(playerId)) return { error: 'You are not seated at this table.' };
+    this.#removeSeat(playerId);
+    return { ok: true };
+  }
+
+  standUp(playerId) {
+    return this.leave(playerId);
+  }
+
+  standUpInNextRound(playerId) {
+    const seat = this.#seatOf(playerId);
+    if (!seat) return { error: 'You are not seated at this table.' };
+    if (!this.#inRunningRound(playerId) && this.state !== 'finished') return this.leave(playerId);
+    seat.standUpNext = true;
+    return { ok: true };
+  }
+
+  disconnected(playerId) {
+    const seat = this.#seatOf(playerId);
+    if (!seat) return;
+    seat.disconnected = true;
+    this.#schedule(`grace:${playerId}`, () => this.#removeSeat(playerId), this.timing.graceMs);
+  }
+
+  reconnected(playerId) {
+    const seat = this.#seatOf(playerId);
+    if (!seat) return;
+    seat.disconnected = false;
+    this.#cancel(`grace:${playerId}`);
+  }
+
+  #inRunningRound(playerId) {
+    const p = this.state === 'playing' ? this.round?.player(playerId) : null;
+    return Boolean(p && !p.packed);
+  }
+
+  // Frees the seat; a hand still in play is packed first.
+  #removeSeat(playerId) {
+    const seat = this.#seatOf(playerId);
+    if (!seat) return;
+    this.#cancel(`grace:${playerId}`);
+    if (this.#inRunningRound(playerId)) {
+      const wasTurn = this.round.turn === playerId;
+      const result = this.round.pack(playerId, 'leave');
+      this.#toRoom('OnPlayerAction', { roomId: this.roomId, ...result.record });
+      if (this.round.finished) this.#finishRound();
+      else if (this.dealt && (wasTurn || result.sideShowCancelled)) this.#beginTurn();
+    }
+    this.seats[seat.seatIndex] = null;
+    if (seat.bot) this.deps.bots.release(playerId);
+    this.#toRoom('OnPlayerLeft', { playerId, roomId: this.roomId });
+    this.#pushPlayerList();
+    if (this.isEmpty() && !this.config.botsWithoutPeople && (this.state === 'idle' || this.state === 'countdown')) {
+      this.#dismissBots();
+    }
+    this.#scheduleBotFill();
+  }
+
+  #dismissBots() {
+    for (const seat of this.seats.filter((s) => s && s.bot)) this.#removeSeat(seat.playerId);
+    this.#cancel('botFill');
+  }
+
+  // --- pushes ----------------------------------------------------------------------------
+
+  #toRoom(event, record) {
+    this.deps.out.toRoom(event, record);
+  }
+
+  #toPlayer(playerId, event, record) {
+    const seat = this.#seatOf(playerId);
+    if (seat?.bot) return;
+    this.deps.out.toPlayer(playerId, event, record);
+  }
+
+  #playerInfo(seat) {
+    const profile = (seat.bot ? this.deps.bots.profile(seat.playerId) : this.deps.profile(seat.playerId)) ?? {};
+    const inRound = this.round && !this.round.finished ? this.round.player(seat.playerId) : null;
+    return {
+      id: seat.playerId,
+      status: inRound ? 'playing' : 'waiting',
+      playerName: profile.name ?? '',
+      chips: this.wallet.chips(seat.playerId),
+      blind: inRound ? !inRound.seen : true,
+      packed: inRound ? inRound.packed : false,
+      seatIndex: seat.seatIndex,
+      fbPlayerId: profile.fbPlayerId ?? '',
+      profilePictureType: profile.profilePictureType ?? 'avatar',
+      profilePictureUrl: profile.profilePictureUrl ?? '',
+      avatarId: profile.avatarId ?? 0,
+      giftId: profile.giftId ?? 0,
+      lastAction: inRound ? inRound.lastAction : '',
+      betAmount: inRound ? inRound.betAmount : 0,
+    };
+  }
+
+  #playerList() {
+    return { roomId: this.roomId, result: this.seats.filter(Boolean).map((s) => this.#playerInfo(s)) };
+  }
+
+  #pushPlayerList() {
+    this.#toRoom('OnPlayerInfoList', this.#playerList());
+  }
+
+  #nameOf(id) {
+    const seat = this.#seatOf(id);
+    const profile = seat?.bot ? this.deps.bots.profile(id) : this.deps.profile(id);
+    return profile?.name ?? '';
+  }
+
+  #checkLowChips(seat) {
+    if (seat.bot) return;
+    if (this.wallet.chips(seat.playerId) >= this.config.bootAmount) {
+      seat.lowChipsSent = false;
+      return;
+    }
+    if (seat.lowChipsSent) return;
+    seat.lowChipsSent = true;
+    this.#toPlayer(seat.playerId, 'LowChipsAction', { roomID: this.roomId, playerID: seat.playerId, message: LOW_CHIPS_MESSAGE });
+  }
+
+  resubscribe(playerId) {
+    this.#toPlayerDirect(playerId, 'OnPlayerInfoList', this.#playerList());
+    if (this.state === 'countdown') {
+      this.#toPlayerDirect(playerId, 'OnGameStartWait', { roomId: this.roomId, timer: this.countdown, maxTimer: this.timing.countdownSeconds });
+    }
+    if (this.state !== 'playing' || !this.round || this.round.finished) return;
+    const round = this.round;
+    this.#toPlayerDirect(playerId, 'OnJoinPlayerDeck', this.#deckRecord());
+    const p = round.player(playerId);
+    if (p && p.seen && !p.packed) {
+      this.#toPlayerDirect(playerId, 'OnPlayerCards', { roomId: this.roomId, playerId, playerCards: [...p.cards] });
+    }
+    if (round.canSee(playerId)) this.#toPlayerDirect(playerId, 'OnEnableSeenButton', { roomId: this.roomId });
+    if (this.dealt) this.#toPlayerDirect(playerId, 'OnTurnPlayer', this.#turnRecord());
+  }
+
+  // Watchers have no seat but still get what they ask for.
+  #toPlayerDirect(playerId, event, record) {
+    this.deps.out.toPlayer(playerId, event, record);
+  }
+
+  #deckRecord() {
+    const round = this.round;
+    return {
+      playerCards: round.players.map((p) => ({ playerId: p.playerId })),
+      dealerId: round.dealerId,
+      hukum: round.hukum,
+      potAmount: round.pot,
+      roomId: this.roomId,
+    };
+  }
+
+  #secondsLeft() {
+    return Math.max(0, Math.round((this.deadline - this.now()) / 100) / 10);
+  }
+
+  #turnRecord() {
+    const round = this.round;
+    const pending = round.sideShow;
+    const playerId = pending ? pending.to : round.turn;
+    const options = pending
+      ? { minChaal: 0, maxChaal: 0, noChaalLimit: Boolean(this.config.noLimit), enableBlindButton: false, enableChaalButton: false, enableShowButton: false, enableSideShowButton: false }
+      : round.options(playerId);
+    return {
+      playerId,
+      noChaalLimit: options.noChaalLimit,
+      minChaal: options.minChaal,
+      maxChaal: options.maxChaal,
+      roomId: this.roomId,
+      enableSideShowButton: options.enableSideShowButton,
+      enableShowButton: options.enableShowButton,
+      enableBlindButton: options.enableBlindButton,
+      enableChaalButton: options.enableChaalButton,
+      timer: this.#secondsLeft(),
+      maxTimer: (pending ? this.timing.sideShowMs : this.#turnMs()) / 1000,
+      sideshow: pending ? { fromPlayerId: pending.from, toPlayerId: pending.to } : { ...NO_SIDE_SHOW },
+      defaultButtons: round.defaultButtons(),
+    };
+  }
+
+  #turnMs() {
+    return this.config.speed === 'slow' ? this.timing.slowTurnMs : this.timing.fastTurnMs;
+  }
+
+  // --- timers ----------------------------------------------------------------------------
+
+  #schedule(name, fn, ms) {
+    this.#cancel(name);
+    const handle = this.deps.timers.setTimeout(() => {
+      this.handles.delete(name);
+      try {
+        fn();
+      } catch (error) {
+        this.deps.log?.info(`table ${this.roomId}: ${error.stack ?? error}`);
+        if (!this.deps.log) throw error;
+      }
+    }, ms);
+    this.handles.set(name, handle);
+  }
+
+  #cancel(name) {
+    const handle = this.handles.get(name);
+    if (handle === undefined) return;
+    this.deps.timers.clearTimeout(handle);
+    this.handles.delete(name);
+  }
+
+  #cancelTurnTimers() {
+    for (const name of ['turn', 'bot', 'auto', 'sideShow']) this.#cancel(name);
+  }
+
+  // --- bots ------------------------------------------------------------------------------
+
+  #scheduleBotFill() {
+    if (!this.deps.bots || this.state === 'stopped' || this.handles.has('botFill')) return;
+    const humans = this.humanCount();
+    if (!this.config.botsWithoutPeople && (humans === 0 || humans >= PEOPLE_WANTED)) return;
+    if (this.seats.filter(Boolean).length >= this.#botTarget()) return;
+    this.#schedule('botFill', () => this.#fillWithBots(), this.timing.botFillMs);
+  }
+
+  #botTarget() {
+    return Math.min(this.seats.length - 1, 4);
+  }
+
+  #fillWithBots() {
+    const humans = this.humanCount();
+    if (!this.config.botsWithoutPeople && (humans === 0 || humans >= PEOPLE_WANTED)) return;
+    let added = false;
+    while (this.seats.filter(Boolean).length < this.#botTarget()) {
+      const index = this.seats.findIndex((s) => !s);
+      const bot = this.deps.bots.take();
+      if (!bot) break;
+      this.seats[index] = { playerId: bot.playerId, seatIndex: index, bot: true, standUpNext: false, disconnected: false, lowChipsSent: false };
+      added = true;
+    }
+    if (added) {
+      this.#pushPlayerList();
+      this.#maybeStartCountdown();
+    }
+  }
+
+  #thinkMs() {
+    const { botThinkMinMs, botThinkMaxMs } = this.timing;
+    return botThinkMinMs + Math.floor(this.deps.random() * (botThinkMaxMs - botThinkMinMs));
+  }
+
+  #botTurn(id) {
+    const round = this.round;
+    if (this.state !== 'playing' || round.turn !== id || round.sideShow) return;
+    const p = round.player(id);
+    const view = {
+      seen: p.seen,
+      cards: p.seen ? p.cards : [],
+      blindTurns: p.blindTurns,
+      canSee: round.canSee(id),
+      options: round.options(id),
+      activeCount: round.active().length,
+    };
+    const choice = decideTurn(view, this.deps.random, round.handOptions);
+    if (choice.see) {
+      this.seeCard(id);
+      this.#schedule('bot', () => this.#botTurn(id), this.#thinkMs());
+      return;
+    }
+    const result = this.action(id, { action: choice.action, amount: choice.amount, hasRaised: false });
+    if (result.error) this.action(id, { action: 'pack' });
+  }
+
+  // --- the round -------------------------------------------------------------------------
+
+  #eligibleSeats() {
+    return this.seats.filter((s) => s && !s.disconnected && !s.standUpNext && this.wallet.chips(s.playerId) >= this.config.bootAmount);
+  }
+
+  #maybeStartCountdown() {
+    if (this.state !== 'idle') return;
+    if (this.isEmpty() && !this.config.botsWithoutPeople) return;
+    if (this.#eligibleSeats().length < 2) return;
+    this.state = 'countdown';
+    this.countdown = this.timing.countdownSeconds;
+    this.#countdownTick();
+  }
+
+  #countdownTick() {
+    if (this.#eligibleSeats().length < 2 || (this.isEmpty() && !this.config.botsWithoutPeople)) {
+      this.state = 'idle';
+      this.#toRoom('OnGameStartWait', { roomId: this.roomId, timer: 0, maxTimer: this.timing.countdownSeconds });
+      if (this.isEmpty() && !this.config.botsWithoutPeople) this.#dismissBots();
+      return;
+    }
+    if (this.countdown <= 0) {
+      this.#startRound();
+      return;
+    }
+    this.#toRoom('OnGameStartWait', { roomId: this.roomId, timer: this.countdown, maxTimer: this.timing.countdownSeconds });
+    this.countdown -= 1;
+    this.#schedule('countdown', () => this.#countdownTick(), 1000);
+  }
+
+  #startRound() {
+    for (const seat of this.seats.filter(Boolean)) {
+      this.#checkLowChips(seat);
+    }
+    const players = this.#eligibleSeats();
+    if (players.length < 2) {
+      this.state = 'idle';
+      return;
+    }
+    const seatsInOrder = players.map((s) => s.seatIndex).sort((a, b) => a - b);
+    const dealerSeat = seatsInOrder.find((i) => i > this.dealerSeat) ?? seatsInOrder[0];
+    this.dealerSeat = dealerSeat;
+    this.round = new Round({
+      players: players.map((s) => ({ playerId: s.playerId, seatIndex: s.seatIndex })),
+      dealerId: this.seats[dealerSeat].playerId,
+      deck: shuffledDeck(this.deps.random),
+      settings: { ...this.config },
+      wallet: this.wallet,
+    });
+    this.state = 'playing';
+    this.dealt = false;
+    this.rounds += 1;
+    const paid = this.round.collectBoot();
+    this.#toRoom('OnGameStarted', { roomId: this.roomId });
+    this.#toRoom('OnBootAmountCollect', { playerChip: paid, pot: this.round.pot, roomId: this.roomId });
+    if (this.round.finished) {
+      this.#finishRound();
+      return;
+    }
+    this.#schedule('deal', () => this.#deal(), this.timing.bootMs);
+  }
+
+  #deal() {
+    this.#toRoom('OnPlayerDeck', this.#deckRecord());
+    const dealMs = 3 * this.round.players.length * this.timing.dealCardMs + this.timing.dealPadMs;
+    this.#schedule('deal', () => {
+      this.dealt = true;
+      for (const p of this.round.players) {
+        if (this.round.canSee(p.playerId)) this.#toPlayer(p.playerId, 'OnEnableSeenButton', { roomId: this.roomId });
+      }
+      this.#beginTurn();
+    }, dealMs);
+  }
+
+  #beginTurn() {
+    this.#cancelTurnTimers();
+    if (this.state !== 'playing' || this.round.finished) return;
+    const round = this.round;
+    const id = round.turn;
+    const auto = round.takeDefault(id);
+    this.deadline = this.now() + this.#turnMs();
+    this.#toRoom('OnTurnPlayer', this.#turnRecord());
+    this.#schedule('turn', () => this.#timeOut(id), this.#turnMs());
+    if (auto) {
+      this.#schedule('auto', () => {
+        const options = round.options(id);
+        if (auto === 'pack') this.action(id, { action: 'pack' });
+        else this.action(id, { action: 'chaal', amount: options.minChaal });
+      }, this.timing.autoActionMs);
+    } else if (this.#seatOf(id)?.bot) {
+      this.#schedule('bot', () => this.#botTurn(id), this.#thinkMs());
+    }
+  }
+
+  #timeOut(id) {
+    if (this.state !== 'playing' || this.round.turn !== id) return;
+    this.#cancelTurnTimers();
+    const result = this.round.pack(id, 'timeout');
+    this.#toRoom('OnPlayerAction', { roomId: this.roomId, ...result.record });
+    this.#afterAction();
+  }
+
+  #afterAction() {
+    if (this.round.finished) this.#finishRound();
+    else this.#beginTurn();
+  }
+
+  seeCard(playerId) {
+    if (this.state !== 'playing' || !this.round) return { error: 'No round is being played.' };
+    const result = this.round.see(playerId);
+    if (result.error) return result;
+    if (result.seenNow) {
+      this.#toRoom('OnCardSeen', { playerId, roomId: this.roomId });
+      if (this.dealt && this.round.turn === playerId && !this.round.sideShow) {
+        this.#toRoom('OnTurnPlayer', this.#turnRecord());
+      }
+    }
+    return { playerId, cards: result.cards };
+  }
+
+  defaultAction(playerId, action, isPermanent) {
+    if (this.state !== 'playing' || !this.round) return { error: 'No round is being played.' };
+    return this.round.setDefault(playerId, action, Boolean(isPermanent));
+  }
+
+  action(playerId, { action, amount, hasRaised } = {}) {
+    if (this.state !== 'playing' || !this.round || !this.dealt) return { error: 'No round is being played.' };
+    const round = this.round;
+    let result;
+    if (action === 'chaal') result = round.chaal(playerId, Number(amount), Boolean(hasRaised));
+    else if (action === 'pack') result = round.pack(playerId, 'pack');
+    else if (action === 'show') result = round.show(playerId);
+    else if (action === 'sideshow') result = round.requestSideShow(playerId);
+    else return { error: 'Unknown action.' };
+    if (result.error) return result;
+    this.#cancelTurnTimers();
+    this.#toRoom('OnPlayerAction', { roomId: this.roomId, ...result.record });
+    if (result.potLimit) this.#toRoom('OnPotLimitReached', { roomId: this.roomId });
+    if (result.sideShow) this.#beginSideShow(result.sideShow);
+    else this.#afterAction();
+    return { ok: true };
+  }
+
+  #beginSideShow({ from, to }) {
+    this.deadline = this.now() + this.timing.sideShowMs;
+    const seconds = this.timing.sideShowMs / 1000;
+    this.#toRoom('OnTurnPlayer', this.#turnRecord());
+    this.#toRoom('OnSideShowRequest', { roomId: this.roomId, fromPlayerId: from, toPlayerId: to, timer: seconds, maxTimer: seconds });
+    this.#schedule('sideShow', () => this.#answerSideShow(to, false, true), this.timing.sideShowMs);
+    if (this.#seatOf(to)?.bot) {
+      const round = this.round;
+      this.#schedule('bot', () => {
+        this.#answerSideShow(to, decideSideShow(round.player(to).cards, this.deps.random, round.handOptions), false);
+      }, this.#thinkMs());
+    }
+  }
+
+  sideShowResponse(playerId, requesterId, accept) {
+    const pending = this.state === 'playing' ? this.round?.sideShow : null;
+    if (!pending || pending.to !== playerId || pending.from !== requesterId) {
+      return { error: 'There is no side show to answer.' };
+    }
+    this.#answerSideShow(playerId, Boolean(accept), false);
+    return { ok: true };
+  }
+
+  #answerSideShow(to, accept, timedOut) {
+    const result = this.round.answerSideShow(to, accept);
+    if (result.error) return;
+    this.#cancelTurnTimers();
+    this.#toRoom('OnSideShowActionNotification', {
+      roomId: this.roomId,
+      toPlayerId: result.from,
+      formPlayerId: result.to,
+      action: result.accepted,
+      isTimeOut: timedOut,
+    });
+    if (!result.accepted) {
+      this.#afterAction();
+      return;
+    }
+    const cards = { roomId: this.roomId, winner: result.winner, loser: result.loser };
+    this.#toPlayer(result.from, 'OnSideShowWinnerCards', cards);
+    this.#toPlayer(result.to, 'OnSideShowWinnerCards', cards);
+    const outcome = { roomId: this.roomId, sideShowLoserId: result.loser.playerId, sideShowWinnerId: result.winner.playerId };
+    this.#toRoom('OnSideShowPlayerPack', outcome);
+    this.#toRoom('OnSideShowWinner', outcome);
+    this.#schedule('turn', () => this.#afterAction(), this.timing.sideShowResultMs);
+  }
+
+  #finishRound() {
+    this.#cancelTurnTimers();
+    this.#cancel('deal');
+    const round = this.round;
+    const { reason, winners, handType, pot } = round.finished;
+    this.state = 'finished';
+    const announce = () => {
+      this.#toRoom('OnGameFinished', {
+        winners: winners.map((w) => ({
+          playerId: w.playerId,
+          playerName: this.#nameOf(w.playerId),
+          playerChips: this.wallet.chips(w.playerId),
+          winingChips: w.winingChips,
+          winingType: reason === 'packed' ? 'Others Packed' : handType,
+          cards: reason === 'packed' ? [] : w.cards,
+        })),
+        roomId: this.roomId,
+      });
+      this.#schedule('reset', () => this.#reset(), this.timing.finishMs);
+    };
+    this.#reportRound(round, reason, pot);
+    if (round.opened) {
+      this.#toRoom('OnOpenOpponentCards', { roomId: this.roomId, playersCards: round.opened });
+      this.#schedule('finish', announce, this.timing.showMs);
+    } else {
+      announce();
+    }
+  }
+
+  #reportRound(round, reason, pot) {
+    const won = new Map(round.finished.winners.map((w) => [w.playerId, w.winingChips]));
+    this.deps.bank.roundFinished?.({
+      roomId: this.roomId,
+      reason,
+      pot,
+      players: round.players.map((p) => ({
+        playerId: p.playerId,
+        bot: Boolean(this.deps.bots?.profile?.(p.playerId)),
+        won: won.has(p.playerId),
+        winingChips: won.get(p.playerId) ?? 0,
+        betTotal: p.betTotal,
+        handType: round.evaluate(p.playerId).name,
+        cards: [...p.cards],
+      })),
+    });
+  }
+
+  #reset() {
+    this.#toRoom('OnGameReset', { roomId: this.roomId });
+    this.round = null;
+    this.dealt = false;
+    this.state = 'idle';
+    for (const seat of this.seats.filter(Boolean)) {
+      if (seat.standUpNext) this.#removeSeat(seat.playerId);
+      else if (seat.bot && this.wallet.chips(seat.playerId) < this.config.bootAmount) this.#removeSeat(seat.playerId);
+    }
+    if (this.isEmpty() && !this.config.botsWithoutPeople) this.#dismissBots();
+    this.#scheduleBotFill();
+    this.#schedule('next', () => this.#maybeStartCountdown(), this.timing.resetMs);
+  }
+
+  // Closes the table: timers end and an unfinished round gives every player back their bets.
+  stop() {
+    for (const name of [...this.handles.keys()]) this.#cancel(name);
+    if (this.round && !this.round.finished) {
+      for (const r of this.round.revert()) {
+        this.#toRoom('OnRevertChips', { roomId: this.roomId, playerId: r.playerId, revertChips: r.revertChips, playerChips: this.wallet.chips(r.playerId) });
+      }
+    }
+    this.round = null;
+    this.state = 'stopped';
+    for (const seat of this.seats.filter((s) => s && s.bot)) {
+      this.seats[seat.seatIndex] = null;
+      this.deps.bots.release(seat.playerId);
+    }
+  }
+}
