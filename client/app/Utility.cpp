@@ -7,6 +7,8 @@
 #include "PictureStore.h"
 #include "StockPictures.h"
 #include "Widgets.h"
+#include "net/Addresses.h"
+#include "net/EnumNames.h"
 #include "platform/DeviceIdentity.h"
 
 #include <QCoreApplication>
@@ -61,16 +63,6 @@ QString WithThousandsCommas(qint64 value)
 }
 
 } // namespace
-
-QString FacebookPictureQualityName(FacebookPictureQuality quality)
-{
-    switch (quality) {
-    case FacebookPictureQuality::small: return QStringLiteral("small");
-    case FacebookPictureQuality::normal: return QStringLiteral("normal");
-    case FacebookPictureQuality::large: return QStringLiteral("large");
-    }
-    return QStringLiteral("small");
-}
 
 Utility::Utility(QObject* parent)
     : QObject(parent)
@@ -168,18 +160,20 @@ QString Utility::GetTitleCase(const QString& text)
 
 QString Utility::GetDownloadImageLink(const QString& fileName) const
 {
-    return (baseUrl ? baseUrl() : QString()) + QStringLiteral("/profile/") + fileName;
+    const QString base = baseUrl ? baseUrl() : Constants::ServerDetail::BaseURL();
+    return base + Constants::APIUrl::Profile + QLatin1Char('/') + fileName;
 }
 
 QString Utility::GetDownloadBigImageLink(const QString& fileName) const
 {
-    return (baseUrl ? baseUrl() : QString()) + QStringLiteral("/profile/big/") + fileName;
+    const QString base = baseUrl ? baseUrl() : Constants::ServerDetail::BaseURL();
+    return base + Constants::APIUrl::ProfileBig + QLatin1Char('/') + fileName;
 }
 
 QString Utility::GetFacebookPictureLink(const QString& fbId, FacebookPictureQuality quality) const
 {
     return facebookGraphBase + QLatin1Char('/') + fbId + QStringLiteral("/picture?type=")
-           + FacebookPictureQualityName(quality);
+           + NameOf(quality);
 }
 
 ProfilePictureType Utility::GetProfilePictureType(const QString& text)

@@ -22,8 +22,6 @@ class DialogHost;
 enum class ProfilePictureType { manual, fb, avatar };
 enum class FacebookPictureQuality { small = 0, normal = 1, large = 2 };
 
-QString FacebookPictureQualityName(FacebookPictureQuality quality);
-
 // One entry of the in-memory picture cache.
 struct SavedProfilePicture
 {
@@ -61,13 +59,14 @@ public:
     static QString GetTitleCase(const QString& text);
 
     // --- Picture links -------------------------------------------------------------------------
+    // The server's picture links: base address, "/profile" or "/profile/big", "/", file name.
     QString GetDownloadImageLink(const QString& fileName) const;
     QString GetDownloadBigImageLink(const QString& fileName) const;
+    // The base address of the picture links; the selected server's (ServerDetail) when unset.
+    std::function<QString()> baseUrl;
     QString GetFacebookPictureLink(const QString& fbId, FacebookPictureQuality quality) const;
     static ProfilePictureType GetProfilePictureType(const QString& text);
 
-    // The game server's base address (scheme, host, port; no trailing slash).
-    std::function<QString()> baseUrl;
     // The Graph API host the Facebook picture links point at (the Facebook stand-in may point it
     // at the local server).
     QString facebookGraphBase = QStringLiteral("https://graph.facebook.com");

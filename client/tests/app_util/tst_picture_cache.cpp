@@ -5,6 +5,7 @@
 #include "app/PictureStore.h"
 #include "app/StockPictures.h"
 #include "app/Utility.h"
+#include "net/Addresses.h"
 #include "app/Widgets.h"
 
 #include <QBuffer>
@@ -115,7 +116,7 @@ void TstPictureCache::init()
 {
     m_server = std::make_unique<PictureServer>();
     m_utility = std::make_unique<Utility>();
-    m_utility->baseUrl = [this] { return m_server->Base(); };
+    Constants::ServerDetail::SetBaseURL(Server::Live, m_server->Base());
     m_utility->facebookGraphBase = m_server->Base();
 }
 

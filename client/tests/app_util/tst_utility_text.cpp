@@ -5,6 +5,7 @@
 #include "app/MyExtension.h"
 #include "app/NumberFormater.h"
 #include "app/Utility.h"
+#include "net/Addresses.h"
 
 #include <QtTest>
 
@@ -217,7 +218,7 @@ void TstUtilityText::profilePictureType()
 void TstUtilityText::pictureLinks()
 {
     Utility utility;
-    utility.baseUrl = [] { return QStringLiteral("http://127.0.0.1:5141"); };
+    Constants::ServerDetail::SetBaseURL(Server::Live, QStringLiteral("http://127.0.0.1:5141/"));
     QCOMPARE(utility.GetDownloadImageLink(QStringLiteral("p12.png")), QStringLiteral("http://127.0.0.1:5141/profile/p12.png"));
     QCOMPARE(utility.GetDownloadBigImageLink(QStringLiteral("p12.png")),
              QStringLiteral("http://127.0.0.1:5141/profile/big/p12.png"));
