@@ -138,7 +138,7 @@ void SocketIoNamespace::SendConnect()
     if (!SocketIo::IsValidNamespace(m_nsp)) {
         // Refused like a CONNECT_ERROR, from the event loop, so the caller's handlers hear it.
         m_wanted = false;
-        m_connection.Log(QStringLiteral("socket.io: namespace name not allowed"));
+        m_connection.Log(QStringLiteral("namespace name not allowed"));
         QTimer::singleShot(0, &m_connection, [this] {
             Fire(QStringLiteral("connect_error"), Json::array({Json{{"message", "Invalid namespace"}}}));
         });
@@ -212,11 +212,11 @@ SocketIoConnection::SocketIoConnection(SocketIoOptions options, QObject* parent)
     m_connectTimer.setSingleShot(true);
     m_reconnectTimer.setSingleShot(true);
     connect(&m_pingTimer, &QTimer::timeout, this, [this] {
-        Log(QStringLiteral("socket.io: no ping from the server in time"));
+        Log(QStringLiteral("no ping from the server in time"));
         OnTransportLost(QStringLiteral("ping timeout"));
     });
     connect(&m_connectTimer, &QTimer::timeout, this, [this] {
-        Log(QStringLiteral("socket.io: connection attempt timed out"));
+        Log(QStringLiteral("connection attempt timed out"));
         OnTransportLost(QStringLiteral("timeout"));
     });
     connect(&m_reconnectTimer, &QTimer::timeout, this, &SocketIoConnection::OnReconnectTimer);
@@ -289,7 +289,7 @@ void SocketIoConnection::Close()
 void SocketIoConnection::SetAuth(const Json& auth)
 {
     if (!auth.is_null() && !auth.is_object()) {
-        Log(QStringLiteral("socket.io: handshake auth must be an object; none will be sent"));
+        Log(QStringLiteral("handshake auth must be an object; none will be sent"));
         m_auth = Json();
         return;
     }
@@ -349,7 +349,7 @@ void SocketIoConnection::StartAttempt()
     ws->setMaxAllowedIncomingFrameSize(quint64(std::max<qint64>(1, m_options.maxIncomingMessageBytes)));
     connect(ws, &QWebSocket::textMessageReceived, this, &SocketIoConnection::OnFrame);
     connect(ws, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& data) {
-        Log(QStringLiteral("socket.io: dropped a binary frame of %1 bytes").arg(data.size()));
+        Log(QStringLiteral("dropped a binary frame of %1 bytes").arg(data.size()));
     });
     // Once the peer is gone, the socket is dropped without a closing handshake.
     connect(ws, &QWebSocket::disconnected, this, [this, ws] {
@@ -361,12 +361,12 @@ void SocketIoConnection::StartAttempt()
         const QString reason = ws->errorString();
         QObject::disconnect(ws, nullptr, this, nullptr);
         ws->abort();
-        Log(QStringLiteral("socket.io: transport error: %1").arg(reason));
+        Log(QStringLiteral("transport error: %1").arg(reason));
         OnTransportLost(QStringLiteral("transport error: %1").arg(reason));
     });
     connect(ws, &QWebSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
         for (const QSslError& e : errors)
-            Log(QStringLiteral("socket.io: TLS error: %1").arg(e.errorString()));
+            Log(QStringLiteral("TLS error: %1").arg(e.errorString()));
     });
     m_connectTimer.start(std::max(1, m_options.connectTimeoutMs));
     ws->open(QNetworkRequest(EndpointUrl(m_options)));
@@ -377,12 +377,12 @@ void SocketIoConnection::OnFrame(const QString& frame)
     QString error;
     const std::optional<SocketIo::EnginePacket> packet = SocketIo::DecodeEngine(frame.toUtf8(), &error);
     if (!packet) {
-        Log(QStringLiteral("socket.io: dropped a frame of %1 characters: %2").arg(frame.size()).arg(error));
+        Log(QStringLiteral("dropped a frame of %1 characters: %2").arg(frame.size()).arg(error));
         return;
     }
     if (m_state == State::Opening) {
         if (packet->type != EnginePacketType::Open) {
-            Log(QStringLiteral("socket.io: dropped a packet that came before the handshake"));
+            Log(QStringLiteral("dropped a packet that came before the handshake"));
             return;
         }
         OnHandshake(packet->data);
@@ -392,7 +392,7 @@ void SocketIoConnection::OnFrame(const QString& frame)
         return;
     switch (packet->type) {
     case EnginePacketType::Open:
-        Log(QStringLiteral("socket.io: dropped a second handshake"));
+        Log(QStringLiteral("dropped a second handshake"));
         break;
     case EnginePacketType::Close:
         OnTransportLost(QStringLiteral("transport close"));
@@ -402,7 +402,7 @@ void SocketIoConnection::OnFrame(const QString& frame)
         m_webSocket->sendTextMessage(QString::fromUtf8(SocketIo::EncodeEngine(EnginePacketType::Pong, packet->data)));
         break;
     case EnginePacketType::Pong:
-        Log(QStringLiteral("socket.io: dropped an unexpected pong"));
+        Log(QStringLiteral("dropped an unexpected pong"));
         break;
     case EnginePacketType::Message:
         OnSocketIoPacket(packet->data);
@@ -418,12 +418,13 @@ void SocketIoConnection::OnHandshake(const QByteArray& data)
     QString error;
     const std::optional<SocketIo::Handshake> handshake = SocketIo::DecodeHandshake(data, &error);
     if (!handshake) {
-        Log(QStringLiteral("socket.io: %1").arg(error));
+        Log(QStringLiteral("%1").arg(error));
         OnTransportLost(QStringLiteral("invalid handshake"));
         return;
     }
     m_connectTimer.stop();
     m_state = State::Open;
+    m_maxPayload = handshake->maxPayload;
     const qint64 deadline = std::min<qint64>(handshake->pingIntervalMs + handshake->pingTimeoutMs,
                                              std::numeric_limits<int>::max());
     m_pingTimer.setInterval(int(deadline));
@@ -447,30 +448,30 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
     QString error;
     const std::optional<Packet> packet = SocketIo::Decode(data, &error);
     if (!packet) {
-        Log(QStringLiteral("socket.io: dropped a packet of %1 bytes: %2").arg(data.size()).arg(error));
+        Log(QStringLiteral("dropped a packet of %1 bytes: %2").arg(data.size()).arg(error));
         return;
     }
     SocketIoNamespace* socket = Find(packet->nsp);
     if (!socket) {
-        Log(QStringLiteral("socket.io: dropped a packet for a namespace never joined"));
+        Log(QStringLiteral("dropped a packet for a namespace never joined"));
         return;
     }
     switch (packet->type) {
     case PacketType::Connect:
         if (!socket->m_connectSent) {
-            Log(QStringLiteral("socket.io: dropped an unasked namespace CONNECT"));
+            Log(QStringLiteral("dropped an unasked namespace CONNECT"));
             return;
         }
         socket->OnConnected();
         break;
     case PacketType::ConnectError: {
         if (!socket->m_connectSent) {
-            Log(QStringLiteral("socket.io: dropped an unasked CONNECT_ERROR"));
+            Log(QStringLiteral("dropped an unasked CONNECT_ERROR"));
             return;
         }
         socket->m_connectSent = false;
         socket->m_wanted = false;
-        Log(QStringLiteral("socket.io: namespace %1 refused by the server").arg(socket->m_nsp));
+        Log(QStringLiteral("namespace %1 refused by the server").arg(socket->m_nsp));
         socket->Fire(QStringLiteral("connect_error"), Json::array({*packet->data}));
         break;
     }
@@ -487,12 +488,12 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
         break;
     case PacketType::Event: {
         if (!socket->m_connected) {
-            Log(QStringLiteral("socket.io: dropped an event for a namespace not connected"));
+            Log(QStringLiteral("dropped an event for a namespace not connected"));
             return;
         }
         const QString event = QString::fromStdString(packet->data->front().get<std::string>());
         if (IsReservedEvent(event)) {
-            Log(QStringLiteral("socket.io: dropped a server event with a reserved name"));
+            Log(QStringLiteral("dropped a server event with a reserved name"));
             return;
         }
         Json args = Json::array();
@@ -504,7 +505,7 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
     case PacketType::Ack: {
         const auto it = socket->m_acks.find(*packet->id);
         if (it == socket->m_acks.end() || !it->second.sent) {
-            Log(QStringLiteral("socket.io: dropped an acknowledgement nobody waits for"));
+            Log(QStringLiteral("dropped an acknowledgement nobody waits for"));
             return;
         }
         const NamespaceSocket::AckHandler handler = std::move(it->second.fn);
@@ -536,7 +537,7 @@ void SocketIoConnection::OnTransportLost(const QString& reason)
         socket->OnLost();
     }
     if (previous == State::Open)
-        Log(QStringLiteral("socket.io: connection lost (%1)").arg(reason));
+        Log(QStringLiteral("connection lost (%1)").arg(reason));
 
     const Json reasonArgs = Json::array({reason.toStdString()});
     if (previous == State::Opening && reason != kIoClientDisconnect) {
@@ -556,7 +557,7 @@ void SocketIoConnection::ScheduleReconnect()
 {
     if (m_attempts >= m_options.reconnectionAttempts) {
         m_reconnecting = false;
-        Log(QStringLiteral("socket.io: reconnection failed after %1 attempts").arg(m_attempts));
+        Log(QStringLiteral("reconnection failed after %1 attempts").arg(m_attempts));
         Root()->Fire(QStringLiteral("reconnect_failed"), Json::array());
         return;
     }
@@ -587,5 +588,13 @@ void SocketIoConnection::SendEncoded(const QByteArray& packet)
 {
     if (!m_webSocket || m_state != State::Open)
         return;
-    m_webSocket->sendTextMessage(QString::fromUtf8(SocketIo::EncodeEngine(EnginePacketType::Message, packet)));
+    const QByteArray frame = SocketIo::EncodeEngine(EnginePacketType::Message, packet);
+    if (m_maxPayload > 0 && frame.size() > m_maxPayload) {
+        // The server would close the whole connection, every namespace with it.
+        Log(QStringLiteral("dropped an outgoing packet of %1 bytes, above the server's limit of %2")
+                .arg(frame.size())
+                .arg(m_maxPayload));
+        return;
+    }
+    m_webSocket->sendTextMessage(QString::fromUtf8(frame));
 }

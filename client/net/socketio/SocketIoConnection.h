@@ -108,8 +108,6 @@ public:
     void Close() override;
     void SetAuth(const Json& auth) override;
 
-    const SocketIoOptions& Options() const { return m_options; }
-
     // The delay before a retry, for a uniform random number in [0, 1); always at least 1 ms.
     static int ReconnectDelayMs(const SocketIoOptions& options, double random01);
     // The WebSocket address of the Engine.IO endpoint.
@@ -144,6 +142,7 @@ private:
     bool m_closedByUser = false;
     bool m_reconnecting = false; // a lost connection is being retried
     int m_attempts = 0;          // retries made in the current cycle
+    qint64 m_maxPayload = 0;     // the largest frame the server accepts; 0: not announced
     NamespaceSocket::HandlerId m_lastHandlerId = 0;
     std::unique_ptr<QWebSocket, WebSocketDeleter> m_webSocket;
     QTimer m_pingTimer;      // the server's pingInterval + pingTimeout without a ping

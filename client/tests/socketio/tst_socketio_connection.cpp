@@ -139,6 +139,7 @@ private slots:
     void refusedNamespaceIsNotRetried();
     void emitsWaitForTheNamespaceConnect();
     void serverDisconnectsOneNamespace();
+    void oversizedEmitKeepsTheConnection();
     void reconnectsAfterServerRestart();
     void serverKeptDownFailsOnceAndOpenRetries();
     void serverKeptDownAtDefaultTimings();
@@ -182,14 +183,19 @@ void TestSocketIoConnection::connectsAndAnswersHeartbeat()
     SocketIoConnection connection(Options(m_server.Url()));
     NamespaceSocket* root = connection.Socket("/");
     rec.Watch(root, kRootEvents);
+    QList<QThread*> callbackThreads;
+    root->On("connect", [&](const Json&) { callbackThreads << QThread::currentThread(); });
     QVERIFY(!root->IsConnected());
     QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected(), kNetTimeoutMs);
     QCOMPARE(rec.events, QStringList({"connecting", "connect"}));
     QTest::qWait(1000);
     QCOMPARE(rec.events, QStringList({"connecting", "connect"}));
-    auto reply = Call(root, "echo", Json::array({"still", "here"}));
-    QTRY_VERIFY_WITH_TIMEOUT(reply->done, kNetTimeoutMs);
-    QCOMPARE(reply->args, Json::array({"still", "here"}));
+    root->Emit("echo", Json::array({"still", "here"}), [&](const Json& args) {
+        callbackThreads << QThread::currentThread();
+        QCOMPARE(args, Json::array({"still", "here"}));
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(callbackThreads.size(), 2, kNetTimeoutMs);
+    QCOMPARE(callbackThreads, QList<QThread*>({QThread::currentThread(), QThread::currentThread()}));
 }
 
 void TestSocketIoConnection::namespacesShareOneConnection()
@@ -405,6 +411,22 @@ void TestSocketIoConnection::serverDisconnectsOneNamespace()
     QVERIFY(!game->IsConnected());
     auto ping = Call(root, "echo");
     QTRY_VERIFY_WITH_TIMEOUT(ping->done, kNetTimeoutMs);
+}
+
+void TestSocketIoConnection::oversizedEmitKeepsTheConnection()
+{
+    // socket.io accepts frames up to 1 MB by default and drops the whole connection for more.
+    QVERIFY(m_server.Start("socketio-server.mjs"));
+    Recorder rec;
+    SocketIoConnection connection(Options(m_server.Url()));
+    NamespaceSocket* root = connection.Socket("/");
+    rec.Watch(root, kRootEvents);
+    QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected(), kNetTimeoutMs);
+    root->Emit("echo", Json::array({std::string(1100000, 'x')}), [](const Json&) {});
+    QCOMPARE(m_log.filter("above the server's limit").size(), 1);
+    auto small = Call(root, "echo", Json::array({std::string(900000, 'y')}));
+    QTRY_VERIFY_WITH_TIMEOUT(small->done, kNetTimeoutMs);
+    QCOMPARE(rec.Count("disconnect"), 0);
 }
 
 void TestSocketIoConnection::reconnectsAfterServerRestart()
