@@ -1,0 +1,372 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { makeTable, dealOf } from './fixture.js';
+import { LOW_CHIPS_MESSAGE } from '../../src/game/table.js';
+
+const three = { a: 10_000, b: 10_000, c: 10_000 };
+
+function seatThree(fx) {
+  for (const id of ['a', 'b', 'c']) fx.table.join(id);
+}
+
+test('a full round: countdown, boot, deal, turns, a denied side show, pack, show, finish, reset', () => {
+  // Turn order after dealer a: b, c, a.
+  const deck = dealOf(['2S', '7D', '9C'], ['KS', 'KD', '4C'], ['AH', 'AD', '3S']);
+  const fx = makeTable({}, { balances: three, decks: [deck] });
+  assert.equal(fx.table.join('a').roomId, 'room1');
+  const joined = fx.table.join('b');
+  assert.deepEqual(joined, {
+    roomId: 'room1', bootAmount: 100, chaalLimit: 1000, potLimit: 100_000, maxBlind: 4, dealerPic: 0,
+    minBlind: 0, tableSpeed: 'fast', noOfPlayers: 5, tableType: 'normal', tableLogo: 'normal',
+    typeOfTable: 'Normal', tableNumber: '12',
+  });
+  fx.table.join('c');
+  const list = fx.last('OnPlayerInfoList');
+  assert.deepEqual(list.result.map((p) => [p.id, p.seatIndex, p.status, p.chips]), [
+    ['a', 0, 'waiting', 10_000], ['b', 1, 'waiting', 10_000], ['c', 2, 'waiting', 10_000],
+  ]);
+  assert.deepEqual(Object.keys(list.result[0]), ['id', 'status', 'playerName', 'chips', 'blind', 'packed', 'seatIndex',
+    'fbPlayerId', 'profilePictureType', 'profilePictureUrl', 'avatarId', 'giftId', 'lastAction', 'betAmount']);
+  fx.take();
+
+  fx.timers.advance(4000);
+  assert.deepEqual(fx.take().map((p) => [p.event, p.record.timer]), [
+    ['OnGameStartWait', 4], ['OnGameStartWait', 3], ['OnGameStartWait', 2], ['OnGameStartWait', 1],
+  ]);
+  assert.equal(fx.last('OnGameStartWait').maxTimer, 5);
+  fx.timers.advance(1000);
+  assert.deepEqual(fx.events(), ['OnGameStarted', 'OnBootAmountCollect']);
+  assert.deepEqual(fx.last('OnBootAmountCollect'), {
+    playerChip: [{ id: 'b', chips: 9900, boot: 100 }, { id: 'c', chips: 9900, boot: 100 }, { id: 'a', chips: 9900, boot: 100 }],
+    pot: 300, roomId: 'room1',
+  });
+  fx.timers.advance(1200);
+  assert.deepEqual(fx.take().map((p) => p.record), [{
+    playerCards: [{ playerId: 'b' }, { playerId: 'c' }, { playerId: 'a' }], dealerId: 'a', hukum: '', potAmount: 300, roomId: 'room1',
+  }]);
+  fx.timers.advance(3 * 3 * 150 + 600);
+  const afterDeal = fx.take();
+  assert.deepEqual(afterDeal.map((p) => [p.to, p.event]), [
+    ['b', 'OnEnableSeenButton'], ['c', 'OnEnableSeenButton'], ['a', 'OnEnableSeenButton'], ['room', 'OnTurnPlayer'],
+  ]);
+  assert.deepEqual(afterDeal[3].record, {
+    playerId: 'b', noChaalLimit: false, minChaal: 100, maxChaal: 200, roomId: 'room1',
+    enableSideShowButton: false, enableShowButton: false, enableBlindButton: true, enableChaalButton: false,
+    timer: 10, maxTimer: 10, sideshow: { fromPlayerId: '', toPlayerId: '' },
+    defaultButtons: ['b', 'c', 'a'].map((playerId) => ({ playerId, isPack: 0, isBlind: 0, isChaal: -1 })),
+  });
+
+  assert.equal(fx.table.action('c', { action: 'chaal', amount: 100 }).error, 'It is not your turn.');
+  assert.equal(fx.table.action('b', { action: 'chaal', amount: 250 }).error, 'That amount is not allowed.');
+  fx.table.action('b', { action: 'chaal', amount: 200, hasRaised: true });
+  assert.deepEqual(fx.take().map((p) => p.event), ['OnPlayerAction', 'OnTurnPlayer']);
+  assert.deepEqual(fx.last('OnPlayerAction'), {
+    roomId: 'room1', action: 'chaal', playerId: 'b', hasRaised: true, betAmount: 200, playerChips: 9700, potAmount: 500, lastAction: 'Blind',
+  });
+  assert.deepEqual([fx.last('OnTurnPlayer').playerId, fx.last('OnTurnPlayer').minChaal, fx.last('OnTurnPlayer').maxChaal], ['c', 200, 400]);
+
+  // c looks during the turn: the others learn it and the turn is offered again at seen stakes.
+  fx.timers.advance(3000);
+  assert.deepEqual(fx.table.seeCard('c'), { playerId: 'c', cards: ['KS', 'KD', '4C'] });
+  assert.deepEqual(fx.take().map((p) => [p.event, p.record.playerId]), [['OnCardSeen', 'c'], ['OnTurnPlayer', 'c']]);
+  const seenTurn = fx.last('OnTurnPlayer');
+  assert.deepEqual([seenTurn.minChaal, seenTurn.maxChaal, seenTurn.enableBlindButton, seenTurn.enableChaalButton, seenTurn.timer],
+    [400, 800, false, true, 7]);
+  fx.act('c', 'chaal', 400);
+  assert.equal(fx.last('OnPlayerAction').lastAction, 'Chaal');
+
+  fx.table.seeCard('a');
+  const aTurn = fx.last('OnTurnPlayer');
+  assert.deepEqual([aTurn.playerId, aTurn.enableSideShowButton, aTurn.enableShowButton], ['a', true, false]);
+  fx.take();
+  fx.act('a', 'sideshow');
+  const sideShow = fx.take();
+  assert.deepEqual(sideShow.map((p) => p.event), ['OnPlayerAction', 'OnTurnPlayer', 'OnSideShowRequest']);
+  assert.deepEqual([sideShow[0].record.action, sideShow[0].record.betAmount, sideShow[0].record.potAmount], ['sideshow', 400, 1300]);
+  assert.deepEqual([sideShow[1].record.playerId, sideShow[1].record.sideshow], ['c', { fromPlayerId: 'a', toPlayerId: 'c' }]);
+  assert.deepEqual(sideShow[2].record, { roomId: 'room1', fromPlayerId: 'a', toPlayerId: 'c', timer: 10, maxTimer: 10 });
+  assert.equal(fx.table.sideShowResponse('b', 'a', true).error, 'There is no side show to answer.');
+  assert.deepEqual(fx.table.sideShowResponse('c', 'a', false), { ok: true });
+  assert.deepEqual(fx.take().map((p) => [p.event, p.record]), [
+    ['OnSideShowActionNotification', { roomId: 'room1', toPlayerId: 'a', formPlayerId: 'c', action: false, isTimeOut: false }],
+    ['OnTurnPlayer', fx.last('OnTurnPlayer')],
+  ]);
+  assert.equal(fx.last('OnTurnPlayer').playerId, 'b');
+
+  fx.act('b', 'pack');
+  assert.deepEqual(fx.last('OnPlayerAction'), {
+    roomId: 'room1', action: 'pack', playerId: 'b', hasRaised: false, betAmount: 0, playerChips: 9700, potAmount: 1300, lastAction: 'Pack',
+  });
+  const cTurn = fx.last('OnTurnPlayer');
+  assert.deepEqual([cTurn.playerId, cTurn.enableShowButton, cTurn.enableSideShowButton, cTurn.minChaal], ['c', true, false, 400]);
+  fx.take();
+  fx.act('c', 'show');
+  assert.deepEqual(fx.take().map((p) => p.event), ['OnPlayerAction', 'OnOpenOpponentCards']);
+  assert.deepEqual(fx.last('OnOpenOpponentCards'), {
+    roomId: 'room1', playersCards: [{ playerId: 'c', cards: ['KS', 'KD', '4C'] }, { playerId: 'a', cards: ['AH', 'AD', '3S'] }],
+  });
+  fx.timers.advance(2500);
+  assert.deepEqual(fx.last('OnGameFinished'), {
+    winners: [{ playerId: 'a', playerName: 'Name a', playerChips: 11_200, winingChips: 1700, winingType: 'Pair', cards: ['AH', 'AD', '3S'] }],
+    roomId: 'room1',
+  });
+  assert.deepEqual(Object.fromEntries(fx.bank), { a: 11_200, b: 9700, c: 9100 });
+  assert.equal(fx.finished.length, 1);
+  assert.deepEqual(fx.finished[0].players.map((p) => [p.playerId, p.won, p.betTotal, p.handType]), [
+    ['b', false, 300, 'High Card'], ['c', false, 900, 'Pair'], ['a', true, 500, 'Pair'],
+  ]);
+  fx.take();
+  fx.timers.advance(5000);
+  assert.deepEqual(fx.events(), ['OnGameReset']);
+  fx.timers.advance(1500);
+  assert.deepEqual(fx.take().map((p) => [p.event, p.record.timer]), [['OnGameStartWait', 5]]);
+});
+
+test('an accepted side show opens both hands to the two players only and packs the loser', async (t) => {
+  const cases = [
+    // a's hand, c's hand, winner, loser
+    [['AH', 'AD', '3S'], ['KS', 'KD', '4C'], 'a', 'c', 'asker wins'],
+    [['KH', 'KC', '4D'], ['KS', 'KD', '4C'], 'c', 'a', 'equal hands: the asker loses'],
+  ];
+  for (const [aHand, cHand, winner, loser, title] of cases) {
+    await t.test(title, () => {
+      const fx = makeTable({}, { balances: three, decks: [dealOf(['2S', '7D', '9C'], cHand, aHand)] });
+      seatThree(fx);
+      fx.startRound();
+      fx.act('b', 'chaal', 100);
+      fx.table.seeCard('c');
+      fx.act('c', 'chaal', 200);
+      fx.table.seeCard('a');
+      fx.act('a', 'sideshow');
+      fx.take();
+      fx.table.sideShowResponse('c', 'a', true);
+      const pushed = fx.take();
+      const cards = { roomId: 'room1', winner: { playerId: winner, cards: winner === 'a' ? aHand : cHand }, loser: { playerId: loser, cards: loser === 'a' ? aHand : cHand } };
+      const outcome = { roomId: 'room1', sideShowLoserId: loser, sideShowWinnerId: winner };
+      assert.deepEqual(pushed.map((p) => [p.to, p.event, p.record]), [
+        ['room', 'OnSideShowActionNotification', { roomId: 'room1', toPlayerId: 'a', formPlayerId: 'c', action: true, isTimeOut: false }],
+        ['a', 'OnSideShowWinnerCards', cards],
+        ['c', 'OnSideShowWinnerCards', cards],
+        ['room', 'OnSideShowPlayerPack', outcome],
+        ['room', 'OnSideShowWinner', outcome],
+      ]);
+      fx.timers.advance(2500);
+      const next = fx.last('OnTurnPlayer');
+      assert.equal(next.playerId, 'b');
+      assert.deepEqual(next.defaultButtons.map((d) => d.playerId), ['b', winner]);
+    });
+  }
+});
+
+test('a side show not answered in time counts as denied', () => {
+  const fx = makeTable({}, { balances: three });
+  seatThree(fx);
+  fx.startRound();
+  fx.act('b', 'chaal', 100);
+  fx.table.seeCard('c');
+  fx.act('c', 'chaal', 200);
+  fx.table.seeCard('a');
+  fx.act('a', 'sideshow');
+  fx.take();
+  fx.timers.advance(9999);
+  assert.deepEqual(fx.events(), []);
+  fx.timers.advance(1);
+  assert.deepEqual(fx.last('OnSideShowActionNotification'), { roomId: 'room1', toPlayerId: 'a', formPlayerId: 'c', action: false, isTimeOut: true });
+  assert.equal(fx.last('OnTurnPlayer').playerId, 'b');
+});
+
+test('a time-out packs; the last player standing takes the pot', () => {
+  const fx = makeTable({}, { balances: { a: 10_000, b: 10_000 } });
+  fx.table.join('a');
+  fx.table.join('b');
+  fx.startRound();
+  assert.equal(fx.last('OnTurnPlayer').playerId, 'b');
+  fx.take();
+  fx.timers.advance(10_000);
+  assert.deepEqual(fx.events(), ['OnPlayerAction', 'OnGameFinished']);
+  assert.deepEqual(fx.last('OnPlayerAction'), {
+    roomId: 'room1', action: 'timeout', playerId: 'b', hasRaised: false, betAmount: 0, playerChips: 9900, potAmount: 200, lastAction: 'timeout',
+  });
+  assert.deepEqual(fx.last('OnGameFinished').winners, [
+    { playerId: 'a', playerName: 'Name a', playerChips: 10_100, winingChips: 200, winingType: 'Others Packed', cards: [] },
+  ]);
+});
+
+test('the pot limit opens every hand and the best wins', () => {
+  const deck = dealOf(['2S', '7D', '9C'], ['KS', 'KD', '4C'], ['AH', 'AD', '3S']);
+  const fx = makeTable({ potLimit: 1300 }, { balances: three, decks: [deck] });
+  seatThree(fx);
+  fx.startRound();
+  fx.act('b', 'chaal', 200);
+  fx.act('c', 'chaal', 400);
+  fx.take();
+  assert.deepEqual(fx.events(), []);
+  assert.equal(fx.table.action('a', { action: 'chaal', amount: 200 }).error, 'That amount is not allowed.');
+  fx.act('a', 'chaal', 400);
+  assert.deepEqual(fx.events(), ['OnPlayerAction', 'OnPotLimitReached', 'OnOpenOpponentCards']);
+  assert.deepEqual(fx.last('OnOpenOpponentCards').playersCards.map((p) => p.playerId), ['b', 'c', 'a']);
+  fx.timers.advance(2500);
+  assert.deepEqual(fx.last('OnGameFinished').winners.map((w) => [w.playerId, w.winingChips, w.winingType]), [['a', 1300, 'Pair']]);
+});
+
+test('the blind limit and the show rules', async (t) => {
+  await t.test('after maxBlind blind bets a player must see', () => {
+    const fx = makeTable({ maxBlind: 1 }, { balances: { a: 10_000, b: 10_000 } });
+    fx.table.join('a');
+    fx.table.join('b');
+    fx.startRound();
+    fx.act('b', 'chaal', 100);
+    fx.act('a', 'chaal', 100);
+    const turn = fx.last('OnTurnPlayer');
+    assert.deepEqual([turn.playerId, turn.enableBlindButton, turn.enableChaalButton, turn.enableShowButton], ['b', false, false, false]);
+    assert.equal(fx.table.action('b', { action: 'chaal', amount: 100 }).error, 'You must see your cards first.');
+    fx.table.seeCard('b');
+    const seen = fx.last('OnTurnPlayer');
+    assert.deepEqual([seen.enableChaalButton, seen.minChaal, seen.maxChaal], [true, 200, 400]);
+  });
+  await t.test('a seen player cannot ask a blind one for a show', () => {
+    const fx = makeTable({}, { balances: { a: 10_000, b: 10_000 } });
+    fx.table.join('a');
+    fx.table.join('b');
+    fx.startRound();
+    fx.table.seeCard('b');
+    assert.equal(fx.last('OnTurnPlayer').enableShowButton, false);
+    assert.equal(fx.table.action('b', { action: 'show' }).error, 'A show is not possible now.');
+    fx.act('b', 'chaal', 200);
+    assert.equal(fx.last('OnTurnPlayer').enableShowButton, true); // blind a may show against seen b
+  });
+});
+
+test('pre-chosen actions are shown in defaultButtons and applied on the turn', () => {
+  const fx = makeTable({}, { balances: three });
+  seatThree(fx);
+  fx.startRound();
+  assert.deepEqual(fx.table.defaultAction('c', 'blind', true), { ok: true });
+  assert.deepEqual(fx.table.defaultAction('a', 'pack', false), { ok: true });
+  assert.equal(fx.table.defaultAction('a', 'chaal', false).error, 'That action is not available.');
+  fx.act('b', 'chaal', 100);
+  const turn = fx.last('OnTurnPlayer');
+  assert.equal(turn.playerId, 'c');
+  assert.deepEqual(turn.defaultButtons, [
+    { playerId: 'b', isPack: 0, isBlind: 0, isChaal: -1 },
+    { playerId: 'c', isPack: 0, isBlind: 2, isChaal: -1 },
+    { playerId: 'a', isPack: 1, isBlind: 0, isChaal: -1 },
+  ]);
+  fx.take();
+  fx.timers.advance(1000);
+  const pushed = fx.take();
+  assert.deepEqual(pushed.map((p) => [p.event, p.record.playerId, p.record.action]), [
+    ['OnPlayerAction', 'c', 'chaal'], ['OnTurnPlayer', 'a', undefined],
+  ]);
+  assert.equal(pushed[0].record.betAmount, 100);
+  assert.deepEqual(pushed[1].record.defaultButtons[2], { playerId: 'a', isPack: 0, isBlind: 0, isChaal: -1 });
+  fx.timers.advance(1000);
+  assert.deepEqual([fx.last('OnPlayerAction').playerId, fx.last('OnPlayerAction').action], ['a', 'pack']);
+  // The permanent choice stays for c's next turn.
+  fx.act('b', 'chaal', 100);
+  assert.equal(fx.last('OnTurnPlayer').defaultButtons[1].isBlind, 2);
+});
+
+test('a player without the boot gets LowChipsAction and sits out', () => {
+  const fx = makeTable({}, { balances: { a: 10_000, b: 10_000, poor: 50 } });
+  fx.table.join('poor');
+  assert.deepEqual(fx.last('LowChipsAction', 'poor'), { roomID: 'room1', playerID: 'poor', message: LOW_CHIPS_MESSAGE });
+  fx.table.join('a');
+  fx.timers.advance(10_000);
+  assert.equal(fx.table.state, 'idle');
+  fx.table.join('b');
+  fx.startRound();
+  assert.deepEqual(fx.last('OnPlayerDeck').playerCards.map((p) => p.playerId), ['b', 'a']);
+  assert.equal(fx.pushes.filter((p) => p.event === 'LowChipsAction').length, 1);
+});
+
+test('leaving, standing up, disconnection and rejoining', async (t) => {
+  await t.test('leaving on the own turn packs and passes the turn', () => {
+    const fx = makeTable({}, { balances: three });
+    seatThree(fx);
+    fx.startRound();
+    fx.take();
+    assert.deepEqual(fx.table.leave('b'), { ok: true });
+    assert.deepEqual(fx.events(), ['OnPlayerAction', 'OnTurnPlayer', 'OnPlayerLeft', 'OnPlayerInfoList']);
+    assert.equal(fx.last('OnTurnPlayer').playerId, 'c');
+    assert.deepEqual(fx.last('OnPlayerLeft'), { playerId: 'b', roomId: 'room1' });
+    assert.equal(fx.table.leave('b').error, 'You are not seated at this table.');
+  });
+  await t.test('standing up in the next round frees the seat at the reset', () => {
+    const fx = makeTable({}, { balances: three });
+    seatThree(fx);
+    fx.startRound();
+    assert.deepEqual(fx.table.standUpInNextRound('a'), { ok: true });
+    fx.timers.advance(30_000);
+    assert.deepEqual(fx.table.seatedPlayers().map((s) => s.playerId), ['b', 'c']);
+  });
+  await t.test('a disconnected player keeps the seat for the grace period', () => {
+    const fx = makeTable({}, { balances: three });
+    seatThree(fx);
+    fx.table.disconnected('c');
+    fx.timers.advance(59_999);
+    assert.ok(fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
+    fx.table.reconnected('c');
+    fx.table.disconnected('c');
+    fx.timers.advance(60_000);
+    assert.ok(!fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
+  });
+  await t.test('a resubscribe during a round sends the table state to that player', () => {
+    const fx = makeTable({}, { balances: three });
+    seatThree(fx);
+    fx.startRound();
+    fx.table.seeCard('c');
+    fx.timers.advance(4000);
+    fx.take();
+    fx.table.resubscribe('c');
+    const pushed = fx.take();
+    assert.deepEqual(pushed.map((p) => [p.to, p.event]), [
+      ['c', 'OnPlayerInfoList'], ['c', 'OnJoinPlayerDeck'], ['c', 'OnPlayerCards'], ['c', 'OnTurnPlayer'],
+    ]);
+    assert.equal(pushed[2].record.playerCards.length, 3);
+    assert.deepEqual([pushed[3].record.playerId, pushed[3].record.timer], ['b', 6]);
+    assert.equal(pushed[0].record.result.find((p) => p.id === 'c').blind, false);
+  });
+  await t.test('manual join takes a free seat only', () => {
+    const fx = makeTable({}, { balances: three });
+    fx.table.join('a');
+    assert.equal(fx.table.manualJoin('b', 0).error, 'That seat is taken.');
+    assert.equal(fx.table.manualJoin('b', 9).error, 'There is no such seat.');
+    assert.equal(fx.table.manualJoin('b', 3).roomId, 'room1');
+    assert.equal(fx.table.manualJoin('b', 4).error, 'You are already seated.');
+  });
+});
+
+test('stopping a table gives every player back their bets', () => {
+  const fx = makeTable({}, { balances: three });
+  seatThree(fx);
+  fx.startRound();
+  fx.act('b', 'chaal', 200);
+  fx.take();
+  fx.table.stop();
+  assert.deepEqual(fx.take().map((p) => [p.event, p.record.playerId, p.record.revertChips, p.record.playerChips]), [
+    ['OnRevertChips', 'b', 300, 10_000], ['OnRevertChips', 'c', 100, 10_000], ['OnRevertChips', 'a', 100, 10_000],
+  ]);
+  assert.equal(fx.timers.pending(), 0);
+});
+
+test('bots fill the table, play rounds, give up seats to people and leave with the last person', () => {
+  const fx = makeTable({}, { balances: { p1: 100_000, p2: 100_000, p3: 100_000 }, bots: true });
+  fx.table.join('p1');
+  fx.timers.advance(3000);
+  assert.deepEqual(fx.table.seatedPlayers().map((s) => [s.seatIndex, s.bot]), [[0, false], [1, true], [2, true], [3, true]]);
+  fx.table.join('p2');
+  fx.table.join('p3');
+  assert.equal(fx.table.seatedPlayers().length, 5);
+  assert.equal(fx.table.seatedPlayers().filter((s) => s.bot).length, 2); // one bot gave up its seat
+  fx.table.leave('p2');
+  fx.table.leave('p3');
+  fx.timers.advance(10 * 60_000); // p1 times out every turn; bots play on
+  assert.ok(fx.finished.length >= 10, `rounds played: ${fx.finished.length}`);
+  assert.ok(fx.finished.some((r) => r.reason === 'show' || r.reason === 'potLimit'));
+  fx.table.leave('p1');
+  fx.timers.advance(60_000);
+  assert.deepEqual(fx.table.seatedPlayers(), []);
+  assert.equal(fx.table.state, 'idle');
+  assert.equal(fx.timers.pending(), 0);
+});
