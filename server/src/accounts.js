@@ -1,0 +1,324 @@
+// Player accounts: registration, the two logins, session tokens, one-time codes, recovery,
+// balances, round statistics and the daily bonus. Passwords are scrypt hashes compared in
+// constant time; tokens are random and stored only as hashes, one-time codes live in memory.
+
+import crypto from 'node:crypto';
+import { promisify } from 'node:util';
+import { RequestError } from './errors.js';
+
+const scrypt = promisify(crypto.scrypt);
+const scryptParams = { N: 16384, r: 8, p: 1 };
+const keyLength = 32;
+
+async function hashPassword(password) {
+  const salt = crypto.randomBytes(16);
+  const key = await scrypt(password, salt, keyLength, scryptParams);
+  return `scrypt$${scryptParams.N}$${scryptParams.r}$${scryptParams.p}$${salt.toString('base64')}$${key.toString('base64')}`;
+}
+
+// A hash of a random password, compared against when the user name is unknown, so that a wrong
+// user name costs as much time as a wrong password.
+const dummyHash = await hashPassword(crypto.randomBytes(16).toString('hex'));
+
+async function verifyPassword(password, stored) {
+  const parts = (stored || dummyHash).split('$');
+  if (parts.length !== 6 || parts[0] !== 'scrypt') return false;
+  const [, N, r, p, salt, expected] = parts;
+  const expectedKey = Buffer.from(expected, 'base64');
+  const key = await scrypt(password, Buffer.from(salt, 'base64'), expectedKey.length, {
+    N: Number(N), r: Number(r), p: Number(p),
+  });
+  return crypto.timingSafeEqual(key, expectedKey) && Boolean(stored);
+}
+
+const sha256 = (text) => crypto.createHash('sha256').update(text).digest('hex');
+
+export const BonusCycle = Object.freeze([
+  { bonusDayNumber: 1, bonusChips: 1000, bonusDiamonds: 0, isSurprise: false },
+  { bonusDayNumber: 2, bonusChips: 2000, bonusDiamonds: 0, isSurprise: false },
+  { bonusDayNumber: 3, bonusChips: 3000, bonusDiamonds: 1, isSurprise: false },
+  { bonusDayNumber: 4, bonusChips: 5000, bonusDiamonds: 0, isSurprise: false },
+  { bonusDayNumber: 5, bonusChips: 7500, bonusDiamonds: 2, isSurprise: false },
+  { bonusDayNumber: 6, bonusChips: 10000, bonusDiamonds: 0, isSurprise: false },
+  { bonusDayNumber: 7, bonusChips: 25000, bonusDiamonds: 5, isSurprise: true },
+]);
+
+const dayKey = (ms) => new Date(ms).toISOString().slice(0, 10);
+
+export class Accounts {
+  constructor(db, config, { now = () => Date.now(), log }) {
+    this.db = db;
+    this.config = config;
+    this.now = now;
+    this.log = log;
+    this.otps = new Map(); // `${purpose}:${playerId}` -> { hash, mobile, expires, attempts }
+    this.balanceListeners = [];
+    this.q = {
+      byId: db.prepare('SELECT * FROM players WHERE id = ?'),
+      byUsername: db.prepare('SELECT * FROM players WHERE username = ?'),
+      byFb: db.prepare('SELECT * FROM players WHERE fb_id = ?'),
+      byEmailMobile: db.prepare('SELECT * FROM players WHERE email_mobile = ? OR (mobile = ? AND is_verified = 1)'),
+      byUserIdOrName: db.prepare('SELECT id FROM players WHERE user_id = ? OR username = ?'),
+      countPlayers: db.prepare('SELECT COUNT(*) AS n FROM players'),
+      insert: db.prepare(`INSERT INTO players (id, user_id, username, name, email_mobile, password_hash, fb_id,
+        referred_by, device_id, ip, city, region, chips, diamonds, picture_type, created_at)
+        VALUES (@id, @user_id, @username, @name, @email_mobile, @password_hash, @fb_id, @referred_by,
+        @device_id, @ip, @city, @region, @chips, @diamonds, @picture_type, @created_at)`),
+      seen: db.prepare('UPDATE players SET device_id = ?, ip = ?, city = ?, region = ? WHERE id = ?'),
+      setPassword: db.prepare('UPDATE players SET password_hash = ? WHERE id = ?'),
+      verify: db.prepare('UPDATE players SET mobile = ?, is_verified = 1, chips = chips + ? WHERE id = ?'),
+      mobileTaken: db.prepare('SELECT id FROM players WHERE mobile = ? AND is_verified = 1 AND id <> ?'),
+      debit: db.prepare('UPDATE players SET chips = chips - @amount WHERE id = @id AND chips >= @amount'),
+      credit: db.prepare('UPDATE players SET chips = chips + @chips, diamonds = diamonds + @diamonds WHERE id = @id'),
+      insertSession: db.prepare('INSERT INTO sessions (token_hash, player_id, expires_at) VALUES (?, ?, ?)'),
+      session: db.prepare('SELECT player_id, expires_at FROM sessions WHERE token_hash = ?'),
+      dropSession: db.prepare('DELETE FROM sessions WHERE token_hash = ?'),
+      dropSessions: db.prepare('DELETE FROM sessions WHERE player_id = ?'),
+      dropExpired: db.prepare('DELETE FROM sessions WHERE expires_at <= ?'),
+      picture: db.prepare('UPDATE players SET picture_type = ?, picture_file = ?, avatar_id = ? WHERE id = ?'),
+      round: db.prepare(`UPDATE players SET games_played = games_played + 1, games_won = games_won + @won,
+        biggest_chips_won = MAX(biggest_chips_won, @chipsWon) WHERE id = @id`),
+      bestHand: db.prepare('UPDATE players SET best_hand = ? WHERE id = ?'),
+      bonus: db.prepare(`UPDATE players SET bonus_day = @day, bonus_date = @date, chips = chips + @chips,
+        diamonds = diamonds + @diamonds WHERE id = @id AND bonus_date <> @date`),
+    };
+  }
+
+  onBalanceChange(listener) {
+    this.balanceListeners.push(listener);
+  }
+
+  notifyBalance(playerId) {
+    for (const listener of this.balanceListeners) listener(playerId);
+  }
+
+  get(playerId) {
+    return typeof playerId === 'string' && playerId ? this.q.byId.get(playerId) : undefined;
+  }
+
+  #newIdentity() {
+    const id = crypto.randomBytes(12).toString('hex');
+    // A short public number, shown to players and used as a referral code.
+    let userId;
+    do {
+      userId = String(crypto.randomInt(10_000_000, 100_000_000));
+    } while (this.q.byUserIdOrName.get(userId, null));
+    return { id, userId };
+  }
+
+  async register({ name, username, emailMobile, password, referralCode, deviceId, ip, city, region }) {
+    if (this.q.byUsername.get(username)) throw new RequestError('This username is already taken.');
+    const contact = emailMobile.toLowerCase();
+    if (this.q.byEmailMobile.get(contact, contact)) {
+      throw new RequestError('An account with this email or mobile number already exists.');
+    }
+    let referredBy = null;
+    if (referralCode) {
+      const referrer = this.q.byUserIdOrName.get(referralCode, referralCode);
+      if (!referrer) throw new RequestError('Enter valid referral code');
+      referredBy = referrer.id;
+    }
+    const passwordHash = await hashPassword(password);
+    const { id, userId } = this.#newIdentity();
+    try {
+      this.q.insert.run({
+        id, user_id: userId, username, name: name.trim(), email_mobile: contact, password_hash: passwordHash,
+        fb_id: null, referred_by: referredBy, device_id: deviceId, ip, city, region,
+        chips: this.config.startingChips, diamonds: this.config.startingDiamonds, picture_type: 'avatar',
+        created_at: this.now(),
+      });
+    } catch (error) {
+      // Two registrations of one name racing through the scrypt wait: the unique index decides.
+      if (error.code === 'SQLITE_CONSTRAINT_UNIQUE') throw new RequestError('This username is already taken.');
+      throw error;
+    }
+    return this.get(id);
+  }
+
+  async loginByUsername(username, password) {
+    const player = this.q.byUsername.get(username);
+    const ok = await verifyPassword(password, player?.password_hash);
+    if (!ok || !player) throw new RequestError('Invalid username or password.');
+    return player;
+  }
+
+  loginByFacebook({ fbPlayerId, name, emailMobile, deviceId, ip, city, region }) {
+    const existing = this.q.byFb.get(fbPlayerId);
+    if (existing) return existing;
+    const { id, userId } = this.#newIdentity();
+    const contact = emailMobile ? emailMobile.toLowerCase() : null;
+    const contactFree = contact && !this.q.byEmailMobile.get(contact, contact);
+    this.q.insert.run({
+      id, user_id: userId, username: null, name: name.trim() || 'Player', email_mobile: contactFree ? contact : null,
+      password_hash: null, fb_id: fbPlayerId, referred_by: null, device_id: deviceId, ip, city, region,
+      chips: this.config.startingChips, diamonds: this.config.startingDiamonds, picture_type: 'fb',
+      created_at: this.now(),
+    });
+    return this.get(id);
+  }
+
+  recordVisit(playerId, { deviceId, ip, city, region }) {
+    this.q.seen.run(deviceId, ip, city, region, playerId);
+  }
+
+  // Session tokens: 256 random bits, handed out once, stored as SHA-256 hashes.
+  issueToken(playerId) {
+    const token = crypto.randomBytes(32).toString('base64url');
+    const expires = this.now() + this.config.sessionDays * 24 * 3600 * 1000;
+    this.q.dropExpired.run(this.now());
+    this.q.insertSession.run(sha256(token), playerId, expires);
+    return token;
+  }
+
+  // The player a token belongs to, or '' when it is unknown or expired.
+  tokenOwner(token) {
+    if (typeof token !== 'string' || token.length === 0 || token.length > 200) return '';
+    const row = this.q.session.get(sha256(token));
+    if (!row || row.expires_at <= this.now()) return '';
+    return row.player_id;
+  }
+
+  revokeToken(token) {
+    if (typeof token === 'string' && token) this.q.dropSession.run(sha256(token));
+  }
+
+  revokeAllTokens(playerId) {
+    this.q.dropSessions.run(playerId);
+  }
+
+  // One-time codes, 6 digits, valid for otpSeconds, a few attempts each. The code goes to the
+  // server's log, the stand-in for an SMS gateway.
+  issueOtp(purpose, playerId, mobile) {
+    const code = String(crypto.randomInt(0, 1_000_000)).padStart(6, '0');
+    this.otps.set(`${purpose}:${playerId}`, {
+      code, mobile, expires: this.now() + this.config.otpSeconds * 1000, attempts: 0,
+    });
+    this.log.info(`otp delivery player=${playerId} purpose=${purpose} code=${code}`);
+    return code;
+  }
+
+  // The pending code, for the test-only route.
+  pendingOtp(purpose, playerId) {
+    const entry = this.otps.get(`${purpose}:${playerId}`);
+    return entry && entry.expires > this.now() ? entry.code : '';
+  }
+
+  // Consumes the code when it matches; returns the stored entry or throws.
+  checkOtp(purpose, playerId, code) {
+    const key = `${purpose}:${playerId}`;
+    const entry = this.otps.get(key);
+    if (!entry || entry.expires <= this.now()) {
+      this.otps.delete(key);
+      throw new RequestError('The OTP has expired. Please request a new one.');
+    }
+    const given = Buffer.from(typeof code === 'string' ? code : '');
+    const expected = Buffer.from(entry.code);
+    const match = given.length === expected.length && crypto.timingSafeEqual(given, expected);
+    if (!match) {
+      entry.attempts += 1;
+      if (entry.attempts >= this.config.otpAttempts) this.otps.delete(key);
+      throw new RequestError('Invalid OTP.');
+    }
+    this.otps.delete(key);
+    return entry;
+  }
+
+  sendVerifyOtp(playerId, mobile) {
+    if (this.q.mobileTaken.get(mobile, playerId)) {
+      throw new RequestError('This mobile number is already verified with another account.');
+    }
+    this.issueOtp('verify', playerId, mobile);
+  }
+
+  verifyMobile(playerId, code) {
+    const player = this.get(playerId);
+    const entry = this.checkOtp('verify', playerId, code);
+    if (this.q.mobileTaken.get(entry.mobile, playerId)) {
+      throw new RequestError('This mobile number is already verified with another account.');
+    }
+    const reward = player.is_verified ? 0 : this.config.verifyRewardChips;
+    this.q.verify.run(entry.mobile, reward, playerId);
+    if (reward) this.notifyBalance(playerId);
+  }
+
+  startRecovery(emailMobile) {
+    const contact = emailMobile.toLowerCase();
+    const player = this.q.byEmailMobile.get(contact, contact);
+    if (!player || !player.password_hash) {
+      throw new RequestError('No account found with this email or mobile number.');
+    }
+    this.issueOtp('recover', player.id, contact);
+    return player;
+  }
+
+  async recover(playerId, code, password) {
+    if (!this.get(playerId)) throw new RequestError('Invalid OTP.');
+    this.checkOtp('recover', playerId, code);
+    this.q.setPassword.run(await hashPassword(password), playerId);
+    this.revokeAllTokens(playerId);
+  }
+
+  chips(playerId) {
+    return this.get(playerId)?.chips ?? 0;
+  }
+
+  debit(playerId, amount) {
+    if (!Number.isSafeInteger(amount) || amount < 0) return false;
+    if (amount === 0) return Boolean(this.get(playerId));
+    const ok = this.q.debit.run({ id: playerId, amount }).changes === 1;
+    if (ok) this.notifyBalance(playerId);
+    return ok;
+  }
+
+  credit(playerId, chips, diamonds = 0) {
+    if (!Number.isSafeInteger(chips) || !Number.isSafeInteger(diamonds) || chips < 0 || diamonds < 0) return false;
+    const ok = this.q.credit.run({ id: playerId, chips, diamonds }).changes === 1;
+    if (ok && (chips || diamonds)) this.notifyBalance(playerId);
+    return ok;
+  }
+
+  setPicture(playerId, type, file, avatarId) {
+    this.q.picture.run(type, file, avatarId, playerId);
+  }
+
+  // One finished round of one person: played, won, chips won.
+  recordRound({ playerId, won, chipsWon }) {
+    this.q.round.run({ id: playerId, won: won ? 1 : 0, chipsWon: Math.max(0, chipsWon || 0) });
+  }
+
+  bestHand(playerId) {
+    return JSON.parse(this.get(playerId)?.best_hand ?? '[]');
+  }
+
+  setBestHand(playerId, cards) {
+    this.q.bestHand.run(JSON.stringify(cards), playerId);
+  }
+
+  // The day of the bonus cycle due now, or 0 when today's bonus was already claimed.
+  dueBonusDay(player) {
+    const today = dayKey(this.now());
+    if (player.bonus_date === today) return 0;
+    const yesterday = dayKey(this.now() - 24 * 3600 * 1000);
+    if (player.bonus_date === yesterday && player.bonus_day < BonusCycle.length) return player.bonus_day + 1;
+    return 1;
+  }
+
+  claimBonus(playerId) {
+    const player = this.get(playerId);
+    const day = this.dueBonusDay(player);
+    if (!day) throw new RequestError("You have already collected today's bonus.");
+    const entry = BonusCycle[day - 1];
+    const changed = this.q.bonus.run({
+      id: playerId, day, date: dayKey(this.now()), chips: entry.bonusChips, diamonds: entry.bonusDiamonds,
+    }).changes;
+    if (!changed) throw new RequestError("You have already collected today's bonus.");
+    this.notifyBalance(playerId);
+    return this.get(playerId);
+  }
+}
+
+export function levelOf(player) {
+  const level = 1 + Math.floor(player.games_played / 10);
+  const progress = (player.games_played % 10) * 10;
+  return { level, progress };
+}

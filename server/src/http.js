@@ -1,0 +1,99 @@
+// Plain HTTP routes beside the Socket.IO endpoint: the start-up pre-check, the geolocation
+// stand-in, uploaded pictures, and with --test the routes that tests and stand-ins use.
+
+import fs from 'node:fs';
+
+const maxFormBytes = 16 * 1024;
+
+function send(res, status, body, type = 'application/json') {
+  const data = typeof body === 'string' || Buffer.isBuffer(body) ? body : JSON.stringify(body);
+  res.writeHead(status, { 'Content-Type': type, 'Content-Length': Buffer.byteLength(data), 'Cache-Control': 'no-store' });
+  res.end(data);
+}
+
+const notFound = (res) => send(res, 404, { status: 'fail', message: 'Not found.' });
+
+function readBody(req) {
+  return new Promise((resolve, reject) => {
+    const parts = [];
+    let size = 0;
+    req.on('data', (part) => {
+      size += part.length;
+      if (size > maxFormBytes) {
+        reject(new Error('body too large'));
+        req.destroy();
+      } else {
+        parts.push(part);
+      }
+    });
+    req.on('end', () => resolve(Buffer.concat(parts).toString('utf8')));
+    req.on('error', reject);
+  });
+}
+
+export function callerAddress(address) {
+  if (!address) return '';
+  return address.startsWith('::ffff:') ? address.slice(7) : address;
+}
+
+// Compares dotted version texts number by number ("1.10" is newer than "1.9").
+export function compareVersions(a, b) {
+  const pa = String(a).split('.').map((part) => parseInt(part, 10) || 0);
+  const pb = String(b).split('.').map((part) => parseInt(part, 10) || 0);
+  for (let i = 0; i < Math.max(pa.length, pb.length); i++) {
+    const d = (pa[i] || 0) - (pb[i] || 0);
+    if (d) return Math.sign(d);
+  }
+  return 0;
+}
+
+export function preCheck(config, { ips, version }) {
+  const result = { android: config.storeLinkAndroid, ios: config.storeLinkIos, type: '' };
+  if (ips.some((ip) => ip && config.blockedAddresses.includes(ip))) {
+    return { status: 'fail', message: 'Your access to Teen Patti has been blocked.', result: { ...result, type: 'blocked' } };
+  }
+  if (compareVersions(version, config.minVersion) < 0) {
+    return {
+      status: 'fail',
+      message: 'A new version of Teen Patti is available. Please update to continue playing.',
+      result: { ...result, type: 'update' },
+    };
+  }
+  return { status: 'success', message: '', result };
+}
+
+export function createHttpHandler({ config, pictures, testRoutes, log }) {
+  return async function handle(req, res) {
+    const url = new URL(req.url, 'http://localhost');
+    const caller = callerAddress(req.socket.remoteAddress);
+    try {
+      if (url.pathname === '/precheck' && req.method === 'POST') {
+        const form = new URLSearchParams(await readBody(req));
+        const answer = preCheck(config, { ips: [...form.getAll('ip'), caller], version: form.get('version') || '' });
+        log.info(`http precheck from=${caller} version=${form.get('version') || ''} -> ${answer.status}`);
+        return send(res, 200, answer);
+      }
+      if (url.pathname === '/json' && req.method === 'GET') {
+        return send(res, 200, { ip: caller, city: 'Localhost', region: 'Local', latitude: 0, longitude: 0 });
+      }
+      const picture = /^\/profile\/(big\/)?([^/]+)$/.exec(url.pathname);
+      if (picture && req.method === 'GET') {
+        const file = pictures.fileOf(picture[2], Boolean(picture[1]));
+        if (!file) return notFound(res);
+        return send(res, 200, fs.readFileSync(file), 'image/png');
+      }
+      if (config.test && url.pathname.startsWith('/test/')) {
+        const route = testRoutes[`${req.method} ${url.pathname}`];
+        if (route) {
+          const body = req.method === 'POST' ? await readBody(req) : '';
+          const { status = 200, body: answer } = route(url.searchParams, body);
+          return send(res, status, answer);
+        }
+      }
+      return notFound(res);
+    } catch (error) {
+      log.info(`http error ${req.method} ${url.pathname}: ${error.message}`);
+      if (!res.headersSent) send(res, 400, { status: 'fail', message: 'Bad request.' });
+    }
+  };
+}

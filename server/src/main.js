@@ -1,0 +1,62 @@
+// Starts the local game server:
+//   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
+//                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS]
+// The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
+// Admin commands on standard input, one a line: "maintenance", "message TEXT",
+// "notify PLAYER_ID TEXT".
+
+import readline from 'node:readline';
+import { parseArgs } from 'node:util';
+import { createGameServer } from './server.js';
+import { defaults } from './config.js';
+
+function wholeNumber(text, name) {
+  if (text === undefined) return undefined;
+  if (!/^\d+$/.test(text)) {
+    process.stderr.write(`${name} needs a whole number\n`);
+    process.exit(2);
+  }
+  return Number(text);
+}
+
+const { values } = parseArgs({
+  options: {
+    port: { type: 'string' },
+    host: { type: 'string' },
+    data: { type: 'string' },
+    test: { type: 'boolean' },
+    'starting-chips': { type: 'string' },
+    'min-version': { type: 'string' },
+    block: { type: 'string' },
+    grace: { type: 'string' },
+  },
+});
+
+const server = await createGameServer({
+  port: wholeNumber(values.port, '--port') ?? defaults.port,
+  host: values.host,
+  dataDir: values.data || 'data',
+  test: Boolean(values.test),
+  startingChips: wholeNumber(values['starting-chips'], '--starting-chips'),
+  minVersion: values['min-version'],
+  blockedAddresses: values.block ? values.block.split(',').map((s) => s.trim()).filter(Boolean) : undefined,
+  graceSeconds: wholeNumber(values.grace, '--grace'),
+});
+process.stdout.write(`listening on ${server.host}:${server.port}\n`);
+
+const commands = readline.createInterface({ input: process.stdin, terminal: false });
+commands.on('line', (line) => {
+  const [command, ...rest] = line.trim().split(/\s+/);
+  if (command === 'maintenance') server.admin.maintenance(rest.join(' ') || undefined);
+  else if (command === 'message') server.admin.message(rest.join(' '));
+  else if (command === 'notify' && rest.length >= 2) server.admin.notify(rest[0], rest.slice(1).join(' '));
+  else if (command) process.stdout.write(`unknown command: ${command}\n`);
+});
+
+async function stop() {
+  commands.close();
+  await server.close();
+  process.exit(0);
+}
+process.on('SIGINT', stop);
+process.on('SIGTERM', stop);

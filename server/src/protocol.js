@@ -1,0 +1,82 @@
+// The request pattern of the wire: every request is one event with one JSON object and an
+// acknowledgement; the answer is the envelope { status, message, result }. This module checks
+// the payload and the sender, runs the handler, logs one line, and never lets a fault escape.
+
+import { catalogue, defaultOwnKeys, NotAvailable, openRequests, ownKeysOf } from './catalogue.js';
+import { RequestError } from './errors.js';
+import { InvalidRequest, readPayload } from './validate.js';
+
+export const Status = Object.freeze({ Success: 'success', Fail: 'fail' });
+
+export function ok(result = '', message = '') {
+  return { status: Status.Success, message, result };
+}
+
+export function fail(message, plainResult = true) {
+  return { status: Status.Fail, message, result: plainResult ? '' : {} };
+}
+
+// handlers: { [namespaceKind]: { [event]: { fields, handle(ctx, payload) } } }. A handler returns
+// an envelope, or { reply: envelope, after() } to push events once the acknowledgement is out.
+export function createDispatcher({ handlers, identity, log }) {
+  function ownKeyFault(event, raw, playerId) {
+    if (!raw || typeof raw !== 'object') return '';
+    for (const key of ownKeysOf[event] ?? defaultOwnKeys) {
+      const value = raw[key];
+      if (value === undefined || value === '') continue;
+      if (typeof value !== 'string') return InvalidRequest;
+      if (value !== playerId) return 'You can only act for your own account.';
+    }
+    return '';
+  }
+
+  async function run(kind, event, socket, args) {
+    const plain = catalogue[kind][event];
+    const handler = handlers[kind]?.[event];
+    let raw = args[0];
+    if (typeof raw === 'string') {
+      try {
+        raw = JSON.parse(raw);
+      } catch {
+        return { reply: fail(InvalidRequest, plain) };
+      }
+    }
+    const playerId = identity.playerOf(socket);
+    if (!openRequests.has(event)) {
+      if (!playerId) return { reply: fail('Please log in to continue.', plain) };
+      const fault = ownKeyFault(event, raw, playerId);
+      if (fault) return { reply: fail(fault, plain) };
+    }
+    if (!handler) return { reply: fail(NotAvailable, plain) };
+    const payload = readPayload(raw, handler.fields);
+    if (!payload) return { reply: fail(InvalidRequest, plain) };
+    const answer = await handler.handle({ socket, playerId, kind, fail: (message) => fail(message, plain) }, payload);
+    return answer && answer.reply ? answer : { reply: answer };
+  }
+
+  // Registers every catalogued request of the namespace kind on a newly connected socket.
+  return function listen(kind, socket) {
+    for (const event of Object.keys(catalogue[kind])) {
+      socket.on(event, async (...args) => {
+        const ack = typeof args[args.length - 1] === 'function' ? args.pop() : null;
+        let outcome;
+        try {
+          outcome = await run(kind, event, socket, args);
+        } catch (error) {
+          const known = error instanceof RequestError;
+          if (!known) log.info(`error ${socket.nsp.name} ${event}: ${error?.stack || error}`);
+          outcome = { reply: fail(known ? error.message : 'Something went wrong. Please try again.', catalogue[kind][event]) };
+        }
+        log.info(`request ${socket.nsp.name} ${event} player=${identity.playerOf(socket) || '-'} -> ${outcome.reply.status}`);
+        if (ack) ack(outcome.reply);
+        if (outcome.after) {
+          try {
+            outcome.after();
+          } catch (error) {
+            log.info(`error ${socket.nsp.name} ${event} after reply: ${error?.stack || error}`);
+          }
+        }
+      });
+    }
+  };
+}

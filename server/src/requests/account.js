@@ -1,0 +1,186 @@
+// Account requests of the default namespace: socket registration, sign-up, the two logins,
+// one-time codes, recovery, logout and profiles.
+
+import { RequestError } from '../errors.js';
+import { getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse } from '../records.js';
+import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber } from '../validate.js';
+
+const location = {
+  ip: { kind: 'string', optional: true }, longitude: { kind: 'number', optional: true },
+  latitude: { kind: 'number', optional: true }, city: { kind: 'string', optional: true },
+  region: { kind: 'string', optional: true },
+};
+const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.city || '', region: p.region || '' });
+
+export function accountHandlers({ accounts, identity, tables, pictures, log }) {
+  const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId));
+
+  // Binds a reconnected connection when its handshake carries this player's session token.
+  const register = {
+    fields: { playerId: 'string' },
+    handle({ socket, playerId: bound, fail }, { playerId }) {
+      if (!playerId) return { status: 'success', message: '', result: '' };
+      if (bound === playerId) return { status: 'success', message: '', result: '' };
+      if (accounts.tokenOwner(socket.handshake.auth?.token) !== playerId) {
+        return fail('Your session has expired. Please log in again.');
+      }
+      identity.bind(socket.conn, playerId);
+      log.info(`session resumed player=${playerId} conn=${socket.conn.id}`);
+      return { status: 'success', message: '', result: '' };
+    },
+  };
+
+  function startSession(socket, player) {
+    const previous = identity.bind(socket.conn, player.id);
+    if (previous) {
+      for (const old of identity.socketsOfConn(previous, '/')) {
+        old.emit('OnNewLogin', { message: 'Your account has been logged in on another device.' });
+      }
+    }
+    const token = accounts.issueToken(player.id);
+    log.info(`login player=${player.id} conn=${socket.conn.id}`);
+    return loginResponse(accounts.get(player.id), tables.seatOf(player.id), token);
+  }
+
+  return {
+    UpdatePlayerSocket: register,
+    ReconnectCommon: register,
+
+    RegisterPlayer: {
+      fields: {
+        deviceId: 'string', name: 'string', username: 'string', emailMobile: 'string',
+        password: { kind: 'string', max: 4096 }, referralCode: 'string', ...location,
+      },
+      async handle({ fail }, p) {
+        const fault = checkRegistration(p);
+        if (fault) return fail(fault);
+        const player = await accounts.register({ ...p, ...visitOf(p) });
+        log.info(`register player=${player.id}`);
+        return { status: 'success', message: 'Registration successful. Please log in.', result: registerResponse(player) };
+      },
+    },
+
+    LoginPlayer: {
+      fields: {
+        deviceId: 'string', isFbLogin: 'bool', username: { kind: 'string', optional: true },
+        password: { kind: 'string', optional: true, max: 4096 }, name: { kind: 'string', optional: true },
+        emailMobile: { kind: 'string', optional: true }, fbPlayerId: { kind: 'string', optional: true, max: 64 },
+        platform: { kind: 'string', optional: true }, ...location, fcmToken: { kind: 'string', optional: true, max: 4096 },
+        imeiNumber: { kind: 'string', optional: true },
+      },
+      async handle({ socket, fail }, p) {
+        let player;
+        if (p.isFbLogin) {
+          if (!p.fbPlayerId) return fail('Facebook login failed. Please try again.');
+          player = accounts.loginByFacebook({ ...p, name: (p.name || '').slice(0, 40), emailMobile: p.emailMobile || '', ...visitOf(p) });
+        } else {
+          if (!p.username) return fail('Username can not be empty');
+          player = await accounts.loginByUsername(p.username, p.password || '');
+        }
+        accounts.recordVisit(player.id, visitOf(p));
+        return { status: 'success', message: 'Login successful.', result: startSession(socket, player) };
+      },
+    },
+
+    SendOtp: {
+      fields: { playerId: 'string', Mobile: 'string' },
+      handle({ playerId, fail }, { Mobile }) {
+        if (!isMobileNumber(Mobile)) return fail('Please enter a valid 10 digit mobile number.');
+        accounts.sendVerifyOtp(playerId, Mobile);
+        return { status: 'success', message: 'OTP sent to your mobile number.', result: profileOf(playerId) };
+      },
+    },
+
+    OtpVerify: {
+      fields: { playerId: 'string', otp: 'string' },
+      handle({ playerId }, { otp }) {
+        accounts.verifyMobile(playerId, otp);
+        return { status: 'success', message: 'Your mobile number is verified.', result: profileOf(playerId) };
+      },
+    },
+
+    ForgotPassword: {
+      fields: { deviceId: 'string', emailMobile: 'string', ip: 'string' },
+      handle({ fail }, { emailMobile }) {
+        const fault = checkEmailOrMobile(emailMobile);
+        if (fault) return fail(fault);
+        const player = accounts.startRecovery(emailMobile);
+        log.info(`recovery started player=${player.id}`);
+        return {
+          status: 'success',
+          message: 'An OTP has been sent to your registered email or mobile number.',
+          result: { playerId: player.id },
+        };
+      },
+    },
+
+    RecoverAccount: {
+      fields: { deviceId: 'string', playerId: 'string', otp: 'string', password: { kind: 'string', max: 4096 }, ip: 'string' },
+      async handle({ fail }, { playerId, otp, password }) {
+        const fault = checkPassword(password);
+        if (fault) return fail(fault);
+        await accounts.recover(playerId, otp, password);
+        log.info(`password reset player=${playerId}`);
+        return { status: 'success', message: 'Your password has been changed. Please log in with the new password.', result: '' };
+      },
+    },
+
+    LogOut: {
+      fields: { playerId: 'string' },
+      handle({ socket, playerId }) {
+        accounts.revokeAllTokens(playerId);
+        identity.unbind(socket.conn);
+        log.info(`logout player=${playerId}`);
+        return { status: 'success', message: 'You have been logged out.', result: '' };
+      },
+    },
+
+    PlayerProfile: {
+      fields: { playerId: 'string' },
+      handle({ playerId }) {
+        return { status: 'success', message: '', result: profileOf(playerId) };
+      },
+    },
+
+    GetPlayerProfile: {
+      fields: { myPlayerId: 'string', playerId: 'string', roomId: { kind: 'string', optional: true } },
+      handle({ playerId: self, fail }, { playerId }) {
+        const player = accounts.get(playerId);
+        if (!player) return fail('This player could not be found.');
+        return { status: 'success', message: '', result: getPlayerProfileResponse(player, { isSelf: playerId === self }) };
+      },
+    },
+
+    UpdateProfilePicture: {
+      fields: {
+        playerId: 'string', profilePictureType: 'string', avatarId: 'int',
+        profilePicture: { kind: 'string', optional: true, max: 4 * 1024 * 1024 },
+      },
+      handle({ playerId, fail }, { profilePictureType: type, avatarId, profilePicture }) {
+        const player = accounts.get(playerId);
+        if (type === 'manual') {
+          if (profilePicture === undefined) return fail('Please choose a picture to upload.');
+          const file = pictures.store(profilePicture);
+          if (player.picture_file) pictures.remove(player.picture_file);
+          accounts.setPicture(playerId, 'manual', file, 0);
+          log.info(`picture uploaded player=${playerId} file=${file}`);
+          return {
+            status: 'success',
+            message: 'Your profile picture has been updated.',
+            result: { profilePictureType: 'manual', profilePictureUrl: file, avatarId: 0 },
+          };
+        }
+        if (type === 'fb') {
+          if (!player.fb_id) return fail('Log in with Facebook to use your Facebook picture.');
+          accounts.setPicture(playerId, 'fb', player.picture_file, avatarId);
+        } else if (type === 'avatar') {
+          if (avatarId < 0 || avatarId > 99) return fail('Please choose a valid avatar.');
+          accounts.setPicture(playerId, 'avatar', player.picture_file, avatarId);
+        } else {
+          throw new RequestError('Please choose a valid picture.');
+        }
+        return { status: 'success', message: 'Your profile picture has been updated.', result: '' };
+      },
+    },
+  };
+}

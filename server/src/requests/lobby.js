@@ -1,0 +1,83 @@
+// Lobby requests of the default namespace: table choice, the live counters and the daily bonus.
+
+import { BonusCycle } from '../accounts.js';
+import { bootChoiceFor, chaalLimitOf, Classes, Namespaces, NoLimitBoots, potLimitOf, PrivateBoots } from '../lobby.js';
+
+const playerOnly = { playerId: 'string' };
+
+export function lobbyHandlers({ accounts, tables }) {
+  return {
+    LobbyAction: {
+      fields: { type: 'string' },
+      handle({ fail }, { type }) {
+        if (!Object.hasOwn(Namespaces, type)) return fail('Please choose a valid table type.');
+        return { status: 'success', message: '', result: { namespaceText: Namespaces[type] } };
+      },
+    },
+
+    GetNoLimitBoot: {
+      fields: playerOnly,
+      handle() {
+        return { status: 'success', message: '', result: { boot: [...NoLimitBoots] } };
+      },
+    },
+
+    GetPrivateTableBoot: {
+      fields: playerOnly,
+      handle() {
+        const boot = PrivateBoots.map((b) => ({ boot: b, maxBet: chaalLimitOf(b), maxPot: potLimitOf(b) }));
+        return { status: 'success', message: '', result: { boot } };
+      },
+    },
+
+    GetPlayOnData: {
+      fields: playerOnly,
+      handle({ playerId }) {
+        return { status: 'success', message: '', result: { bootChoice: bootChoiceFor(accounts.chips(playerId)) } };
+      },
+    },
+
+    GetPlayOnTableList: {
+      fields: { playerId: 'string', gameTypeName: 'string', bootChoice: 'string', gameMode: 'string' },
+      handle({ fail }, { gameTypeName, bootChoice, gameMode }) {
+        if (!['normal', 'hukum'].includes(gameTypeName) || !['normal', 'blind'].includes(gameMode)
+          || !Classes.some((c) => c.key === bootChoice)) {
+          return fail('Please choose a valid table.');
+        }
+        const tableList = tables.playOnList(bootChoice, gameTypeName, gameMode === 'blind');
+        return { status: 'success', message: '', result: { tableList } };
+      },
+    },
+
+    // Unread notifications and buddies online. Players have no buddies or notifications until
+    // the social features store them, so both counts are zero for now.
+    GetLiveCounter: {
+      fields: playerOnly,
+      handle() {
+        return { status: 'success', message: '', result: { notificationsCounter: 0, buddyOnlineCounter: 0 } };
+      },
+    },
+
+    GetDailyBonus: {
+      fields: playerOnly,
+      handle({ playerId, fail }) {
+        const day = accounts.dueBonusDay(accounts.get(playerId));
+        if (!day) return fail("You have already collected today's bonus.");
+        const today = BonusCycle[day - 1];
+        return {
+          status: 'success',
+          message: '',
+          result: { ...today, dayList: BonusCycle.map((entry) => ({ ...entry })) },
+        };
+      },
+    },
+
+    AddDailyBonus: {
+      fields: playerOnly,
+      handle({ playerId }) {
+        const player = accounts.claimBonus(playerId);
+        return { status: 'success', message: 'Daily bonus collected.', result: { chips: player.chips, diamond: player.diamonds } };
+      },
+    },
+  };
+}

@@ -1,0 +1,295 @@
+// Requests of the game namespaces: choosing and leaving a table, the player's moves (handed to
+// the table's engine), and the table extras: tips, dealers, chat and gifts.
+
+import { RequestError } from '../errors.js';
+import { Classes, classFor, Namespaces, NoLimitBoots, PrivateBoots } from '../lobby.js';
+import { TableGone } from '../tables.js';
+
+const kindOfNamespace = Object.fromEntries(Object.entries(Namespaces).map(([kind, name]) => [name, kind]));
+const maxChatLength = 200;
+const maxPrice = 100_000_000;
+
+const atTable = { playerId: 'string', roomId: 'string' };
+
+// Whole, non-negative chip amounts sent as JSON numbers.
+function amountOf(value, what) {
+  if (!Number.isSafeInteger(value) || value < 0 || value > maxPrice) throw new RequestError(`Invalid ${what}.`);
+  return value;
+}
+
+function engineReply(answer, result = '') {
+  if (answer && answer.error) throw new RequestError(answer.error);
+  return { status: 'success', message: '', result };
+}
+
+export function tableHandlers({ accounts, tables }) {
+  const namespaceOf = (socket) => socket.nsp.name.slice(1);
+
+  // The table named by the request, on this namespace, with the sender at it.
+  function roomFor(socket, roomId, playerId, { seated = false } = {}) {
+    const room = tables.get(roomId, namespaceOf(socket));
+    if (!room) throw new RequestError(TableGone);
+    if (seated ? !tables.isSeated(room, playerId) : !room.members.has(playerId) && !tables.isSeated(room, playerId)) {
+      throw new RequestError(seated ? 'You are not seated at this table.' : 'You are not at this table.');
+    }
+    return room;
+  }
+
+  const joined = (socket, playerId, room) => ({
+    reply: { status: 'success', message: '', result: tables.joinResponse(room) },
+    after: () => room.table.resubscribe(playerId),
+  });
+
+  function joinByRoomId(socket, playerId, roomId) {
+    const room = tables.get(roomId, namespaceOf(socket));
+    if (!room) throw new RequestError(TableGone);
+    return tables.join(room, playerId, socket);
+  }
+
+  function joinForm(socket, playerId, p) {
+    const kind = kindOfNamespace[namespaceOf(socket)];
+    if (p.roomId) return joinByRoomId(socket, playerId, p.roomId);
+    const chips = accounts.chips(playerId);
+    switch (kind) {
+      case 'quick_play': {
+        const cls = classFor(chips);
+        return tables.match(kind, { boot: cls.boot, classKey: cls.key }, playerId, socket);
+      }
+      case 'hukum': {
+        if (p.gameType !== undefined && p.gameType !== 'hukum') throw new RequestError('Please choose a valid table.');
+        const cls = classFor(chips);
+        return tables.match(kind, { boot: cls.boot, gameType: 'hukum', blindOnly: Boolean(p.blind), classKey: cls.key }, playerId, socket);
+      }
+      case 'no_limit': {
+        if (!NoLimitBoots.includes(p.bootAmount)) throw new RequestError('Please choose a valid boot amount.');
+        return tables.match(kind, { boot: p.bootAmount }, playerId, socket);
+      }
+      case 'play_on': {
+        if (!p.tableNumber || !['normal', 'hukum'].includes(p.gameType)) throw new RequestError('Please choose a valid table.');
+        const room = tables.playOnTable(p.tableNumber, p.gameType);
+        if (!room) throw new RequestError(TableGone);
+        const cls = Classes.find((c) => c.key === room.classKey);
+        if (chips < cls.minChips) throw new RequestError('You need more chips to play at this table.');
+        if (tables.humansAt(room) >= room.config.maxPlayers && !tables.isSeated(room, playerId)) {
+          throw new RequestError('This table is full. Please choose another table.');
+        }
+        return tables.join(room, playerId, socket);
+      }
+      default:
+        throw new RequestError('Join a private table from its invitation.');
+    }
+  }
+
+  return {
+    JoinRoom: {
+      fields: {
+        playerId: 'string', roomId: { kind: 'string', optional: true }, gameType: { kind: 'string', optional: true },
+        blind: { kind: 'bool', optional: true }, bootAmount: { kind: 'number', optional: true },
+        tableNumber: { kind: 'string', optional: true }, maxBet: { kind: 'number', optional: true },
+        maxPot: { kind: 'number', optional: true }, players: { kind: 'string', optional: true },
+        gameMode: { kind: 'string', optional: true }, maxPlayers: { kind: 'string', optional: true },
+      },
+      handle({ socket, playerId }, p) {
+        return joined(socket, playerId, joinForm(socket, playerId, p));
+      },
+    },
+
+    CreatePrivateRoom: {
+      fields: {
+        playerId: 'string', bootAmount: 'number', gameType: 'string', maxPlayers: 'int', isLimitGame: 'bool',
+        speed: 'string', blind: 'bool',
+      },
+      handle({ socket, playerId }, p) {
+        if (kindOfNamespace[namespaceOf(socket)] !== 'private') throw new RequestError('Private tables are created from the private table screen.');
+        if (!PrivateBoots.includes(p.bootAmount) || ![5, 7].includes(p.maxPlayers)
+          || !['normal', 'hukum'].includes(p.gameType) || !['fast', 'slow'].includes(p.speed)) {
+          throw new RequestError('Please choose valid table settings.');
+        }
+        if (accounts.chips(playerId) < p.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
+        const room = tables.create('private', {
+          boot: p.bootAmount, gameType: p.gameType, maxPlayers: p.maxPlayers, isLimitGame: p.isLimitGame,
+          speed: p.speed, blindOnly: p.blind,
+        });
+        return joined(socket, playerId, tables.join(room, playerId, socket));
+      },
+    },
+
+    ReconnectGame: {
+      fields: atTable,
+      handle({ socket, playerId }, { roomId }) {
+        const room = tables.get(roomId, namespaceOf(socket));
+        if (!room || !tables.isSeated(room, playerId)) throw new RequestError('Your seat at this table has been released.');
+        return joined(socket, playerId, tables.rejoin(room, playerId, socket));
+      },
+    },
+
+    ResubscribeRoom: {
+      fields: atTable,
+      handle({ socket, playerId }, { roomId }) {
+        const room = roomFor(socket, roomId, playerId);
+        tables.watch(room, playerId, socket);
+        return { reply: { status: 'success', message: '', result: '' }, after: () => room.table.resubscribe(playerId) };
+      },
+    },
+
+    ManualJoinRoom: {
+      fields: { playerId: 'string', roomId: 'string', seatIndex: 'int' },
+      handle({ socket, playerId }, { roomId, seatIndex }) {
+        const room = roomFor(socket, roomId, playerId);
+        if (seatIndex < 0 || seatIndex >= room.config.maxPlayers) throw new RequestError('Please choose a free seat.');
+        if (accounts.chips(playerId) < room.config.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
+        return engineReply(room.table.manualJoin(playerId, seatIndex));
+      },
+    },
+
+    LeaveTable: {
+      fields: atTable,
+      handle({ socket, playerId }, { roomId }) {
+        const room = tables.get(roomId, namespaceOf(socket));
+        if (room) tables.leave(room, playerId, socket);
+        return { status: 'success', message: '', result: '' };
+      },
+    },
+
+    StandUp: {
+      fields: atTable,
+      handle({ socket, playerId }, { roomId }) {
+        return engineReply(roomFor(socket, roomId, playerId, { seated: true }).table.standUp(playerId));
+      },
+    },
+
+    StandUpInNextRound: {
+      fields: { playerId: 'string', roomId: 'string', status: 'bool' },
+      handle({ socket, playerId }, { roomId }) {
+        return engineReply(roomFor(socket, roomId, playerId, { seated: true }).table.standUpInNextRound(playerId));
+      },
+    },
+
+    SeeCard: {
+      fields: atTable,
+      handle({ socket, playerId }, { roomId }) {
+        const answer = roomFor(socket, roomId, playerId, { seated: true }).table.seeCard(playerId);
+        return engineReply(answer, answer);
+      },
+    },
+
+    PlayerAction: {
+      fields: {
+        action: 'string', chaalAmount: { kind: 'long', optional: true }, sideShowAmount: { kind: 'long', optional: true },
+        showAmount: { kind: 'long', optional: true }, playerId: 'string', roomId: 'string', hasRaised: 'bool',
+      },
+      handle({ socket, playerId }, p) {
+        if (!['chaal', 'pack', 'sideshow', 'show'].includes(p.action)) throw new RequestError('Invalid action.');
+        const amount = p.chaalAmount ?? p.sideShowAmount ?? p.showAmount ?? 0;
+        const room = roomFor(socket, p.roomId, playerId, { seated: true });
+        return engineReply(room.table.action(playerId, { action: p.action, amount, hasRaised: p.hasRaised }));
+      },
+    },
+
+    SideShowResponce: {
+      // toPlayerId: the player who asked; formPlayerId: the asked player, the sender.
+      fields: { toPlayerId: 'string', formPlayerId: 'string', responce: 'bool', roomId: 'string' },
+      handle({ socket, playerId }, p) {
+        const room = roomFor(socket, p.roomId, playerId, { seated: true });
+        return engineReply(room.table.sideShowResponse(playerId, p.toPlayerId, p.responce));
+      },
+    },
+
+    PlayerDefaultAction: {
+      fields: { playerId: 'string', roomId: 'string', defaultAction: 'string', isPermanent: 'bool' },
+      handle({ socket, playerId }, p) {
+        if (!['pack', 'blind', 'chaal', 'reset'].includes(p.defaultAction)) throw new RequestError('Invalid action.');
+        const room = roomFor(socket, p.roomId, playerId, { seated: true });
+        return engineReply(room.table.defaultAction(playerId, p.defaultAction, p.isPermanent));
+      },
+    },
+
+    TipToDealer: {
+      fields: { playerId: 'string', roomId: 'string', tip: { kind: 'long', optional: true } },
+      handle({ socket, playerId }, { roomId, tip }) {
+        const room = roomFor(socket, roomId, playerId, { seated: true });
+        const amount = tip === undefined ? room.config.bootAmount : amountOf(tip, 'tip');
+        if (amount === 0) throw new RequestError('Invalid tip.');
+        if (!accounts.debit(playerId, amount)) throw new RequestError('You do not have enough chips.');
+        room.out.toRoom('OnTipToDealer', {
+          roomId, playerId, tipAmount: amount, playerChips: accounts.chips(playerId),
+        });
+        return { status: 'success', message: '', result: '' };
+      },
+    },
+
+    ChangeDealer: {
+      fields: { playerId: 'string', roomId: 'string', dealerAmount: 'number', dealerPic: 'int' },
+      handle({ socket, playerId }, { roomId, dealerAmount, dealerPic }) {
+        const room = roomFor(socket, roomId, playerId, { seated: true });
+        const price = amountOf(dealerAmount, 'dealer price');
+        if (dealerPic < 0 || dealerPic > 99) throw new RequestError('Please choose a valid dealer.');
+        if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
+        room.dealerPic = dealerPic;
+        room.out.toRoom('OnChangeDealer', {
+          roomId, playerId, dealerPic, dealerAmount: price, playerChips: accounts.chips(playerId),
+        });
+        return { status: 'success', message: '', result: '' };
+      },
+    },
+
+    SendGroupChat: {
+      fields: { playerId: 'string', roomId: 'string', message: { kind: 'string', max: 4096 } },
+      handle({ socket, playerId }, { roomId, message }) {
+        const room = roomFor(socket, roomId, playerId);
+        const text = message.trim();
+        if (!text) throw new RequestError('Please type a message.');
+        if (text.length > maxChatLength) throw new RequestError('The message is too long.');
+        room.out.toRoom('OnGroupChat', { roomId, playerId, message: text });
+        return { status: 'success', message: '', result: '' };
+      },
+    },
+
+    SendPrivateChat: {
+      fields: { fromPlayerId: 'string', toPlayerId: 'string', roomId: 'string', message: { kind: 'string', max: 4096 } },
+      handle({ socket, playerId }, { toPlayerId, roomId, message }) {
+        const room = roomFor(socket, roomId, playerId);
+        const text = message.trim();
+        if (!text) throw new RequestError('Please type a message.');
+        if (text.length > maxChatLength) throw new RequestError('The message is too long.');
+        if (!tables.isSeated(room, toPlayerId) && !room.members.has(toPlayerId)) throw new RequestError('This player is not at the table.');
+        const record = { roomId, toPlayerId, fromPlayerId: playerId, message: text };
+        room.out.toPlayer(playerId, 'OnPrivateChat', record);
+        if (toPlayerId !== playerId) room.out.toPlayer(toPlayerId, 'OnPrivateChat', record);
+        return { status: 'success', message: '', result: '' };
+      },
+    },
+
+    GiftSend: {
+      fields: { fromPlayerId: 'string', roomId: 'string', giftAmount: 'number', giftId: 'int', toPlayerId: 'string' },
+      handle({ socket, playerId }, { roomId, giftAmount, giftId, toPlayerId }) {
+        const room = roomFor(socket, roomId, playerId, { seated: true });
+        const price = amountOf(giftAmount, 'gift price');
+        if (giftId < 0 || giftId > 9999) throw new RequestError('Please choose a valid gift.');
+        if (!tables.isSeated(room, toPlayerId)) throw new RequestError('This player is not at the table.');
+        if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
+        room.gifts.set(toPlayerId, giftId);
+        room.out.toRoom('OnGiftSend', {
+          roomId, fromPlayerId: playerId, toPlayerId, fromPlayerChips: accounts.chips(playerId), giftId,
+        });
+        return { status: 'success', message: '', result: '' };
+      },
+    },
+
+    GiftSendToAll: {
+      fields: { fromPlayerId: 'string', roomId: 'string', giftId: 'int', giftAmount: 'number' },
+      handle({ socket, playerId }, { roomId, giftAmount, giftId }) {
+        const room = roomFor(socket, roomId, playerId, { seated: true });
+        const price = amountOf(giftAmount, 'gift price');
+        if (giftId < 0 || giftId > 9999) throw new RequestError('Please choose a valid gift.');
+        const receivers = tables.seatedIds(room);
+        if (!accounts.debit(playerId, price * receivers.length)) throw new RequestError('You do not have enough chips.');
+        for (const id of receivers) room.gifts.set(id, giftId);
+        room.out.toRoom('OnGiftSendToAll', {
+          roomId, fromPlayerId: playerId, toPlayerId: receivers, fromPlayerChips: accounts.chips(playerId), giftId,
+        });
+        return { status: 'success', message: '', result: '' };
+      },
+    },
+  };
+}

@@ -1,0 +1,151 @@
+// The game server: one HTTP server carrying the Socket.IO endpoint, the default namespace, the
+// mini-game namespaces and the game namespaces handed out by "LobbyAction", plus the HTTP routes.
+
+import http from 'node:http';
+import path from 'node:path';
+import os from 'node:os';
+import fs from 'node:fs';
+import { Server } from 'socket.io';
+import { Accounts } from './accounts.js';
+import { makeConfig } from './config.js';
+import { openDatabase } from './db.js';
+import { createHttpHandler } from './http.js';
+import { Identity } from './identity.js';
+import { gameNamespacePattern } from './lobby.js';
+import { Pictures } from './pictures.js';
+import { createDispatcher } from './protocol.js';
+import { accountHandlers } from './requests/account.js';
+import { lobbyHandlers } from './requests/lobby.js';
+import { tableHandlers } from './requests/table.js';
+import { TableRegistry } from './tables.js';
+import { createLogger } from './log.js';
+
+const sweepMs = 5000;
+
+// options: the settings of config.js, plus log (a logger), now (a clock in ms), Table (the
+// table engine's class; the real engine by default), and for tests of whole rounds timers,
+// random and tableTiming (the engine's step lengths).
+export async function createGameServer(options = {}) {
+  const config = makeConfig(options);
+  const log = options.log || createLogger();
+  const now = options.now || (() => Date.now());
+  const dataDir = config.dataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-'));
+  const Table = options.Table || (await import('./game/table.js')).Table;
+
+  const db = openDatabase(dataDir);
+  const accounts = new Accounts(db, config, { now, log });
+  const identity = new Identity();
+  const pictures = new Pictures(dataDir, config.maxPictureBytes);
+  const tables = new TableRegistry({
+    Table, accounts, identity, log, config, timers: options.timers, random: options.random, timing: options.tableTiming,
+  });
+
+  // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
+  let routes = null;
+  const httpServer = http.createServer((req, res) => routes(req, res));
+  const io = new Server(httpServer, {
+    transports: ['websocket', 'polling'],
+    maxHttpBufferSize: 4 * 1024 * 1024,
+    serveClient: false,
+    cors: { origin: false },
+  });
+
+  const services = { accounts, identity, tables, pictures, config, log };
+  const handlers = {
+    main: { ...accountHandlers(services), ...lobbyHandlers(services) },
+    game: tableHandlers(services),
+  };
+  const listen = createDispatcher({ handlers, identity, log });
+
+  // Balance changes reach the player's sockets once the change's own messages are out.
+  const pendingBalances = new Set();
+  accounts.onBalanceChange((playerId) => {
+    if (pendingBalances.has(playerId)) return;
+    pendingBalances.add(playerId);
+    setImmediate(() => {
+      pendingBalances.delete(playerId);
+      tables.pushBalance(playerId);
+    });
+  });
+  identity.onPlayerGone((playerId) => tables.playerGone(playerId));
+
+  function onConnection(kind) {
+    return (socket) => {
+      identity.attach(socket);
+      const address = socket.handshake.address;
+      log.info(`connect ${socket.nsp.name} conn=${socket.conn.id} from=${address}`);
+      socket.on('disconnect', (reason) => log.info(`disconnect ${socket.nsp.name} conn=${socket.conn.id} (${reason})`));
+      listen(kind, socket);
+    };
+  }
+
+  io.of('/').on('connection', onConnection('main'));
+  for (const kind of ['hi_low', 'scratch_card', 'lucky_draw']) io.of(`/${kind}`).on('connection', onConnection(kind));
+  const games = io.of(gameNamespacePattern);
+  const gameConnection = onConnection('game');
+  games.on('connection', (socket) => {
+    tables.addNamespace(socket.nsp);
+    gameConnection(socket);
+  });
+
+  // Account-wide announcements, from the admin console or the test routes.
+  const admin = {
+    maintenance(message = 'Game is under maintenance') {
+      io.of('/').emit('OnMaintenance', { message });
+      log.info('admin maintenance announced');
+    },
+    message(message) {
+      io.of('/').emit('OnMessage', { message });
+      log.info('admin message sent to everyone');
+    },
+    notify(playerId, message) {
+      identity.emitTo(playerId, '/', 'OnNotification', { message });
+      log.info(`admin notification sent player=${playerId}`);
+    },
+  };
+
+  const testRoutes = {
+    'GET /test/otp': (query) => {
+      const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
+      return code ? { body: { code } } : { status: 404, body: { status: 'fail', message: 'No pending OTP.' } };
+    },
+    'POST /test/maintenance': () => {
+      admin.maintenance();
+      return { body: { status: 'success' } };
+    },
+    'POST /test/message': (query) => {
+      admin.message(query.get('text') || '');
+      return { body: { status: 'success' } };
+    },
+    'POST /test/notify': (query) => {
+      admin.notify(query.get('playerId') || '', query.get('text') || '');
+      return { body: { status: 'success' } };
+    },
+  };
+  routes = createHttpHandler({ config, pictures, testRoutes, log });
+
+  const sweeper = setInterval(() => tables.sweep(), sweepMs);
+  sweeper.unref();
+
+  await new Promise((resolve, reject) => {
+    httpServer.once('error', reject);
+    httpServer.listen(config.port, config.host, resolve);
+  });
+  const { port } = httpServer.address();
+
+  return {
+    port,
+    host: config.host,
+    dataDir,
+    accounts,
+    tables,
+    admin,
+    async close() {
+      clearInterval(sweeper);
+      tables.stopAll();
+      io.close();
+      await new Promise((resolve) => httpServer.close(() => resolve()));
+      db.close();
+    },
+  };
+}

@@ -1,0 +1,301 @@
+// The running tables: creating them, finding one for a player, and the glue between a table's
+// engine and the sockets. A table pushes to its Socket.IO room (everyone at the table screen) or
+// to one player's socket on the table's namespace; balances go through the account store.
+
+import crypto from 'node:crypto';
+import { BotRoster } from './game/bots.js';
+import { compareHands } from './game/hands.js';
+import { RequestError } from './errors.js';
+import { balanceUpdate, tableProfile } from './records.js';
+import { chaalLimitOf, Classes, Logos, maxBlindTurns, Namespaces, potLimitOf, TableTypeNames } from './lobby.js';
+
+export const TableGone = 'This table is no longer available.';
+
+const seatedIdsOf = (table) => table.seatedPlayers().map((entry) => (typeof entry === 'string' ? entry : entry.playerId ?? entry.id));
+
+export class TableRegistry {
+  // timers, random and timing (the engine's step lengths) are injected by tests.
+  constructor({ Table, accounts, identity, log, config, timers, random = Math.random, timing }) {
+    this.Table = Table;
+    this.accounts = accounts;
+    this.identity = identity;
+    this.log = log;
+    this.config = config;
+    this.timers = timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
+    this.random = random;
+    this.timing = { graceMs: config.graceSeconds * 1000, ...timing };
+    this.bots = new BotRoster({ random });
+    this.rooms = new Map();
+    this.namespaces = new Map(); // "/teenpatti" -> the Socket.IO namespace, once a client connected to it
+    this.nextTableNumber = 101;
+  }
+
+  addNamespace(nsp) {
+    this.namespaces.set(nsp.name, nsp);
+  }
+
+  // kind: a LobbyAction type; settings: boot, gameType, blindOnly, maxPlayers, speed, isLimitGame.
+  create(kind, settings) {
+    const roomId = crypto.randomBytes(12).toString('hex');
+    const boot = settings.boot;
+    const noLimit = kind === 'no_limit';
+    const gameType = settings.gameType || (kind === 'hukum' ? 'hukum' : 'normal');
+    const maxPlayers = settings.maxPlayers || 5;
+    const isLimitGame = settings.isLimitGame ?? true;
+    let potLimit = potLimitOf(boot);
+    if (noLimit) potLimit = boot * 4096;
+    if (kind === 'private') potLimit = isLimitGame ? potLimitOf(boot) * (maxPlayers === 7 ? 2 : 1) : 0;
+    const room = {
+      roomId,
+      kind,
+      namespace: Namespaces[kind],
+      tableNumber: String(this.nextTableNumber++),
+      dealerPic: 0,
+      members: new Set(),
+      gifts: new Map(),
+      classKey: settings.classKey || '',
+      config: {
+        roomId,
+        namespace: Namespaces[kind],
+        maxPlayers,
+        bootAmount: boot,
+        chaalLimit: noLimit ? 0 : chaalLimitOf(boot),
+        potLimit,
+        maxBlind: maxBlindTurns,
+        minBlind: 0,
+        speed: settings.speed || 'slow',
+        gameType,
+        isLimitGame,
+        noLimit,
+        blindOnly: Boolean(settings.blindOnly),
+        private: kind === 'private',
+        logo: gameType === 'hukum' && kind !== 'private' ? 'hukum' : Logos[kind],
+        typeOfTable: TableTypeNames[kind],
+        aceLowSecond: true,
+        timing: this.timing,
+      },
+    };
+    room.config.tableNumber = room.tableNumber;
+    room.table = new this.Table(room.config, this.#depsFor(room));
+    this.rooms.set(roomId, room);
+    this.log.info(`table created room=${roomId} kind=${kind} boot=${boot} seats=${maxPlayers} type=${gameType}`);
+    return room;
+  }
+
+  #depsFor(room) {
+    const nspName = `/${room.namespace}`;
+    const accounts = this.accounts;
+    room.out = {
+      toRoom: (event, record) => this.namespaces.get(nspName)?.to(room.roomId).emit(event, record),
+      toPlayer: (playerId, event, record) => this.identity.emitTo(playerId, nspName, event, record),
+    };
+    return {
+      out: room.out,
+      bank: {
+        chips: (id) => accounts.chips(id),
+        debit: (id, amount) => accounts.debit(id, amount),
+        credit: (id, amount) => accounts.credit(id, amount),
+        roundFinished: (stats) => this.#roundFinished(stats),
+      },
+      bots: this.bots,
+      timers: this.timers,
+      random: this.random,
+      log: this.log,
+      profile: (id) => {
+        const player = accounts.get(id);
+        return player ? { ...tableProfile(player), giftId: room.gifts.get(id) ?? 0 } : null;
+      },
+    };
+  }
+
+  // Statistics of the people in a finished round: games played and won, the biggest win, and
+  // the best hand ever held.
+  #roundFinished(stats) {
+    for (const entry of stats?.players ?? []) {
+      if (entry.bot || !this.accounts.get(entry.playerId)) continue;
+      this.accounts.recordRound({ playerId: entry.playerId, won: entry.won, chipsWon: entry.winingChips });
+      const best = this.accounts.bestHand(entry.playerId);
+      if (entry.cards?.length === 3 && (best.length !== 3 || compareHands(entry.cards, best) > 0)) {
+        this.accounts.setBestHand(entry.playerId, entry.cards);
+      }
+    }
+  }
+
+  joinResponse(room) {
+    const c = room.config;
+    return {
+      roomId: room.roomId,
+      bootAmount: c.bootAmount,
+      chaalLimit: c.chaalLimit,
+      potLimit: c.potLimit,
+      maxBlind: c.maxBlind,
+      dealerPic: room.dealerPic,
+      minBlind: c.minBlind,
+      tableSpeed: c.speed,
+      noOfPlayers: c.maxPlayers,
+      tableType: c.gameType,
+      tableLogo: c.logo,
+      typeOfTable: TableTypeNames[room.kind],
+      tableNumber: room.tableNumber,
+    };
+  }
+
+  get(roomId, namespace) {
+    const room = this.rooms.get(roomId);
+    return room && (!namespace || room.namespace === namespace) ? room : null;
+  }
+
+  seatedIds(room) {
+    return seatedIdsOf(room.table);
+  }
+
+  isSeated(room, playerId) {
+    return this.seatedIds(room).includes(playerId);
+  }
+
+  // The table at which the player still holds a seat.
+  seatOf(playerId) {
+    for (const room of this.rooms.values()) if (this.isSeated(room, playerId)) return room;
+    return null;
+  }
+
+  humansAt(room) {
+    return room.table.humanCount();
+  }
+
+  // Tables that a newcomer may be matched to, fullest of people first.
+  #candidates(filter) {
+    return [...this.rooms.values()]
+      .filter((room) => filter(room) && this.humansAt(room) < room.config.maxPlayers)
+      .sort((a, b) => this.humansAt(b) - this.humansAt(a));
+  }
+
+  // Seats the player at a matching table, opening a new one when none takes the player.
+  match(kind, settings, playerId, socket) {
+    const filter = (room) => room.kind === kind && room.config.bootAmount === settings.boot
+      && room.config.gameType === (settings.gameType || room.config.gameType)
+      && room.config.blindOnly === Boolean(settings.blindOnly);
+    for (const room of this.#candidates(filter)) {
+      const joined = this.tryJoin(room, playerId, socket);
+      if (joined) return joined;
+    }
+    const room = this.create(kind, settings);
+    return this.join(room, playerId, socket);
+  }
+
+  tryJoin(room, playerId, socket) {
+    try {
+      return this.join(room, playerId, socket);
+    } catch (error) {
+      if (error instanceof RequestError) return null;
+      throw error;
+    }
+  }
+
+  // Seats the player at the table (leaving any other table first) and subscribes the socket.
+  join(room, playerId, socket) {
+    if (this.accounts.chips(playerId) < room.config.bootAmount) {
+      throw new RequestError('You do not have enough chips to join this table.');
+    }
+    const current = this.seatOf(playerId);
+    if (current === room) return this.rejoin(room, playerId, socket);
+    if (current) this.leave(current, playerId, socket);
+    socket.join(room.roomId);
+    const answer = room.table.join(playerId, {});
+    if (!answer || answer.error) {
+      socket.leave(room.roomId);
+      this.#dropIfIdle(room);
+      throw new RequestError(answer?.error || 'This table is full. Please choose another table.');
+    }
+    room.members.add(playerId);
+    this.log.info(`table join room=${room.roomId} player=${playerId}`);
+    return room;
+  }
+
+  // A player coming back to the table they still sit at.
+  rejoin(room, playerId, socket) {
+    socket.join(room.roomId);
+    room.members.add(playerId);
+    room.table.reconnected(playerId);
+    return room;
+  }
+
+  watch(room, playerId, socket) {
+    socket.join(room.roomId);
+    room.members.add(playerId);
+  }
+
+  leave(room, playerId, socket) {
+    room.table.leave(playerId);
+    room.members.delete(playerId);
+    room.gifts.delete(playerId);
+    if (socket) socket.leave(room.roomId);
+    else for (const s of this.identity.socketsOf(playerId, `/${room.namespace}`)) s.leave(room.roomId);
+    this.#dropIfIdle(room);
+  }
+
+  // A player's connection is gone: seats are kept for the grace period (the table times them
+  // out), people only watching are let go.
+  playerGone(playerId) {
+    for (const room of [...this.rooms.values()]) {
+      if (this.isSeated(room, playerId)) room.table.disconnected(playerId);
+      else room.members.delete(playerId);
+      this.#dropIfIdle(room);
+    }
+  }
+
+  #dropIfIdle(room) {
+    if (!room.table.isEmpty()) return;
+    if ([...room.members].some((id) => this.identity.isOnline(id))) return;
+    room.table.stop();
+    this.rooms.delete(room.roomId);
+    this.log.info(`table closed room=${room.roomId}`);
+  }
+
+  // Tables left without people since the last look (after grace periods ran out).
+  sweep() {
+    for (const room of [...this.rooms.values()]) this.#dropIfIdle(room);
+  }
+
+  playOnList(classKey, gameType, blindOnly) {
+    const cls = Classes.find((c) => c.key === classKey);
+    if (!cls) throw new RequestError('Please choose a valid table class.');
+    const matches = (room) => room.kind === 'play_on' && room.classKey === classKey
+      && room.config.gameType === gameType && room.config.blindOnly === blindOnly;
+    const open = [...this.rooms.values()].filter(matches);
+    if (!open.some((room) => this.humansAt(room) < room.config.maxPlayers)) {
+      open.push(this.create('play_on', { boot: cls.boot, gameType, blindOnly, classKey }));
+    }
+    return open.map((room) => ({
+      roomId: room.roomId,
+      tableNumber: room.tableNumber,
+      bootAmount: room.config.bootAmount,
+      maxBet: room.config.chaalLimit,
+      maxPot: room.config.potLimit,
+      gameMode: blindOnly ? 'blind' : 'normal',
+      gameType,
+      maxPlayers: String(room.config.maxPlayers),
+      players: String(this.seatedIds(room).length),
+    }));
+  }
+
+  playOnTable(tableNumber, gameType) {
+    for (const room of this.rooms.values()) {
+      if (room.kind === 'play_on' && room.tableNumber === tableNumber && room.config.gameType === gameType) return room;
+    }
+    return null;
+  }
+
+  stopAll() {
+    for (const room of this.rooms.values()) room.table.stop();
+    this.rooms.clear();
+  }
+
+  pushBalance(playerId) {
+    const player = this.accounts.get(playerId);
+    if (!player) return;
+    this.identity.emitTo(playerId, '/', 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player));
+    const room = this.seatOf(playerId);
+    if (room) this.identity.emitTo(playerId, `/${room.namespace}`, 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player, room.roomId));
+  }
+}

@@ -1,0 +1,102 @@
+// Helpers for tests that talk to a real game server over real sockets: a server on a free port
+// with a fresh data folder, Socket.IO clients, requests that resolve to their envelope, and
+// waiting for pushed events.
+
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { io as connectSocket } from 'socket.io-client';
+import { createGameServer } from '../../src/server.js';
+import { silentLogger } from '../../src/log.js';
+
+export function tempDir() {
+  return fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-test-'));
+}
+
+// Starts a server on 127.0.0.1 with a free port. options go to createGameServer; dataDir
+// defaults to a new temporary folder, test routes are on.
+export async function startServer(options = {}) {
+  const dataDir = options.dataDir || tempDir();
+  const server = await createGameServer({ port: 0, test: true, log: silentLogger, ...options, dataDir });
+  const url = `http://127.0.0.1:${server.port}`;
+  const sockets = [];
+  return {
+    server,
+    url,
+    dataDir,
+    // A socket on a namespace; auth is the handshake's auth object.
+    connect(namespace = '/', { auth, manager } = {}) {
+      const socket = manager
+        ? manager.socket(namespace, { auth })
+        : connectSocket(`${url}${namespace}`, { transports: ['websocket'], forceNew: true, reconnection: false, auth });
+      if (manager) socket.connect();
+      sockets.push(socket);
+      return socket;
+    },
+    async close() {
+      for (const socket of sockets) socket.disconnect();
+      await server.close();
+    },
+  };
+}
+
+export function connected(socket) {
+  return socket.connected ? Promise.resolve() : new Promise((resolve, reject) => {
+    socket.once('connect', resolve);
+    socket.once('connect_error', reject);
+  });
+}
+
+// Emits one request and resolves to the acknowledgement's envelope.
+export async function request(socket, event, payload, timeoutMs = 5000) {
+  await connected(socket);
+  return socket.timeout(timeoutMs).emitWithAck(event, payload);
+}
+
+// Resolves with the record of the next push of `event` that satisfies `test`.
+export function nextPush(socket, event, test = () => true, timeoutMs = 5000) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => {
+      socket.off(event, listener);
+      reject(new Error(`no ${event} within ${timeoutMs} ms`));
+    }, timeoutMs);
+    function listener(...args) {
+      const record = args[args.length - 1];
+      if (!test(record)) return;
+      clearTimeout(timer);
+      socket.off(event, listener);
+      resolve(record);
+    }
+    socket.on(event, listener);
+  });
+}
+
+// Collects every push of the given events, in arrival order, as { event, record }.
+export function recordPushes(socket, events) {
+  const log = [];
+  for (const event of events) socket.on(event, (...args) => log.push({ event, record: args[args.length - 1] }));
+  return log;
+}
+
+export const location = { ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '' };
+
+export function registration(username, overrides = {}) {
+  return {
+    deviceId: 'device-1', name: `Player ${username}`, username, emailMobile: `${username}@mail.com`,
+    password: 'secret123', referralCode: '', ...location, ...overrides,
+  };
+}
+
+export function userLogin(username, password = 'secret123') {
+  return { deviceId: 'device-1', isFbLogin: false, username, password, platform: 'Linux', ...location, imeiNumber: '' };
+}
+
+// Registers and logs in a user on a fresh default-namespace socket: { socket, player, token }.
+export async function signedIn(env, username, overrides = {}) {
+  const socket = env.connect('/');
+  const registered = await request(socket, 'RegisterPlayer', registration(username, overrides));
+  if (registered.status !== 'success') throw new Error(`register ${username}: ${registered.message}`);
+  const login = await request(socket, 'LoginPlayer', userLogin(username, overrides.password));
+  if (login.status !== 'success') throw new Error(`login ${username}: ${login.message}`);
+  return { socket, player: login.result, token: login.result.sessionToken };
+}
