@@ -6,6 +6,7 @@
 #include "app/TableManager.h"
 #include "app/UserManager.h"
 #include "app/Utility.h"
+#include "net/LogRedaction.h"
 #include "net/socketio/SocketIoConnection.h"
 
 #include <QBuffer>
@@ -21,33 +22,12 @@ namespace {
 
 const QString kLoadingPanel = QStringLiteral("LoadingPanel");
 const QString kGamePanel = QStringLiteral("GamePanel");
-constexpr const char* kHidden = "********";
 
 // Requests that write no line to the debug log, neither for the request nor for its answer.
 bool IsQuiet(const QString& event)
 {
     return event == Events::SentOTP || event == Events::VerifyOTP || event == Events::GetLiveCounter
            || event == Events::PlayerProfile;
-}
-
-// Secrets never written to the log, wherever they appear in a payload or an answer.
-bool IsSecretKey(const std::string& key) { return key == "password" || key == "sessionToken"; }
-
-Json Redacted(const Json& json)
-{
-    if (json.is_object()) {
-        Json copy = Json::object();
-        for (auto it = json.begin(); it != json.end(); ++it)
-            copy[it.key()] = IsSecretKey(it.key()) ? Json(kHidden) : Redacted(it.value());
-        return copy;
-    }
-    if (json.is_array()) {
-        Json copy = Json::array();
-        for (const Json& element : json)
-            copy.push_back(Redacted(element));
-        return copy;
-    }
-    return json;
 }
 
 std::unique_ptr<SocketConnection> MakeSocketIoConnection(const QString& baseUrl)
@@ -76,7 +56,7 @@ APIManager::APIManager(Config config, QObject* parent)
         m_config.connectionFactory = MakeSocketIoConnection;
     if (!m_config.quitApplication)
         m_config.quitApplication = [] { QCoreApplication::quit(); };
-    if (Utility* utility = Utility::Instance(); utility && !utility->baseUrl)
+    if (Utility* utility = SingleInstance<Utility>::Instance(); utility && !utility->baseUrl)
         utility->baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
     if (auto* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &APIManager::CloseConnection);
@@ -238,7 +218,7 @@ void APIManager::Log(const QString& line) const
         DebugLog::Write(QStringLiteral("[APIManager] ") + line);
 }
 
-QString APIManager::LogText(const Json& json) { return JsonRecord::Text(Redacted(json)); }
+QString APIManager::LogText(const Json& json) { return LogRedaction::Of(json); }
 
 void APIManager::Emit(NamespaceSocket* socket, const QString& event, const Json& payload,
                       std::function<void(const Json& message)> onMessage)
@@ -255,7 +235,7 @@ void APIManager::Emit(NamespaceSocket* socket, const QString& event, const Json&
                  [this, event, logged, generation, onMessage = std::move(onMessage)](const Json& args) {
                      if (generation != m_generation)
                          return;
-                     const std::optional<Json> message = Ack::LastElement(args);
+                     const Ack::LastElement message(args);
                      if (!message) {
                          Log(QStringLiteral("Response of ") + event + QStringLiteral(" dropped: not JSON"));
                          return;

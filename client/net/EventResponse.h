@@ -32,23 +32,41 @@ void ReadRecord(const Json& json, EventResponse<T>& record)
 namespace Ack {
 
 // The message of an acknowledgement or a pushed event: the last element of the argument array.
-// A text element is parsed as JSON; an object or array element is used as it is. Nothing when the
-// arguments are empty or the text is not JSON.
-inline std::optional<Json> LastElement(const Json& args)
+// A text element is parsed as JSON; an object or array element is used where it is (never
+// copied, however deep it is). Empty when the arguments are empty or the text is not JSON.
+class LastElement
 {
-    if (!args.is_array() || args.empty())
-        return std::nullopt;
-    const Json& last = args.back();
-    if (last.is_string())
-        return JsonRecord::Parse(last.get_ref<const std::string&>());
-    return last;
-}
+public:
+    explicit LastElement(const Json& args)
+    {
+        if (!args.is_array() || args.empty())
+            return;
+        const Json& last = args.back();
+        if (!last.is_string()) {
+            m_message = &last;
+            return;
+        }
+        m_parsed = Json::parse(last.get_ref<const std::string&>(), nullptr, false);
+        if (!m_parsed.is_discarded())
+            m_message = &m_parsed;
+    }
+    LastElement(const LastElement&) = delete;
+    LastElement& operator=(const LastElement&) = delete;
+
+    explicit operator bool() const { return m_message != nullptr; }
+    const Json& operator*() const { return *m_message; }
+    const Json* operator->() const { return m_message; }
+
+private:
+    Json m_parsed;
+    const Json* m_message = nullptr;
+};
 
 // The envelope of an acknowledgement with its `result` read as T.
 template <typename T>
 std::optional<EventResponse<T>> Decode(const Json& args)
 {
-    const std::optional<Json> message = LastElement(args);
+    const LastElement message(args);
     if (!message)
         return std::nullopt;
     return FromJson<EventResponse<T>>(*message);
@@ -58,7 +76,7 @@ std::optional<EventResponse<T>> Decode(const Json& args)
 template <typename T>
 std::optional<T> DecodeEvent(const Json& args)
 {
-    const std::optional<Json> message = LastElement(args);
+    const LastElement message(args);
     if (!message)
         return std::nullopt;
     return FromJson<T>(*message);

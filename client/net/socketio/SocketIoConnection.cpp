@@ -281,9 +281,10 @@ void SocketIoConnection::Close()
     m_reconnecting = false;
     m_attempts = 0;
     m_reconnectTimer.stop();
-    if (m_state == State::Open || m_state == State::Opening)
+    if (m_state == State::Waiting)
+        m_state = State::Closed;
+    else
         OnTransportLost(kIoClientDisconnect);
-    m_state = State::Closed;
 }
 
 void SocketIoConnection::SetAuth(const Json& auth)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "NetFakes.h"
+
+#include "app/TableManager.h"
+#include "app/UserManager.h"
+#include "app/Utility.h"
+#include "net/APIManager.h"
+#include "platform/DeviceIdentity.h"
+
+#include <memory>
+
+class FixedDeviceIdentity : public DeviceIdentity
+{
+public:
+    QString DeviceId() const override { return QStringLiteral("device-1"); }
+};
+
+// A fresh session, table and connection manager over a recording connection.
+struct ApiFixture
+{
+    explicit ApiFixture(bool isStagingBuild = false)
+    {
+        utility.SetDeviceIdentity(&identity);
+        user.SetPlayerId(QStringLiteral("p1"));
+        user.SetIpAddress(QStringLiteral("203.0.113.7"));
+        user.SetLongitude(72.5);
+        user.SetLatitude(23.25);
+        user.SetCity(QStringLiteral("Ahmedabad"));
+        user.SetRegion(QStringLiteral("Gujarat"));
+        table.SetRoomId(QStringLiteral("room9"));
+
+        APIManager::Config config;
+        config.dialogs = &dialogs;
+        config.isStagingBuild = isStagingBuild;
+        config.server = Server::Local;
+        config.connectionFactory = [this](const QString& baseUrl) {
+            baseUrls.append(baseUrl);
+            auto made = std::make_unique<RecordingConnection>();
+            connection = made.get();
+            return made;
+        };
+        config.pushToken = [this] { return pushToken; };
+        config.quitApplication = [this] { ++quitCalls; };
+        api = std::make_unique<APIManager>(std::move(config));
+    }
+
+    RecordingSocket* Socket(const QString& nsp) const { return connection ? connection->Get(nsp) : nullptr; }
+    RecordingSocket* Root() const { return Socket(QStringLiteral("/")); }
+
+    FixedDeviceIdentity identity;
+    Utility utility;
+    UserManager user;
+    TableManager table;
+    RecordingDialogs dialogs;
+    RecordingConnection* connection = nullptr;
+    QStringList baseUrls;
+    QString pushToken;
+    int quitCalls = 0;
+    std::unique_ptr<APIManager> api;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "app/DialogHost.h"
+#include "net/socketio/NamespaceSocket.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// A namespace socket that records what is emitted and lets a test fire events at its handlers.
+class RecordingSocket : public NamespaceSocket
+{
+public:
+    struct Emitted
+    {
+        QString event;
+        Json args;
+        AckHandler ack;
+    };
+
+    explicit RecordingSocket(QString nsp) : m_nsp(std::move(nsp)) {}
+
+    QString Namespace() const override { return m_nsp; }
+    bool IsConnected() const override { return connected; }
+    HandlerId On(const QString& event, EventHandler handler) override
+    {
+        handlers.push_back({++m_lastId, event, std::move(handler)});
+        return m_lastId;
+    }
+    void Off(const QString& event) override
+    {
+        std::erase_if(handlers, [&](const Handler& h) { return h.event == event; });
+    }
+    void Off(HandlerId id) override
+    {
+        std::erase_if(handlers, [&](const Handler& h) { return h.id == id; });
+    }
+    void Emit(const QString& event, const Json& args, AckHandler ack = {}) override
+    {
+        emitted.push_back({event, args, std::move(ack)});
+    }
+    void Connect() override { ++connectCalls; }
+    void Disconnect() override { ++disconnectCalls; }
+
+    // Runs the handlers of `event` as the connection would.
+    void Fire(const QString& event, const Json& args = Json::array())
+    {
+        const auto copy = handlers;
+        for (const Handler& h : copy) {
+            if (h.event == event)
+                h.fn(args);
+        }
+    }
+    int HandlerCount(const QString& event) const
+    {
+        return static_cast<int>(std::count_if(handlers.begin(), handlers.end(),
+                                              [&](const Handler& h) { return h.event == event; }));
+    }
+    QStringList EmittedEvents() const
+    {
+        QStringList names;
+        for (const Emitted& e : emitted)
+            names.append(e.event);
+        return names;
+    }
+
+    struct Handler
+    {
+        HandlerId id;
+        QString event;
+        EventHandler fn;
+    };
+    std::vector<Handler> handlers;
+    std::vector<Emitted> emitted;
+    bool connected = true;
+    int connectCalls = 0;
+    int disconnectCalls = 0;
+
+private:
+    QString m_nsp;
+    HandlerId m_lastId = 0;
+};
+
+// A connection of recording sockets.
+class RecordingConnection : public SocketConnection
+{
+public:
+    NamespaceSocket* Socket(const QString& nsp) override
+    {
+        auto& slot = sockets[nsp];
+        if (!slot) {
+            slot = std::make_unique<RecordingSocket>(nsp);
+            order.append(nsp);
+        }
+        return slot.get();
+    }
+    void Open() override { ++openCalls; }
+    void Close() override { ++closeCalls; }
+    void SetAuth(const Json& value) override { auth = value; }
+
+    RecordingSocket* Get(const QString& nsp) const
+    {
+        const auto found = sockets.find(nsp);
+        return found == sockets.end() ? nullptr : found->second.get();
+    }
+
+    std::map<QString, std::unique_ptr<RecordingSocket>> sockets;
+    QStringList order;
+    Json auth;
+    int openCalls = 0;
+    int closeCalls = 0;
+};
+
+// The panel manager's dialogs, recorded.
+class RecordingDialogs : public DialogHost
+{
+public:
+    struct Confirmation
+    {
+        QString message, positive, negative;
+        std::function<void()> onPositive, onNegative;
+    };
+
+    void DisplayLoader(const QString& text) override
+    {
+        loaderShown = true;
+        loaderTexts.append(text);
+    }
+    void HideLoader() override
+    {
+        loaderShown = false;
+        ++hideLoaderCalls;
+    }
+    void DisplayMessagePanel(const QString& message, std::function<void()>) override { messages.append(message); }
+    void DisplayConfirmationPanel(const QString& message, const QString& positiveText, const QString& negativeText,
+                                  std::function<void()> onPositive, std::function<void()> onNegative) override
+    {
+        confirmations.push_back({message, positiveText, negativeText, std::move(onPositive), std::move(onNegative)});
+    }
+    bool IsPanelShown(const QString& panelClass) const override { return shownPanels.contains(panelClass); }
+
+    bool loaderShown = false;
+    QStringList loaderTexts;
+    int hideLoaderCalls = 0;
+    QStringList messages;
+    std::vector<Confirmation> confirmations;
+    QSet<QString> shownPanels;
+};
