@@ -224,7 +224,7 @@ export class Round {
 
   #potLimitReached() {
     const limit = this.settings.potLimit;
-    return !this.settings.noLimit && limit > 0 && this.pot >= limit;
+    return limit > 0 && this.pot >= limit;
   }
 
   // A chaal or blind bet of `amount` by the player whose turn it is.

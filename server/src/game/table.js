@@ -88,6 +88,8 @@ export class Table {
     this.seats = new Array(this.config.maxPlayers === 5 ? 5 : 7).fill(null);
     this.state = 'idle'; // idle | countdown | playing | finished | stopped
     this.round = null;
+    this.dealt = false;
+    this.paused = false;
     this.dealerSeat = -1;
     this.countdown = 0;
     this.deadline = 0;
@@ -98,6 +100,7 @@ export class Table {
       debit: (id, amount) => this.#walletOf(id).debit(id, amount),
       credit: (id, amount) => this.#walletOf(id).credit(id, amount),
     };
+    if (this.config.botsWithoutPeople) this.#scheduleBotFill();
   }
 
   // --- seats ---------------------------------------------------------------------------
@@ -512,6 +515,7 @@ export class Table {
     });
     this.state = 'playing';
     this.dealt = false;
+    this.paused = false;
     this.rounds += 1;
     const paid = this.round.collectBoot();
     this.#toRoom('OnGameStarted', { roomId: this.roomId });
@@ -537,6 +541,7 @@ export class Table {
 
   #beginTurn() {
     this.#cancelTurnTimers();
+    this.paused = false;
     if (this.state !== 'playing' || this.round.finished) return;
     const round = this.round;
     const id = round.turn;
@@ -588,6 +593,7 @@ export class Table {
 
   action(playerId, { action, amount, hasRaised } = {}) {
     if (this.state !== 'playing' || !this.round || !this.dealt) return { error: 'No round is being played.' };
+    if (this.paused) return { error: 'It is not your turn.' };
     const round = this.round;
     let result;
     if (action === 'chaal') result = round.chaal(playerId, Number(amount), Boolean(hasRaised));
@@ -648,6 +654,7 @@ export class Table {
     const outcome = { roomId: this.roomId, sideShowLoserId: result.loser.playerId, sideShowWinnerId: result.winner.playerId };
     this.#toRoom('OnSideShowPlayerPack', outcome);
     this.#toRoom('OnSideShowWinner', outcome);
+    this.paused = true;
     this.#schedule('turn', () => this.#afterAction(), this.timing.sideShowResultMs);
   }
 
