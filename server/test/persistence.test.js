@@ -1,0 +1,29 @@
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import { request, signedIn, startServer, tempDir, userLogin } from './support/server.js';
+
+describe('a restart of the server', () => {
+  it('keeps accounts, balances and session tokens', async () => {
+    const dataDir = tempDir();
+    const first = await startServer({ dataDir, startingChips: 5000 });
+    const { socket, player, token } = await signedIn(first, 'steady');
+    const bonus = await request(socket, 'AddDailyBonus', { playerId: player.playerId });
+    assert.equal(bonus.status, 'success');
+    assert.equal(bonus.result.chips, 6000);
+    await first.close();
+
+    const second = await startServer({ dataDir, startingChips: 1 });
+    try {
+      const login = await request(second.connect('/'), 'LoginPlayer', userLogin('steady'));
+      assert.equal(login.status, 'success');
+      assert.equal(login.result.playerId, player.playerId);
+      assert.equal(login.result.chips, 6000);
+      const resumed = second.connect('/', { auth: { token } });
+      assert.equal((await request(resumed, 'ReconnectCommon', { playerId: player.playerId })).status, 'success');
+      const twice = await request(resumed, 'AddDailyBonus', { playerId: player.playerId });
+      assert.equal(twice.status, 'fail', 'the claim of today is remembered');
+    } finally {
+      await second.close();
+    }
+  });
+});
