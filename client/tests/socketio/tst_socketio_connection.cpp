@@ -70,7 +70,6 @@ public:
     QUrl Url(const QString& scheme = "http") const { return QUrl(QString("%1://127.0.0.1:%2").arg(scheme).arg(m_port)); }
     // What the script printed after its "LISTENING" line.
     QByteArray Output() { return m_process ? m_process->readAllStandardOutput() : QByteArray(); }
-    quint16 Port() const { return m_port; }
 
 private:
     QString m_script;
