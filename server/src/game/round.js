@@ -138,10 +138,9 @@ export class Round {
     if (!this.canSee(id)) return { error: 'You cannot see your cards yet.' };
     p.seen = true;
     p.lastAction = 'Seen';
-    if (p.defaults.isBlind !== DefaultState.HIDDEN) {
-      p.defaults.isChaal = p.defaults.isBlind;
-      p.defaults.isBlind = DefaultState.HIDDEN;
-    }
+    // A blind choice made in advance does not carry over to seen stakes.
+    p.defaults.isBlind = DefaultState.HIDDEN;
+    p.defaults.isChaal = DefaultState.OFF;
     return { cards: [...p.cards], seenNow: true };
   }
 

@@ -370,3 +370,27 @@ test('bots fill the table, play rounds, give up seats to people and leave with t
   assert.equal(fx.table.state, 'idle');
   assert.equal(fx.timers.pending(), 0);
 });
+
+test('a hukum table turns up a card that no player holds', () => {
+  const fx = makeTable({ gameType: 'hukum' }, { balances: three });
+  seatThree(fx);
+  fx.startRound();
+  const { hukum } = fx.last('OnPlayerDeck');
+  assert.match(hukum, /^[2-9TJQKA][SDCH]$/);
+  const held = ['a', 'b', 'c'].flatMap((id) => fx.table.seeCard(id).cards);
+  assert.equal(new Set([...held, hukum]).size, 10);
+  assert.equal(fx.table.joinResponse().tableType, 'hukum');
+});
+
+test('seeing drops a blind choice made in advance', () => {
+  const fx = makeTable({}, { balances: three });
+  seatThree(fx);
+  fx.startRound();
+  fx.table.defaultAction('c', 'blind', true);
+  fx.table.seeCard('c');
+  fx.act('b', 'chaal', 100);
+  assert.deepEqual(fx.last('OnTurnPlayer').defaultButtons[1], { playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 });
+  fx.take();
+  fx.timers.advance(1000);
+  assert.deepEqual(fx.events(), []);
+});
