@@ -345,7 +345,8 @@ void SocketIoConnection::StartAttempt()
     m_state = State::Opening;
     m_webSocket.reset(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest));
     QWebSocket* ws = m_webSocket.get();
-    // Certificate verification stays at Qt's default (on): sslErrors are never ignored.
+    // Certificate verification stays at Qt's default (on): sslErrors are never ignored. Qt
+    // WebSockets turns Nagle's algorithm off (TCP_NODELAY) on its socket by itself.
     ws->setMaxAllowedIncomingMessageSize(quint64(std::max<qint64>(1, m_options.maxIncomingMessageBytes)));
     ws->setMaxAllowedIncomingFrameSize(quint64(std::max<qint64>(1, m_options.maxIncomingMessageBytes)));
     connect(ws, &QWebSocket::textMessageReceived, this, &SocketIoConnection::OnFrame);
