@@ -34,8 +34,7 @@ export function decideTurn(view, random, handOptions) {
   if (!view.seen) {
     if (!canBet) return { action: 'pack' };
     if (options.enableShowButton && random() < 0.15) return { action: 'show', amount: options.minChaal };
-    const raise = random() < 0.15 && options.maxChaal > options.minChaal;
-    return { action: 'chaal', amount: raise ? options.maxChaal : options.minChaal };
+    return { action: 'chaal', amount: random() < 0.15 ? raised(options) : options.minChaal };
   }
   const strength = handStrength(view.cards, handOptions);
   const luck = random();
@@ -46,8 +45,12 @@ export function decideTurn(view, random, handOptions) {
   if (options.enableSideShowButton && strength > 0.45 && strength < 0.8 && random() < 0.3) {
     return { action: 'sideshow', amount: options.minChaal };
   }
-  const raise = strength > 0.7 && random() < 0.5 && options.maxChaal > options.minChaal;
-  return { action: 'chaal', amount: raise ? options.maxChaal : options.minChaal };
+  return { action: 'chaal', amount: strength > 0.7 && random() < 0.5 ? raised(options) : options.minChaal };
+}
+
+// A raise doubles the lowest bet at most, also where the table sets no upper limit.
+function raised(options) {
+  return Math.max(options.minChaal, Math.min(options.maxChaal, options.minChaal * 2));
 }
 
 // Whether a bot accepts a side show asked of it; `cards` are its own (it has seen them).
