@@ -71,6 +71,16 @@ export function nextPush(socket, event, test = () => true, timeoutMs = 5000) {
   });
 }
 
+// Resolves once test() holds, checking every few milliseconds (for pushes that may already be
+// on their way when a test starts looking).
+export async function until(test, what, timeoutMs = 5000) {
+  const end = Date.now() + timeoutMs;
+  while (!test()) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 5));
+  }
+}
+
 // Collects every push of the given events, in arrival order, as { event, record }.
 export function recordPushes(socket, events) {
   const log = [];
