@@ -321,7 +321,7 @@ export class Table {
     }
     if (this.state !== 'playing' || !this.round || this.round.finished) return;
     const round = this.round;
-    this.#toPlayerDirect(playerId, 'OnJoinPlayerDeck', this.#deckRecord());
+    this.#toPlayerDirect(playerId, 'OnJoinPlayerDeck', this.#deckRecord(round.active()));
     const p = round.player(playerId);
     if (p && p.seen && !p.packed) {
       this.#toPlayerDirect(playerId, 'OnPlayerCards', { roomId: this.roomId, playerId, playerCards: [...p.cards] });
@@ -335,10 +335,11 @@ export class Table {
     this.deps.out.toPlayer(playerId, event, record);
   }
 
-  #deckRecord() {
+  // The players holding cards: everyone at the deal, those still in play for a late arrival.
+  #deckRecord(players = this.round.players) {
     const round = this.round;
     return {
-      playerCards: round.players.map((p) => ({ playerId: p.playerId })),
+      playerCards: players.map((p) => ({ playerId: p.playerId })),
       dealerId: round.dealerId,
       hukum: round.hukum,
       potAmount: round.pot,
@@ -595,6 +596,7 @@ export class Table {
     if (this.state !== 'playing' || !this.round || !this.dealt) return { error: 'No round is being played.' };
     if (this.paused) return { error: 'It is not your turn.' };
     const round = this.round;
+    const couldSee = round.canSee(playerId);
     let result;
     if (action === 'chaal') result = round.chaal(playerId, Number(amount), Boolean(hasRaised));
     else if (action === 'pack') result = round.pack(playerId, 'pack');
@@ -604,6 +606,7 @@ export class Table {
     if (result.error) return result;
     this.#cancelTurnTimers();
     this.#toRoom('OnPlayerAction', { roomId: this.roomId, ...result.record });
+    if (!couldSee && round.canSee(playerId)) this.#toPlayer(playerId, 'OnEnableSeenButton', { roomId: this.roomId });
     if (result.potLimit) this.#toRoom('OnPotLimitReached', { roomId: this.roomId });
     if (result.sideShow) this.#beginSideShow(result.sideShow);
     else this.#afterAction();

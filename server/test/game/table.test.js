@@ -316,6 +316,10 @@ test('leaving, standing up, disconnection and rejoining', async (t) => {
     seatThree(fx);
     fx.startRound();
     fx.table.seeCard('c');
+    fx.table.defaultAction('a', 'pack', false);
+    fx.act('b', 'chaal', 100);
+    fx.act('c', 'chaal', 200);
+    fx.timers.advance(1000); // a packs as chosen in advance
     fx.timers.advance(4000);
     fx.take();
     fx.table.resubscribe('c');
@@ -323,9 +327,11 @@ test('leaving, standing up, disconnection and rejoining', async (t) => {
     assert.deepEqual(pushed.map((p) => [p.to, p.event]), [
       ['c', 'OnPlayerInfoList'], ['c', 'OnJoinPlayerDeck'], ['c', 'OnPlayerCards'], ['c', 'OnTurnPlayer'],
     ]);
+    assert.deepEqual(pushed[1].record.playerCards, [{ playerId: 'b' }, { playerId: 'c' }]); // a has packed
     assert.equal(pushed[2].record.playerCards.length, 3);
     assert.deepEqual([pushed[3].record.playerId, pushed[3].record.timer], ['b', 6]);
-    assert.equal(pushed[0].record.result.find((p) => p.id === 'c').blind, false);
+    const info = Object.fromEntries(pushed[0].record.result.map((p) => [p.id, [p.status, p.blind, p.packed, p.lastAction, p.betAmount]]));
+    assert.deepEqual(info, { a: ['playing', true, true, 'Pack', 0], b: ['playing', true, false, 'Blind', 100], c: ['playing', false, false, 'Chaal', 200] });
   });
   await t.test('manual join takes a free seat only', () => {
     const fx = makeTable({}, { balances: three });
@@ -393,4 +399,17 @@ test('seeing drops a blind choice made in advance', () => {
   fx.take();
   fx.timers.advance(1000);
   assert.deepEqual(fx.events(), []);
+});
+
+test('with minBlind set, the see button is offered after that many blind bets', () => {
+  const fx = makeTable({ minBlind: 1 }, { balances: { a: 10_000, b: 10_000 } });
+  fx.table.join('a');
+  fx.table.join('b');
+  fx.startRound();
+  assert.ok(!fx.pushes.some((p) => p.event === 'OnEnableSeenButton'));
+  assert.equal(fx.table.seeCard('b').error, 'You cannot see your cards yet.');
+  fx.take();
+  fx.act('b', 'chaal', 100);
+  assert.deepEqual(fx.take().map((p) => [p.to, p.event]), [['room', 'OnPlayerAction'], ['b', 'OnEnableSeenButton'], ['room', 'OnTurnPlayer']]);
+  assert.equal(fx.table.seeCard('b').cards.length, 3);
 });
