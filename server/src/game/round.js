@@ -375,15 +375,20 @@ export class Round {
     this.finished = { reason, handType, winners: paid, pot };
   }
 
-  // Ends an unfinished round by giving every player back what they put in (a closing table).
+  // Ends an unfinished round when its table closes: the players still in play get back what
+  // they put in, and share what the packed players forfeited (leaving never buys a refund).
   revert() {
     if (this.finished) return [];
-    const returned = this.players
-      .filter((p) => p.betTotal > 0)
-      .map((p) => {
-        this.wallet.credit(p.playerId, p.betTotal);
-        return { playerId: p.playerId, revertChips: p.betTotal };
-      });
+    const active = this.active();
+    const forfeited = this.players.filter((p) => p.packed).reduce((sum, p) => sum + p.betTotal, 0);
+    const share = Math.floor(forfeited / active.length);
+    let rest = forfeited - share * active.length;
+    const returned = active.map((p) => {
+      const amount = p.betTotal + share + rest;
+      rest = 0;
+      this.wallet.credit(p.playerId, amount);
+      return { playerId: p.playerId, revertChips: amount };
+    });
     this.pot = 0;
     this.finished = { reason: 'reverted', handType: '', winners: [], pot: 0 };
     return returned;

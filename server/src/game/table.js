@@ -722,7 +722,7 @@ export class Table {
     this.#schedule('next', () => this.#maybeStartCountdown(), this.timing.resetMs);
   }
 
-  // Closes the table: timers end and an unfinished round gives every player back their bets.
+  // Closes the table: timers end and an unfinished round is given back (Round.revert).
   stop() {
     for (const name of [...this.handles.keys()]) this.#cancel(name);
     if (this.round && !this.round.finished) {

@@ -343,16 +343,18 @@ test('leaving, standing up, disconnection and rejoining', async (t) => {
   });
 });
 
-test('stopping a table gives every player back their bets', () => {
+test('stopping a table gives the players in play their bets and what the packed forfeited', () => {
   const fx = makeTable({}, { balances: three });
   seatThree(fx);
   fx.startRound();
   fx.act('b', 'chaal', 200);
+  fx.act('c', 'pack');
   fx.take();
   fx.table.stop();
   assert.deepEqual(fx.take().map((p) => [p.event, p.record.playerId, p.record.revertChips, p.record.playerChips]), [
-    ['OnRevertChips', 'b', 300, 10_000], ['OnRevertChips', 'c', 100, 10_000], ['OnRevertChips', 'a', 100, 10_000],
+    ['OnRevertChips', 'b', 350, 10_050], ['OnRevertChips', 'a', 150, 10_050],
   ]);
+  assert.equal(fx.bank.get('c'), 9900);
   assert.equal(fx.timers.pending(), 0);
 });
 
