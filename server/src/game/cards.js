@@ -12,10 +12,6 @@ export function suitOf(card) {
   return card[1];
 }
 
-export function isCard(code) {
-  return typeof code === 'string' && code.length === 2 && RANKS.includes(code[0]) && SUITS.includes(code[1]);
-}
-
 export function newDeck() {
   const deck = [];
   for (const suit of SUITS) for (const rank of RANKS) deck.push(rank + suit);

@@ -94,7 +94,6 @@ export class Table {
     this.countdown = 0;
     this.deadline = 0;
     this.handles = new Map();
-    this.rounds = 0;
     this.wallet = {
       chips: (id) => this.#walletOf(id).chips(id),
       debit: (id, amount) => this.#walletOf(id).debit(id, amount),
@@ -517,7 +516,6 @@ export class Table {
     this.state = 'playing';
     this.dealt = false;
     this.paused = false;
-    this.rounds += 1;
     const paid = this.round.collectBoot();
     this.#toRoom('OnGameStarted', { roomId: this.roomId });
     this.#toRoom('OnBootAmountCollect', { playerChip: paid, pot: this.round.pot, roomId: this.roomId });
