@@ -76,7 +76,7 @@ void TstMotion::moveReachesExactlyItsTarget()
     m_clock->Tick(frame);
     m_utility->MoveObject(&chip, to, time);
     if (framesToArrive > 0) {
-        const double t = frame / time;
+        const double t = m_clock->DeltaTime() / time; // the clock counts whole microseconds
         QCOMPARE(chip.position(), from + (to - from) * t);
     }
     for (int i = 0; i < framesToArrive; ++i) {

@@ -7,6 +7,7 @@
 #include "platform/Vibrator.h"
 
 #include <QFile>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtTest>
 
