@@ -5,7 +5,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { io as connectSocket } from 'socket.io-client';
+import { io as connectSocket, Manager } from 'socket.io-client';
 import { createGameServer } from '../../src/server.js';
 import { silentLogger } from '../../src/log.js';
 
@@ -109,4 +109,27 @@ export async function signedIn(env, username, overrides = {}) {
   const login = await request(socket, 'LoginPlayer', userLogin(username, overrides.password));
   if (login.status !== 'success') throw new Error(`login ${username}: ${login.message}`);
   return { socket, player: login.result, token: login.result.sessionToken };
+}
+
+// A person logged in on one connection, with a socket on a game namespace of the same connection.
+export async function person(env, username) {
+  const manager = new Manager(env.url, { transports: ['websocket'], reconnection: false, autoConnect: false });
+  const main = env.connect('/', { manager });
+  await request(main, 'RegisterPlayer', registration(username));
+  const login = await request(main, 'LoginPlayer', userLogin(username));
+  const sockets = new Map();
+  return {
+    id: login.result.playerId,
+    token: login.result.sessionToken,
+    main,
+    manager,
+    // The socket on the game namespace of a lobby type.
+    async game(type) {
+      const lobby = await request(main, 'LobbyAction', { type });
+      if (lobby.status !== 'success') throw new Error(`LobbyAction ${type}: ${lobby.message}`);
+      const name = `/${lobby.result.namespaceText}`;
+      if (!sockets.has(name)) sockets.set(name, env.connect(name, { manager }));
+      return sockets.get(name);
+    },
+  };
 }

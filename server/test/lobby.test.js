@@ -1,0 +1,116 @@
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { VirtualTimers } from '../src/game/virtual-timers.js';
+import { person, request, startServer, userLogin } from './support/server.js';
+
+describe('lobby and table choice', () => {
+  let env;
+  before(async () => {
+    env = await startServer({ startingChips: 10_000, timers: new VirtualTimers() });
+  });
+  after(() => env.close());
+
+  for (const [type, namespaceText] of [['quick_play', 'teenpatti'], ['no_limit', 'teenpatti_nolimit'], ['hukum', 'teenpatti_hukum'],
+    ['play_on', 'teenpatti_playon'], ['private', 'teenpatti_private']]) {
+    it(`hands out the game namespace of ${type}`, async () => {
+      const p = await person(env, `ns-${type}`);
+      assert.deepEqual(await request(p.main, 'LobbyAction', { type }), { status: 'success', message: '', result: { namespaceText } });
+    });
+  }
+
+  it('refuses an unknown table type', async () => {
+    const p = await person(env, 'ns-unknown');
+    assert.equal((await request(p.main, 'LobbyAction', { type: 'casino' })).status, 'fail');
+  });
+
+  it('matches two quick players to the same table', async () => {
+    const a = await person(env, 'quick-a');
+    const b = await person(env, 'quick-b');
+    const ja = await request(await a.game('quick_play'), 'JoinRoom', { playerId: a.id });
+    const jb = await request(await b.game('quick_play'), 'JoinRoom', { playerId: b.id });
+    assert.equal(ja.status, 'success');
+    assert.equal(jb.result.roomId, ja.result.roomId);
+    assert.equal(ja.result.bootAmount, 100);
+  });
+
+  it('joins a no-limit table of an offered boot only, and with enough chips', async () => {
+    const p = await person(env, 'nolimit');
+    const boots = await request(p.main, 'GetNoLimitBoot', { playerId: p.id });
+    assert.deepEqual(boots.result.boot, [1000, 5000, 10_000, 50_000, 100_000, 500_000]);
+    const game = await p.game('no_limit');
+    const joined = await request(game, 'JoinRoom', { playerId: p.id, bootAmount: 1000 });
+    assert.equal(joined.status, 'success');
+    assert.deepEqual([joined.result.bootAmount, joined.result.chaalLimit, joined.result.tableLogo], [1000, 0, 'no_limit']);
+    assert.equal((await request(game, 'JoinRoom', { playerId: p.id, bootAmount: 1234 })).status, 'fail');
+    const rich = await request(game, 'JoinRoom', { playerId: p.id, bootAmount: 50_000 });
+    assert.deepEqual([rich.status, rich.message], ['fail', 'You do not have enough chips to join this table.']);
+  });
+
+  it('joins a hukum table, blind or not', async () => {
+    const p = await person(env, 'hukum');
+    const joined = await request(await p.game('hukum'), 'JoinRoom', { playerId: p.id, gameType: 'hukum', blind: true });
+    assert.deepEqual([joined.status, joined.result.tableType, joined.result.tableLogo], ['success', 'hukum', 'hukum']);
+  });
+
+  it('creates a private table that others join only by its id', async () => {
+    const host = await person(env, 'host');
+    const steps = await request(host.main, 'GetPrivateTableBoot', { playerId: host.id });
+    assert.deepEqual(steps.result.boot[0], { boot: 100, maxBet: 12_800, maxPot: 102_400 });
+    const game = await host.game('private');
+    const create = (change) => request(game, 'CreatePrivateRoom', {
+      playerId: host.id, bootAmount: 100, gameType: 'normal', maxPlayers: 7, isLimitGame: true, speed: 'slow', blind: false, ...change,
+    });
+    assert.equal((await create({ bootAmount: 150 })).status, 'fail');
+    assert.equal((await create({ maxPlayers: 6 })).status, 'fail');
+    const created = await create({});
+    assert.equal(created.status, 'success');
+    assert.deepEqual([created.result.noOfPlayers, created.result.potLimit, created.result.tableLogo], [7, 204_800, 'private']);
+    const unlimited = await create({ isLimitGame: false, maxPlayers: 5, speed: 'fast' });
+    assert.deepEqual([unlimited.result.potLimit, unlimited.result.tableSpeed], [0, 'fast']);
+
+    const guest = await person(env, 'guest');
+    const guestGame = await guest.game('private');
+    assert.equal((await request(guestGame, 'JoinRoom', { playerId: guest.id })).status, 'fail');
+    const joined = await request(guestGame, 'JoinRoom', { playerId: guest.id, roomId: unlimited.result.roomId });
+    assert.equal(joined.result.roomId, unlimited.result.roomId);
+    const elsewhere = await request(await guest.game('quick_play'), 'JoinRoom', { playerId: guest.id, roomId: unlimited.result.roomId });
+    assert.equal(elsewhere.status, 'fail', 'a table is joined on its own namespace');
+  });
+
+  it('lists play-on tables of the allowed classes and joins a row', async () => {
+    const p = await person(env, 'playon');
+    const data = await request(p.main, 'GetPlayOnData', { playerId: p.id });
+    assert.deepEqual(data.result.bootChoice, { newbie: true, junior: false, amature: false, senior: false });
+    const list = await request(p.main, 'GetPlayOnTableList', { playerId: p.id, gameTypeName: 'hukum', bootChoice: 'newbie', gameMode: 'blind' });
+    assert.equal(list.status, 'success');
+    const [row] = list.result.tableList;
+    assert.deepEqual({ ...row, roomId: '', tableNumber: '' }, {
+      roomId: '', tableNumber: '', bootAmount: 100, maxBet: 12_800, maxPot: 102_400, gameMode: 'blind', gameType: 'hukum',
+      maxPlayers: '5', players: '0',
+    });
+    const game = await p.game('play_on');
+    const joined = await request(game, 'JoinRoom', {
+      playerId: p.id, tableNumber: row.tableNumber, bootAmount: row.bootAmount, maxBet: row.maxBet, maxPot: row.maxPot,
+      players: row.players, gameMode: row.gameMode, maxPlayers: row.maxPlayers, gameType: 'hukum',
+    });
+    assert.deepEqual([joined.status, joined.result.roomId, joined.result.tableType], ['success', row.roomId, 'hukum']);
+    const again = await request(p.main, 'GetPlayOnTableList', { playerId: p.id, gameTypeName: 'hukum', bootChoice: 'newbie', gameMode: 'blind' });
+    assert.equal(again.result.tableList.find((r) => r.roomId === row.roomId).players, '1');
+    const senior = await request(p.main, 'GetPlayOnTableList', { playerId: p.id, gameTypeName: 'normal', bootChoice: 'senior', gameMode: 'normal' });
+    const [seniorRow] = senior.result.tableList;
+    const refused = await request(game, 'JoinRoom', { playerId: p.id, tableNumber: seniorRow.tableNumber, bootAmount: 100_000,
+      maxBet: 0, maxPot: 0, players: '0', gameMode: 'normal', maxPlayers: '5', gameType: 'normal' });
+    assert.equal(refused.status, 'fail');
+  });
+
+  it('moves a player who joins another table out of the first', async () => {
+    const p = await person(env, 'mover');
+    const first = await request(await p.game('quick_play'), 'JoinRoom', { playerId: p.id });
+    const second = await request(await p.game('hukum'), 'JoinRoom', { playerId: p.id, gameType: 'hukum', blind: false });
+    assert.notEqual(first.result.roomId, second.result.roomId);
+    const room = env.server.tables.get(first.result.roomId);
+    assert.ok(!room || !env.server.tables.isSeated(room, p.id));
+    const login = await request(p.main, 'LoginPlayer', userLogin('mover'));
+    assert.deepEqual(login.result.room, { roomId: second.result.roomId, namespaceString: 'teenpatti_hukum' });
+  });
+});
