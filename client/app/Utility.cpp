@@ -429,6 +429,22 @@ void Utility::DestroyObjectWithInterval(QObject* obj, double time)
     });
 }
 
+// --- Lists ----------------------------------------------------------------------------------
+
+void Utility::ScrollToTop(RowList* list)
+{
+    if (!list || !Clock::Instance())
+        return;
+    Clock::Instance()->After(0, list, [list] { emit list->scrollToTopRequested(); });
+}
+
+void Utility::ScrollToBottom(RowList* list)
+{
+    if (!list || !Clock::Instance())
+        return;
+    Clock::Instance()->After(0, list, [list] { emit list->scrollToBottomRequested(); });
+}
+
 // --- Other ----------------------------------------------------------------------------------
 
 QString Utility::GetDeviceId() const

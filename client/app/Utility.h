@@ -15,6 +15,7 @@
 
 class ImageWidget;
 class NodeWidget;
+class RowList;
 class QNetworkAccessManager;
 class DeviceIdentity;
 class DialogHost;
@@ -105,6 +106,13 @@ public:
     void MoveCardObject(NodeWidget* destination, NodeWidget* card, const QPointF& toPos, double time);
     // Destroys the object after `time` seconds if it still exists.
     void DestroyObjectWithInterval(QObject* obj, double time);
+
+    // --- Lists ---------------------------------------------------------------------------------
+    // At the end of the frame, scrolls the list's view to its first or last row (lists call these
+    // after filling their rows). Qt Quick layouts fit their content by themselves, so lists need
+    // no forced layout refresh.
+    void ScrollToTop(RowList* list);
+    void ScrollToBottom(RowList* list);
 
     // --- Other ---------------------------------------------------------------------------------
     QString GetDeviceId() const;

@@ -353,6 +353,9 @@ public:
 
 signals:
     void countChanged();
+    // Asks the view to scroll to the first or the last row (Utility::ScrollToTop / ScrollToBottom).
+    void scrollToTopRequested();
+    void scrollToBottomRequested();
 
 private:
     void Renumber(int from);

@@ -29,6 +29,7 @@ private slots:
     void longClick();
     void longClickReleasedAfterLongActionDoesNothing();
 
+    void scrollAtEndOfFrame();
     void rotateSpinsWhileShown();
     void slidesReset();
 
@@ -232,6 +233,27 @@ void TstMotion::longClickReleasedAfterLongActionDoesNothing()
     button.OnPointerUp();
     QCOMPARE(shorts, 1);
     QCOMPARE(longs, 1);
+}
+
+void TstMotion::scrollAtEndOfFrame()
+{
+    RowList rows;
+    QSignalSpy top(&rows, &RowList::scrollToTopRequested);
+    QSignalSpy bottom(&rows, &RowList::scrollToBottomRequested);
+    m_utility->ScrollToBottom(&rows);
+    QCOMPARE(bottom.count(), 0);
+    m_clock->Tick(0.016);
+    QCOMPARE(bottom.count(), 1);
+    QCOMPARE(top.count(), 0);
+    m_utility->ScrollToTop(&rows);
+    m_clock->Tick(0.016);
+    QCOMPARE(top.count(), 1);
+
+    auto* gone = new RowList;
+    m_utility->ScrollToTop(gone);
+    delete gone;
+    m_clock->Tick(0.016);
+    QCOMPARE(m_clock->ActiveCount(), 0);
 }
 
 void TstMotion::rotateSpinsWhileShown()
