@@ -73,9 +73,35 @@ export function getPlayerProfileResponse(player, { isSelf }) {
   };
 }
 
+// The profile of a bot seated at a table: its name, picture and chips, and no history.
+export function botProfileResponse(bot, chips) {
+  return {
+    username: '',
+    name: bot.name,
+    playerId: bot.playerId,
+    userId: '',
+    chips,
+    diamonds: 0,
+    friendsCount: 0,
+    xpLevel: 1,
+    bestHand: [],
+    gamePlayed: 0,
+    gameWon: 0,
+    biggestChipsWon: 0,
+    highestChipWon: 0,
+    isBlock: false,
+    addBuddy: false,
+    buddyType: 'normal',
+    fbPlayerId: '',
+    profilePictureType: bot.profilePictureType,
+    profilePictureUrl: '',
+    avatarId: bot.avatarId,
+  };
+}
+
 // What a table needs to show a seated person.
 export function tableProfile(player) {
-  return { playerId: player.id, playerName: player.name, name: player.name, ...pictureOf(player) };
+  return { playerId: player.id, name: player.name, ...pictureOf(player) };
 }
 
 export function balanceUpdate(player, roomId = '') {

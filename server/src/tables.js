@@ -172,6 +172,7 @@ export class TableRegistry {
 
   // Seats the player at a matching table, opening a new one when none takes the player.
   match(kind, settings, playerId, socket) {
+    this.#checkChips(playerId, settings.boot);
     const filter = (room) => room.kind === kind && room.config.bootAmount === settings.boot
       && room.config.gameType === (settings.gameType || room.config.gameType)
       && room.config.blindOnly === Boolean(settings.blindOnly);
@@ -194,11 +195,9 @@ export class TableRegistry {
 
   // Seats the player at the table (leaving any other table first) and subscribes the socket.
   join(room, playerId, socket) {
-    if (this.accounts.chips(playerId) < room.config.bootAmount) {
-      throw new RequestError('You do not have enough chips to join this table.');
-    }
     const current = this.seatOf(playerId);
     if (current === room) return this.rejoin(room, playerId, socket);
+    this.#checkChips(playerId, room.config.bootAmount);
     if (current) this.leave(current, playerId, socket);
     socket.join(room.roomId);
     const answer = room.table.join(playerId, {});
@@ -210,6 +209,10 @@ export class TableRegistry {
     room.members.add(playerId);
     this.log.info(`table join room=${room.roomId} player=${playerId}`);
     return room;
+  }
+
+  #checkChips(playerId, boot) {
+    if (this.accounts.chips(playerId) < boot) throw new RequestError('You do not have enough chips to join this table.');
   }
 
   // A player coming back to the table they still sit at.
@@ -244,12 +247,24 @@ export class TableRegistry {
     }
   }
 
+  // Closes a table without people. The last idle table of each play-on group stays, so the rows
+  // of the list remain joinable.
   #dropIfIdle(room) {
     if (!room.table.isEmpty()) return;
     if ([...room.members].some((id) => this.identity.isOnline(id))) return;
+    if (room.kind === 'play_on' && !this.#idlePlayOnTwin(room)) return;
     room.table.stop();
     this.rooms.delete(room.roomId);
     this.log.info(`table closed room=${room.roomId}`);
+  }
+
+  #idlePlayOnTwin(room) {
+    for (const other of this.rooms.values()) {
+      if (other !== room && other.kind === 'play_on' && other.classKey === room.classKey
+        && other.config.gameType === room.config.gameType && other.config.blindOnly === room.config.blindOnly
+        && other.table.isEmpty()) return other;
+    }
+    return null;
   }
 
   // Tables left without people since the last look (after grace periods ran out).

@@ -5,8 +5,10 @@ import { person, request, startServer, userLogin } from './support/server.js';
 
 describe('lobby and table choice', () => {
   let env;
+  let timers;
   before(async () => {
-    env = await startServer({ startingChips: 10_000, timers: new VirtualTimers() });
+    timers = new VirtualTimers();
+    env = await startServer({ startingChips: 10_000, timers });
   });
   after(() => env.close());
 
@@ -112,5 +114,38 @@ describe('lobby and table choice', () => {
     assert.ok(!room || !env.server.tables.isSeated(room, p.id));
     const login = await request(p.main, 'LoginPlayer', userLogin('mover'));
     assert.deepEqual(login.result.room, { roomId: second.result.roomId, namespaceString: 'teenpatti_hukum' });
+  });
+
+  it('keeps an idle play-on table listed, so a row stays joinable', async () => {
+    const p = await person(env, 'browser');
+    const ask = () => request(p.main, 'GetPlayOnTableList', { playerId: p.id, gameTypeName: 'normal', bootChoice: 'junior', gameMode: 'normal' });
+    const first = (await ask()).result.tableList.map((row) => row.roomId);
+    env.server.tables.sweep();
+    assert.deepEqual((await ask()).result.tableList.map((row) => row.roomId), first);
+  });
+
+  it('refuses a table the chips do not cover without opening one', async () => {
+    const poor = await person(env, 'poor');
+    env.server.accounts.debit(poor.id, env.server.accounts.chips(poor.id) - 50);
+    const rooms = env.server.tables.rooms.size;
+    const answer = await request(await poor.game('quick_play'), 'JoinRoom', { playerId: poor.id });
+    assert.deepEqual([answer.status, answer.message], ['fail', 'You do not have enough chips to join this table.']);
+    assert.equal(env.server.tables.rooms.size, rooms);
+  });
+
+  it('fills the table of a lone player with bots whose profiles can be opened', async () => {
+    const p = await person(env, 'lonely');
+    const game = await p.game('hukum');
+    const { roomId } = (await request(game, 'JoinRoom', { playerId: p.id, gameType: 'hukum', blind: false })).result;
+    timers.advance(3000);
+    const room = env.server.tables.get(roomId);
+    const bots = room.table.seatedPlayers().filter((seat) => seat.bot);
+    assert.ok(bots.length > 0);
+    const profile = await request(p.main, 'GetPlayerProfile', { myPlayerId: p.id, playerId: bots[0].playerId, roomId });
+    assert.equal(profile.status, 'success');
+    assert.equal(profile.result.playerId, bots[0].playerId);
+    assert.notEqual(profile.result.name, '');
+    assert.equal(profile.result.addBuddy, false);
+    await request(game, 'LeaveTable', { playerId: p.id, roomId });
   });
 });

@@ -2,7 +2,9 @@
 // one-time codes, recovery, logout and profiles.
 
 import { RequestError } from '../errors.js';
-import { getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse } from '../records.js';
+import {
+  botProfileResponse, getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse,
+} from '../records.js';
 import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber } from '../validate.js';
 
 const location = {
@@ -146,6 +148,8 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
       fields: { myPlayerId: 'string', playerId: 'string', roomId: { kind: 'string', optional: true } },
       handle({ playerId: self, fail }, { playerId }) {
         const player = accounts.get(playerId);
+        const bot = player ? null : tables.bots.profile(playerId);
+        if (bot) return { status: 'success', message: '', result: botProfileResponse(bot, tables.bots.chips(playerId)) };
         if (!player) return fail('This player could not be found.');
         return { status: 'success', message: '', result: getPlayerProfileResponse(player, { isSelf: playerId === self }) };
       },
