@@ -1,29 +1,28 @@
 import QtQuick
 
-// A bet chip flying between a seat and the pot: a chip picture with its amount beneath, placed by
-// its node state (centre position, scale, rotation on the design canvas).
+// A bet chip flying between a seat and the pot (TemplateStore.betChipTemplate): the chip picture
+// the spawner gives (StockPictures::ChipSprite) with the amount label beneath.
 Item {
     id: root
-    property NodeWidget node
-    property string label
-    property int chipValue: 100
+    required property FlyingObject flying
+    readonly property NodeWidget node: flying.node
 
-    width: 64
-    height: 64
-    x: node ? node.position.x - width / 2 : 0
-    y: node ? node.position.y - height / 2 : 0
-    scale: node ? node.scale : 1
-    rotation: node ? node.rotation : 0
-    visible: node ? node.visible : true
+    width: flying.size.width
+    height: flying.size.height
+    x: node.position.x - width / 2
+    y: node.position.y - height / 2
+    scale: node.scale
+    rotation: node.rotation
+    visible: node.visible
 
     Image {
         anchors.fill: parent
-        source: "image://chips/" + root.chipValue
-        sourceSize: Qt.size(width, height)
+        source: root.flying.picture.length > 0 ? root.flying.picture : "image://chips/100"
+        sourceSize: Qt.size(width * 2, height * 2)
     }
 
     Rectangle {
-        visible: root.label.length > 0
+        visible: root.flying.label.length > 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.bottom
         anchors.topMargin: 2
@@ -35,7 +34,7 @@ Item {
         Text {
             id: amount
             anchors.centerIn: parent
-            text: root.label
+            text: root.flying.label
             color: "#FFE38C"
             font.pixelSize: 18
             font.bold: true

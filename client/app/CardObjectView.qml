@@ -1,19 +1,19 @@
 import QtQuick
 
-// A playing card on the table, placed by its node state: the back until `picture` names a face
-// ("image://cards/AS"). Painted at its shown size, so it stays crisp when scaled.
+// A dealt card in flight (CardManager.cardTemplate): the back unless the spawner gives a face
+// ("image://cards/AS"). Painted at twice its shown size, so it stays crisp while it scales.
 Item {
     id: root
-    property NodeWidget node
-    property string picture: "image://cards/back"
+    required property FlyingObject flying
+    readonly property NodeWidget node: flying.node
 
-    width: 100
-    height: 140
-    x: node ? node.position.x - width / 2 : 0
-    y: node ? node.position.y - height / 2 : 0
-    scale: node ? node.scale : 1
-    rotation: node ? node.rotation : 0
-    visible: node ? node.visible : true
+    width: flying.size.width
+    height: flying.size.height
+    x: node.position.x - width / 2
+    y: node.position.y - height / 2
+    scale: node.scale
+    rotation: node.rotation
+    visible: node.visible
 
     Rectangle {
         anchors.fill: parent
@@ -24,7 +24,7 @@ Item {
     }
     Image {
         anchors.fill: parent
-        source: root.picture
+        source: root.flying.picture.length > 0 ? root.flying.picture : "image://cards/back"
         sourceSize: Qt.size(width * 2, height * 2)
         smooth: true
         mipmap: true

@@ -1,28 +1,31 @@
 import QtQuick
 
-// A small heap of chips flying to a balance (mini games, bonuses), placed by its node state.
+// A small heap of chips flying to a balance in the mini games and bonuses
+// (TemplateStore.flyingChipsTemplate).
 Item {
     id: root
-    property NodeWidget node
+    required property FlyingObject flying
+    readonly property NodeWidget node: flying.node
 
-    width: 72
-    height: 72
-    x: node ? node.position.x - width / 2 : 0
-    y: node ? node.position.y - height / 2 : 0
-    scale: node ? node.scale : 1
-    rotation: node ? node.rotation : 0
-    visible: node ? node.visible : true
+    width: flying.size.width
+    height: flying.size.height
+    x: node.position.x - width / 2
+    y: node.position.y - height / 2
+    scale: node.scale
+    rotation: node.rotation
+    visible: node.visible
 
     Repeater {
-        model: [{ "value": 10000, "dx": -14, "dy": 8 }, { "value": 1000, "dx": 12, "dy": 10 }, { "value": 100000, "dx": 0, "dy": -8 }]
+        model: [{ "value": 10000, "dx": -0.2, "dy": 0.12 }, { "value": 1000, "dx": 0.17, "dy": 0.14 },
+                { "value": 100000, "dx": 0, "dy": -0.12 }]
         Image {
             required property var modelData
-            width: 44
-            height: 44
-            x: (root.width - width) / 2 + modelData.dx
-            y: (root.height - height) / 2 + modelData.dy
+            width: root.width * 0.62
+            height: width
+            x: (root.width - width) / 2 + modelData.dx * root.width
+            y: (root.height - height) / 2 + modelData.dy * root.height
             source: "image://chips/" + modelData.value
-            sourceSize: Qt.size(width, height)
+            sourceSize: Qt.size(width * 2, height * 2)
         }
     }
 }

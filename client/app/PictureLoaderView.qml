@@ -1,10 +1,19 @@
 import QtQuick
 
-// The small spinner shown at the centre of a picture while it downloads.
+// The small spinner shown at the centre of a picture while it downloads
+// (TemplateStore.pictureLoaderTemplate).
 Item {
     id: root
-    width: 48
-    height: 48
+    required property FlyingObject flying
+    readonly property NodeWidget node: flying.node
+
+    width: flying.size.width
+    height: flying.size.height
+    x: node.position.x - width / 2
+    y: node.position.y - height / 2
+    scale: node.scale
+    rotation: node.rotation
+    visible: node.visible
 
     Rectangle {
         anchors.fill: parent
@@ -13,9 +22,8 @@ Item {
     }
 
     Canvas {
-        id: ring
         anchors.fill: parent
-        anchors.margins: 6
+        anchors.margins: parent.width / 8
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()

@@ -1,18 +1,19 @@
 import QtQuick
 
-// A chip revealed on the scratch card, flying to the balance, placed by its node state.
+// A chip won on the scratch card, flying to the balance (TemplateStore.scratchChipsTemplate), with
+// a soft golden glow.
 Item {
     id: root
-    property NodeWidget node
-    property int chipValue: 1000
+    required property FlyingObject flying
+    readonly property NodeWidget node: flying.node
 
-    width: 56
-    height: 56
-    x: node ? node.position.x - width / 2 : 0
-    y: node ? node.position.y - height / 2 : 0
-    scale: node ? node.scale : 1
-    rotation: node ? node.rotation : 0
-    visible: node ? node.visible : true
+    width: flying.size.width
+    height: flying.size.height
+    x: node.position.x - width / 2
+    y: node.position.y - height / 2
+    scale: node.scale
+    rotation: node.rotation
+    visible: node.visible
 
     Rectangle {
         anchors.centerIn: parent
@@ -26,7 +27,7 @@ Item {
     }
     Image {
         anchors.fill: parent
-        source: "image://chips/" + root.chipValue
-        sourceSize: Qt.size(width, height)
+        source: root.flying.picture.length > 0 ? root.flying.picture : "image://chips/1000"
+        sourceSize: Qt.size(width * 2, height * 2)
     }
 }
