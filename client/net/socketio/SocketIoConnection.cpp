@@ -97,18 +97,17 @@ void SocketIoNamespace::Connect()
 void SocketIoNamespace::Disconnect()
 {
     m_wanted = false;
-    const bool wasConnected = m_connected;
-    if (m_connected || m_connectSent) {
-        Packet packet;
-        packet.type = PacketType::Disconnect;
-        packet.nsp = m_nsp;
-        m_connection.SendPacket(packet);
-    }
+    // A pending CONNECT is left to its answer, which is then declined: the server closes the
+    // whole connection for a DISCONNECT that overtakes it.
+    if (!m_connected)
+        return;
+    Packet packet;
+    packet.type = PacketType::Disconnect;
+    packet.nsp = m_nsp;
+    m_connection.SendPacket(packet);
     m_connected = false;
-    m_connectSent = false;
     DropSentAcks();
-    if (wasConnected)
-        Fire(QStringLiteral("disconnect"), Json::array({kIoClientDisconnect.toStdString()}));
+    Fire(QStringLiteral("disconnect"), Json::array({kIoClientDisconnect.toStdString()}));
 }
 
 bool SocketIoNamespace::Fire(const QString& event, const Json& args)
@@ -464,6 +463,15 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
             Log(QStringLiteral("dropped an unasked namespace CONNECT"));
             return;
         }
+        if (!socket->m_wanted) {
+            // Left while its CONNECT was pending: leave now that the server has it open.
+            socket->m_connectSent = false;
+            Packet leave;
+            leave.type = PacketType::Disconnect;
+            leave.nsp = socket->m_nsp;
+            SendPacket(leave);
+            return;
+        }
         socket->OnConnected();
         break;
     case PacketType::ConnectError: {
@@ -471,10 +479,12 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
             Log(QStringLiteral("dropped an unasked CONNECT_ERROR"));
             return;
         }
+        const bool withdrawn = !socket->m_wanted;
         socket->m_connectSent = false;
         socket->m_wanted = false;
         Log(QStringLiteral("namespace %1 refused by the server").arg(socket->m_nsp));
-        socket->Fire(QStringLiteral("connect_error"), Json::array({*packet->data}));
+        if (!withdrawn)
+            socket->Fire(QStringLiteral("connect_error"), Json::array({*packet->data}));
         break;
     }
     case PacketType::Disconnect:

@@ -138,6 +138,7 @@ private slots:
     void refusedNamespaceIsNotRetried();
     void emitsWaitForTheNamespaceConnect();
     void serverDisconnectsOneNamespace();
+    void leavingWhileConnectIsPending();
     void oversizedEmitKeepsTheConnection();
     void reconnectsAfterServerRestart();
     void serverKeptDownFailsOnceAndOpenRetries();
@@ -410,6 +411,40 @@ void TestSocketIoConnection::serverDisconnectsOneNamespace()
     QVERIFY(!game->IsConnected());
     auto ping = Call(root, "echo");
     QTRY_VERIFY_WITH_TIMEOUT(ping->done, kNetTimeoutMs);
+}
+
+void TestSocketIoConnection::leavingWhileConnectIsPending()
+{
+    // "/slow" answers CONNECT after 300 ms; a DISCONNECT sent before that answer would make the
+    // server close the whole connection.
+    QVERIFY(m_server.Start("socketio-server.mjs"));
+    Recorder rec;
+    SocketIoConnection connection(Options(m_server.Url()));
+    NamespaceSocket* root = connection.Socket("/");
+    rec.Watch(root, kRootEvents);
+    QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected(), kNetTimeoutMs);
+    NamespaceSocket* slow = connection.Socket("/slow");
+    rec.Watch(slow, {"connect", "disconnect", "connect_error"});
+    slow->Disconnect();
+    QTest::qWait(700);
+    auto count = Call(root, "slowCount");
+    QTRY_VERIFY_WITH_TIMEOUT(count->done, kNetTimeoutMs);
+    QCOMPARE(count->args, Json::array({0}));
+    QVERIFY(!slow->IsConnected());
+    QCOMPARE(rec.events, QStringList({"connecting", "connect"}));
+
+    // Leaving and joining again before the answer joins once.
+    NamespaceSocket* again = connection.Socket("/slow");
+    QCOMPARE(again, slow);
+    slow->Connect();
+    slow->Disconnect();
+    slow->Connect();
+    QTRY_VERIFY_WITH_TIMEOUT(slow->IsConnected(), kNetTimeoutMs);
+    QTest::qWait(500);
+    count = Call(root, "slowCount");
+    QTRY_VERIFY_WITH_TIMEOUT(count->done, kNetTimeoutMs);
+    QCOMPARE(count->args, Json::array({1}));
+    QCOMPARE(rec.events, QStringList({"connecting", "connect", "/slow connect"}));
 }
 
 void TestSocketIoConnection::oversizedEmitKeepsTheConnection()
