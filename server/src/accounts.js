@@ -72,7 +72,6 @@ export class Accounts {
       credit: db.prepare('UPDATE players SET chips = chips + @chips, diamonds = diamonds + @diamonds WHERE id = @id'),
       insertSession: db.prepare('INSERT INTO sessions (token_hash, player_id, expires_at) VALUES (?, ?, ?)'),
       session: db.prepare('SELECT player_id, expires_at FROM sessions WHERE token_hash = ?'),
-      dropSession: db.prepare('DELETE FROM sessions WHERE token_hash = ?'),
       dropSessions: db.prepare('DELETE FROM sessions WHERE player_id = ?'),
       dropExpired: db.prepare('DELETE FROM sessions WHERE expires_at <= ?'),
       picture: db.prepare('UPDATE players SET picture_type = ?, picture_file = ?, avatar_id = ? WHERE id = ?'),
@@ -176,10 +175,6 @@ export class Accounts {
     const row = this.q.session.get(sha256(token));
     if (!row || row.expires_at <= this.now()) return '';
     return row.player_id;
-  }
-
-  revokeToken(token) {
-    if (typeof token === 'string' && token) this.q.dropSession.run(sha256(token));
   }
 
   revokeAllTokens(playerId) {

@@ -6,7 +6,7 @@ import { catalogue, defaultOwnKeys, NotAvailable, openRequests, ownKeysOf } from
 import { RequestError } from './errors.js';
 import { InvalidRequest, readPayload } from './validate.js';
 
-export const Status = Object.freeze({ Success: 'success', Fail: 'fail' });
+const Status = Object.freeze({ Success: 'success', Fail: 'fail' });
 
 export function ok(result = '', message = '') {
   return { status: Status.Success, message, result };

@@ -6,6 +6,7 @@ import {
   botProfileResponse, getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse,
 } from '../records.js';
 import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber } from '../validate.js';
+import { ok } from '../protocol.js';
 
 const location = {
   ip: { kind: 'string', optional: true }, longitude: { kind: 'number', optional: true },
@@ -21,14 +22,14 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
   const register = {
     fields: { playerId: 'string' },
     handle({ socket, playerId: bound, fail }, { playerId }) {
-      if (!playerId) return { status: 'success', message: '', result: '' };
-      if (bound === playerId) return { status: 'success', message: '', result: '' };
+      if (!playerId) return ok();
+      if (bound === playerId) return ok();
       if (accounts.tokenOwner(socket.handshake.auth?.token) !== playerId) {
         return fail('Your session has expired. Please log in again.');
       }
       identity.bind(socket.conn, playerId);
       log.info(`session resumed player=${playerId} conn=${socket.conn.id}`);
-      return { status: 'success', message: '', result: '' };
+      return ok();
     },
   };
 
@@ -58,7 +59,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         if (fault) return fail(fault);
         const player = await accounts.register({ ...p, ...visitOf(p) });
         log.info(`register player=${player.id}`);
-        return { status: 'success', message: 'Registration successful. Please log in.', result: registerResponse(player) };
+        return ok(registerResponse(player), 'Registration successful. Please log in.');
       },
     },
 
@@ -80,7 +81,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
           player = await accounts.loginByUsername(p.username, p.password || '');
         }
         accounts.recordVisit(player.id, visitOf(p));
-        return { status: 'success', message: 'Login successful.', result: startSession(socket, player) };
+        return ok(startSession(socket, player), 'Login successful.');
       },
     },
 
@@ -89,7 +90,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
       handle({ playerId, fail }, { Mobile }) {
         if (!isMobileNumber(Mobile)) return fail('Please enter a valid 10 digit mobile number.');
         accounts.sendVerifyOtp(playerId, Mobile);
-        return { status: 'success', message: 'OTP sent to your mobile number.', result: profileOf(playerId) };
+        return ok(profileOf(playerId), 'OTP sent to your mobile number.');
       },
     },
 
@@ -97,7 +98,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
       fields: { playerId: 'string', otp: 'string' },
       handle({ playerId }, { otp }) {
         accounts.verifyMobile(playerId, otp);
-        return { status: 'success', message: 'Your mobile number is verified.', result: profileOf(playerId) };
+        return ok(profileOf(playerId), 'Your mobile number is verified.');
       },
     },
 
@@ -108,11 +109,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         if (fault) return fail(fault);
         const player = accounts.startRecovery(emailMobile);
         log.info(`recovery started player=${player.id}`);
-        return {
-          status: 'success',
-          message: 'An OTP has been sent to your registered email or mobile number.',
-          result: { playerId: player.id },
-        };
+        return ok({ playerId: player.id }, 'An OTP has been sent to your registered email or mobile number.');
       },
     },
 
@@ -123,7 +120,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         if (fault) return fail(fault);
         await accounts.recover(playerId, otp, password);
         log.info(`password reset player=${playerId}`);
-        return { status: 'success', message: 'Your password has been changed. Please log in with the new password.', result: '' };
+        return ok('', 'Your password has been changed. Please log in with the new password.');
       },
     },
 
@@ -133,14 +130,14 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         accounts.revokeAllTokens(playerId);
         identity.unbind(socket.conn);
         log.info(`logout player=${playerId}`);
-        return { status: 'success', message: 'You have been logged out.', result: '' };
+        return ok('', 'You have been logged out.');
       },
     },
 
     PlayerProfile: {
       fields: { playerId: 'string' },
       handle({ playerId }) {
-        return { status: 'success', message: '', result: profileOf(playerId) };
+        return ok(profileOf(playerId));
       },
     },
 
@@ -149,9 +146,9 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
       handle({ playerId: self, fail }, { playerId }) {
         const player = accounts.get(playerId);
         const bot = player ? null : tables.bots.profile(playerId);
-        if (bot) return { status: 'success', message: '', result: botProfileResponse(bot, tables.bots.chips(playerId)) };
+        if (bot) return ok(botProfileResponse(bot, tables.bots.chips(playerId)));
         if (!player) return fail('This player could not be found.');
-        return { status: 'success', message: '', result: getPlayerProfileResponse(player, { isSelf: playerId === self }) };
+        return ok(getPlayerProfileResponse(player, { isSelf: playerId === self }));
       },
     },
 
@@ -168,11 +165,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
           if (player.picture_file) pictures.remove(player.picture_file);
           accounts.setPicture(playerId, 'manual', file, 0);
           log.info(`picture uploaded player=${playerId} file=${file}`);
-          return {
-            status: 'success',
-            message: 'Your profile picture has been updated.',
-            result: { profilePictureType: 'manual', profilePictureUrl: file, avatarId: 0 },
-          };
+          return ok({ profilePictureType: 'manual', profilePictureUrl: file, avatarId: 0 }, 'Your profile picture has been updated.');
         }
         if (type === 'fb') {
           if (!player.fb_id) return fail('Log in with Facebook to use your Facebook picture.');
@@ -183,7 +176,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         } else {
           throw new RequestError('Please choose a valid picture.');
         }
-        return { status: 'success', message: 'Your profile picture has been updated.', result: '' };
+        return ok('', 'Your profile picture has been updated.');
       },
     },
   };

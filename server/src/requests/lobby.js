@@ -2,6 +2,7 @@
 
 import { BonusCycle } from '../accounts.js';
 import { bootChoiceFor, chaalLimitOf, Classes, Namespaces, NoLimitBoots, potLimitOf, PrivateBoots } from '../lobby.js';
+import { ok } from '../protocol.js';
 
 const playerOnly = { playerId: 'string' };
 
@@ -11,14 +12,14 @@ export function lobbyHandlers({ accounts, tables }) {
       fields: { type: 'string' },
       handle({ fail }, { type }) {
         if (!Object.hasOwn(Namespaces, type)) return fail('Please choose a valid table type.');
-        return { status: 'success', message: '', result: { namespaceText: Namespaces[type] } };
+        return ok({ namespaceText: Namespaces[type] });
       },
     },
 
     GetNoLimitBoot: {
       fields: playerOnly,
       handle() {
-        return { status: 'success', message: '', result: { boot: [...NoLimitBoots] } };
+        return ok({ boot: [...NoLimitBoots] });
       },
     },
 
@@ -26,14 +27,14 @@ export function lobbyHandlers({ accounts, tables }) {
       fields: playerOnly,
       handle() {
         const boot = PrivateBoots.map((b) => ({ boot: b, maxBet: chaalLimitOf(b), maxPot: potLimitOf(b) }));
-        return { status: 'success', message: '', result: { boot } };
+        return ok({ boot });
       },
     },
 
     GetPlayOnData: {
       fields: playerOnly,
       handle({ playerId }) {
-        return { status: 'success', message: '', result: { bootChoice: bootChoiceFor(accounts.chips(playerId)) } };
+        return ok({ bootChoice: bootChoiceFor(accounts.chips(playerId)) });
       },
     },
 
@@ -45,7 +46,7 @@ export function lobbyHandlers({ accounts, tables }) {
           return fail('Please choose a valid table.');
         }
         const tableList = tables.playOnList(bootChoice, gameTypeName, gameMode === 'blind');
-        return { status: 'success', message: '', result: { tableList } };
+        return ok({ tableList });
       },
     },
 
@@ -54,7 +55,7 @@ export function lobbyHandlers({ accounts, tables }) {
     GetLiveCounter: {
       fields: playerOnly,
       handle() {
-        return { status: 'success', message: '', result: { notificationsCounter: 0, buddyOnlineCounter: 0 } };
+        return ok({ notificationsCounter: 0, buddyOnlineCounter: 0 });
       },
     },
 
@@ -64,11 +65,7 @@ export function lobbyHandlers({ accounts, tables }) {
         const day = accounts.dueBonusDay(accounts.get(playerId));
         if (!day) return fail("You have already collected today's bonus.");
         const today = BonusCycle[day - 1];
-        return {
-          status: 'success',
-          message: '',
-          result: { ...today, dayList: BonusCycle.map((entry) => ({ ...entry })) },
-        };
+        return ok({ ...today, dayList: BonusCycle.map((entry) => ({ ...entry })) });
       },
     },
 
@@ -76,7 +73,7 @@ export function lobbyHandlers({ accounts, tables }) {
       fields: playerOnly,
       handle({ playerId }) {
         const player = accounts.claimBonus(playerId);
-        return { status: 'success', message: 'Daily bonus collected.', result: { chips: player.chips, diamond: player.diamonds } };
+        return ok({ chips: player.chips, diamond: player.diamonds }, 'Daily bonus collected.');
       },
     },
   };

@@ -4,6 +4,7 @@
 import { RequestError } from '../errors.js';
 import { Classes, classFor, Namespaces, NoLimitBoots, PrivateBoots } from '../lobby.js';
 import { TableGone } from '../tables.js';
+import { ok } from '../protocol.js';
 
 const kindOfNamespace = Object.fromEntries(Object.entries(Namespaces).map(([kind, name]) => [name, kind]));
 const maxChatLength = 200;
@@ -19,7 +20,7 @@ function amountOf(value, what) {
 
 function engineReply(answer, result = '') {
   if (answer && answer.error) throw new RequestError(answer.error);
-  return { status: 'success', message: '', result };
+  return ok(result);
 }
 
 export function tableHandlers({ accounts, tables }) {
@@ -36,7 +37,7 @@ export function tableHandlers({ accounts, tables }) {
   }
 
   const joined = (socket, playerId, room) => ({
-    reply: { status: 'success', message: '', result: tables.joinResponse(room) },
+    reply: ok(tables.joinResponse(room)),
     after: () => room.table.resubscribe(playerId),
   });
 
@@ -128,7 +129,7 @@ export function tableHandlers({ accounts, tables }) {
       handle({ socket, playerId }, { roomId }) {
         const room = roomFor(socket, roomId, playerId);
         tables.watch(room, playerId, socket);
-        return { reply: { status: 'success', message: '', result: '' }, after: () => room.table.resubscribe(playerId) };
+        return { reply: ok(), after: () => room.table.resubscribe(playerId) };
       },
     },
 
@@ -147,7 +148,7 @@ export function tableHandlers({ accounts, tables }) {
       handle({ socket, playerId }, { roomId }) {
         const room = tables.get(roomId, namespaceOf(socket));
         if (room) tables.leave(room, playerId, socket);
-        return { status: 'success', message: '', result: '' };
+        return ok();
       },
     },
 
@@ -214,7 +215,7 @@ export function tableHandlers({ accounts, tables }) {
         room.out.toRoom('OnTipToDealer', {
           roomId, playerId, tipAmount: amount, playerChips: accounts.chips(playerId),
         });
-        return { status: 'success', message: '', result: '' };
+        return ok();
       },
     },
 
@@ -229,7 +230,7 @@ export function tableHandlers({ accounts, tables }) {
         room.out.toRoom('OnChangeDealer', {
           roomId, playerId, dealerPic, dealerAmount: price, playerChips: accounts.chips(playerId),
         });
-        return { status: 'success', message: '', result: '' };
+        return ok();
       },
     },
 
@@ -241,7 +242,7 @@ export function tableHandlers({ accounts, tables }) {
         if (!text) throw new RequestError('Please type a message.');
         if (text.length > maxChatLength) throw new RequestError('The message is too long.');
         room.out.toRoom('OnGroupChat', { roomId, playerId, message: text });
-        return { status: 'success', message: '', result: '' };
+        return ok();
       },
     },
 
@@ -256,7 +257,7 @@ export function tableHandlers({ accounts, tables }) {
         const record = { roomId, toPlayerId, fromPlayerId: playerId, message: text };
         room.out.toPlayer(playerId, 'OnPrivateChat', record);
         if (toPlayerId !== playerId) room.out.toPlayer(toPlayerId, 'OnPrivateChat', record);
-        return { status: 'success', message: '', result: '' };
+        return ok();
       },
     },
 
@@ -272,7 +273,7 @@ export function tableHandlers({ accounts, tables }) {
         room.out.toRoom('OnGiftSend', {
           roomId, fromPlayerId: playerId, toPlayerId, fromPlayerChips: accounts.chips(playerId), giftId,
         });
-        return { status: 'success', message: '', result: '' };
+        return ok();
       },
     },
 
@@ -288,7 +289,7 @@ export function tableHandlers({ accounts, tables }) {
         room.out.toRoom('OnGiftSendToAll', {
           roomId, fromPlayerId: playerId, toPlayerId: receivers, fromPlayerChips: accounts.chips(playerId), giftId,
         });
-        return { status: 'success', message: '', result: '' };
+        return ok();
       },
     },
   };
