@@ -59,12 +59,13 @@ export async function createGameServer(options = {}) {
 
   // Balance changes reach the player's sockets once the change's own messages are out.
   const pendingBalances = new Set();
+  let closing = false;
   accounts.onBalanceChange((playerId) => {
-    if (pendingBalances.has(playerId)) return;
+    if (closing || pendingBalances.has(playerId)) return;
     pendingBalances.add(playerId);
     setImmediate(() => {
       pendingBalances.delete(playerId);
-      tables.pushBalance(playerId);
+      if (!closing) tables.pushBalance(playerId);
     });
   });
   identity.onPlayerGone((playerId) => tables.playerGone(playerId));
@@ -141,6 +142,7 @@ export async function createGameServer(options = {}) {
     tables,
     admin,
     async close() {
+      closing = true;
       clearInterval(sweeper);
       tables.stopAll();
       io.close();

@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { request, signedIn, startServer, tempDir, userLogin } from './support/server.js';
+import { VirtualTimers } from '../src/game/virtual-timers.js';
+import { person, request, signedIn, startServer, tempDir, userLogin } from './support/server.js';
 
 describe('a restart of the server', () => {
   it('keeps accounts, balances and session tokens', async () => {
@@ -22,6 +23,24 @@ describe('a restart of the server', () => {
       assert.equal((await request(resumed, 'ReconnectCommon', { playerId: player.playerId })).status, 'success');
       const twice = await request(resumed, 'AddDailyBonus', { playerId: player.playerId });
       assert.equal(twice.status, 'fail', 'the claim of today is remembered');
+    } finally {
+      await second.close();
+    }
+  });
+
+  it('gives the bets of an unfinished round back when it stops', async () => {
+    const dataDir = tempDir();
+    const timers = new VirtualTimers();
+    const first = await startServer({ dataDir, timers, startingChips: 20_000 });
+    const people = [await person(first, 'bettor1'), await person(first, 'bettor2')];
+    for (const p of people) await request(await p.game('quick_play'), 'JoinRoom', { playerId: p.id });
+    timers.advance(5000);
+    assert.deepEqual(people.map((p) => first.server.accounts.chips(p.id)), [19_900, 19_900], 'the boot is in the pot');
+    await first.close();
+
+    const second = await startServer({ dataDir });
+    try {
+      assert.deepEqual(people.map((p) => second.server.accounts.chips(p.id)), [20_000, 20_000]);
     } finally {
       await second.close();
     }
