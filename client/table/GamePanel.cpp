@@ -1,0 +1,1055 @@
+#include "GamePanel.h"
+
+#include "PlayerPanel.h"
+#include "TableLayout.h"
+#include "TeenPattiPlayer.h"
+
+#include "app/Clock.h"
+#include "app/Constants.h"
+#include "app/DebugLog.h"
+#include "app/SoundManager.h"
+#include "app/TableManager.h"
+#include "app/UIManager.h"
+#include "app/UserManager.h"
+#include "app/Utility.h"
+#include "net/APIManager.h"
+
+#include <QPointer>
+
+using Constants::Events;
+
+namespace {
+
+QString OwnPlayerId()
+{
+    const UserManager* user = UserManager::Instance();
+    return user ? user->PlayerId() : QString();
+}
+
+} // namespace
+
+GamePanel::GamePanel(QObject* parent)
+    : Panel(parent)
+{
+    btnBackToLobby = MakeButton(QStringLiteral("btnBackToLobby"));
+    btnStandUp = MakeButton(QStringLiteral("btnStandUp"));
+    btnChat = MakeButton(QStringLiteral("btnChat"));
+    btnCamera = MakeButton(QStringLiteral("btnCamera"));
+    btnDealer = MakeButton(QStringLiteral("btnDealer"));
+    btnTip = MakeButton(QStringLiteral("btnTip"));
+    btnBuddies = MakeButton(QStringLiteral("btnBuddies"));
+    btnLeaderboard = MakeButton(QStringLiteral("btnLeaderboard"));
+    btnInfo = MakeButton(QStringLiteral("btnInfo"));
+    btnSettings = MakeButton(QStringLiteral("btnSettings"));
+    btnMenu = MakeButton(QStringLiteral("btnMenu"));
+    btnNotification = MakeButton(QStringLiteral("btnNotification"));
+    txtNotificationCounter = MakeText(QStringLiteral("txtNotificationCounter"));
+    txtBuddyOnlineCounter = MakeText(QStringLiteral("txtBuddyOnlineCounter"));
+    btnSeeCardsUsedInPlayer5 = MakeButton(QStringLiteral("btnSeeCardsUsedInPlayer5"));
+    btnSeeCardsUsedInPlayer7 = MakeButton(QStringLiteral("btnSeeCardsUsedInPlayer7"));
+    txtTableNumber = MakeText(QStringLiteral("txtTableNumber"));
+    imgTableLogo = MakeImage(QStringLiteral("imgTableLogo"));
+    imgHukumCard = MakeImage(QStringLiteral("imgHukumCard"));
+    txtNotificationMessage = MakeText(QStringLiteral("txtNotificationMessage"));
+    txtPlayerActionNotification = MakeText(QStringLiteral("txtPlayerActionNotification"));
+    imgDealer = MakeImage(QStringLiteral("imgDealer"));
+    imgDealerShadow = MakeImage(QStringLiteral("imgDealerShadow"));
+    txtDealerMessage = MakeText(QStringLiteral("txtDealerMessage"));
+    txtPotAmount = MakeText(QStringLiteral("txtPotAmount"));
+    betArea = MakeNode(QStringLiteral("betArea"));
+    packedAnimation = MakeNode(QStringLiteral("packedAnimation"));
+    timeoutAnimation = MakeNode(QStringLiteral("timeoutAnimation"));
+    transformTableCardDeck = MakeNode(QStringLiteral("transformTableCardDeck"));
+    transformTablePotAmount = MakeNode(QStringLiteral("transformTablePotAmount"));
+    transformDealerTipBox = MakeNode(QStringLiteral("transformDealerTipBox"));
+
+    btnBackToLobby->setLabel(QStringLiteral("Lobby"));
+    btnStandUp->setLabel(QStringLiteral("Stand Up"));
+    btnChat->setLabel(QStringLiteral("Chat"));
+    btnCamera->setLabel(QStringLiteral("Camera"));
+    btnDealer->setLabel(QStringLiteral("Dealer"));
+    btnTip->setLabel(QStringLiteral("Tip"));
+    btnBuddies->setLabel(QStringLiteral("Buddies"));
+    btnLeaderboard->setLabel(QStringLiteral("Leaderboard"));
+    btnInfo->setLabel(QStringLiteral("Info"));
+    btnSettings->setLabel(QStringLiteral("Settings"));
+    btnMenu->setLabel(QStringLiteral("Menu"));
+    btnNotification->setLabel(QStringLiteral("Alerts"));
+    btnSeeCardsUsedInPlayer5->setLabel(QStringLiteral("See Cards"));
+    btnSeeCardsUsedInPlayer7->setLabel(QStringLiteral("See Cards"));
+    btnSeeCardsUsedInPlayer5->setVisible(false);
+    btnSeeCardsUsedInPlayer7->setVisible(false);
+    transformTableCardDeck->setPosition(TableLayout::Deck());
+    transformTablePotAmount->setPosition(TableLayout::Pot());
+    transformDealerTipBox->setPosition(TableLayout::TipBox());
+    SetNotificationCounter(0);
+    SetBuddyOnlineCounter(0);
+    SetPotAmount(0);
+
+    for (int slot = 0; slot < 5; ++slot)
+        playerPanelFor5.append(new PlayerPanel(this, 5, slot));
+    for (int slot = 0; slot < kRotationSize; ++slot)
+        playerPanelFor7.append(new PlayerPanel(this, kRotationSize, slot));
+    playerPanel = playerPanelFor7;
+    btnSeeCards = btnSeeCardsUsedInPlayer7;
+
+    btnBackToLobby->OnTap(this, &GamePanel::OnBackToLobbyButtonTap);
+    btnStandUp->OnTap(this, &GamePanel::OnStandUpButtonTap);
+    btnChat->OnTap(this, &GamePanel::OnChatButtonTap);
+    btnCamera->OnTap(this, &GamePanel::OnCameraButtonTap);
+    btnDealer->OnTap(this, &GamePanel::OnDealerButtonTap);
+    btnTip->OnTap(this, &GamePanel::OnTipButtonTap);
+    btnBuddies->OnTap(this, &GamePanel::OnBuddiesButtonTap);
+    btnLeaderboard->OnTap(this, &GamePanel::OnLeaderboardButtonTap);
+    btnInfo->OnTap(this, &GamePanel::OnInfoButtonTap);
+    btnSettings->OnTap(this, &GamePanel::OnSettingsButtonTap);
+    btnMenu->OnTap(this, &GamePanel::OnMenuButtonTap);
+    btnNotification->OnTap(this, &GamePanel::OnNotificationButtonTap);
+    btnSeeCardsUsedInPlayer5->OnTap(this, &GamePanel::OnSeeCardsButtonTap);
+    btnSeeCardsUsedInPlayer7->OnTap(this, &GamePanel::OnSeeCardsButtonTap);
+
+    if (TableManager* table = TableManager::Instance()) {
+        auto showDealer = [this](qint32 dealerId) {
+            const UIManager* ui = UIManager::Instance();
+            if (!ui || ui->dealerStoreDataList.isEmpty())
+                return;
+            const QList<DealerStoreData>& dealers = ui->dealerStoreDataList;
+            SetDealerSprite(dealers.at(dealerId >= 0 && dealerId < dealers.size() ? dealerId : 0).sprite);
+        };
+        connect(table, &TableManager::dealerIdChanged, this, showDealer);
+        showDealer(table->DealerId());
+    }
+    if (APIManager* api = APIManager::Instance()) {
+        connect(api, &APIManager::reconnectGameRequested, this, [this] {
+            if (IsShown())
+                CallReconnectGame();
+        });
+    }
+}
+
+GamePanel::~GamePanel() = default;
+
+QList<TeenPattiPlayer*> GamePanel::Seats() const
+{
+    QList<TeenPattiPlayer*> seats;
+    for (PlayerPanel* slot : playerPanel)
+        seats.append(slot->teenPattiPlayer);
+    return seats;
+}
+
+// --- Showing and hiding ------------------------------------------------------------------------
+
+void GamePanel::OnShown()
+{
+    ClearAllGameData();
+    RegisterHandlers();
+    if (APIManager* api = APIManager::Instance())
+        api->ResubscribeRoom();
+    SetAppVersionColor(Qt::black);
+}
+
+void GamePanel::OnHidden()
+{
+    SetIsPlayerStandUp(false);
+    m_events.Clear();
+    for (PlayerPanel* slot : std::as_const(playerPanel)) {
+        slot->HideButtons();
+        slot->teenPattiPlayer->CloseCardContainer();
+        slot->teenPattiPlayer->Hide();
+    }
+    if (const UIManager* ui = UIManager::Instance()) {
+        MyExtension::Close(ui->GetPanel(QStringLiteral("giftStorePanel")));
+    }
+    if (m_rejoinWaiting) {
+        m_rejoinWaiting = false;
+        if (UIManager* ui = UIManager::Instance())
+            ui->HideLoader();
+    }
+    SetAppVersionColor(Qt::white);
+}
+
+void GamePanel::SetAppVersionColor(const QColor& color)
+{
+    if (UIManager* ui = UIManager::Instance())
+        ui->txtCurrentAppVersion->setColor(color);
+}
+
+void GamePanel::RegisterHandlers()
+{
+    const APIManager* api = APIManager::Instance();
+    NamespaceSocket* socket = api ? api->teenPattiSocket() : nullptr;
+    auto on = [this, socket]<typename T>(const QString& event, void (GamePanel::*handler)(const T&)) {
+        m_events.OnTable<T>(socket, event, [this, handler](const T& record) { (this->*handler)(record); });
+    };
+    on(Events::OnPlayerInfoList, &GamePanel::OnPlayerInfoList);
+    on(Events::OnGameStartWait, &GamePanel::OnGameStartWait);
+    on(Events::OnGameStarted, &GamePanel::OnGameStarted);
+    on(Events::OnBootAmountCollect, &GamePanel::OnBootAmountCollect);
+    on(Events::OnPlayerDeck, &GamePanel::OnPlayerDeck);
+    on(Events::OnJoinPlayerDeck, &GamePanel::OnJoinPlayerDeck);
+    on(Events::OnTurnPlayer, &GamePanel::OnTurnPlayer);
+    on(Events::OnCardSeen, &GamePanel::OnCardSeen);
+    on(Events::OnPlayerLeft, &GamePanel::OnPlayerLeft);
+    on(Events::OnGameReset, &GamePanel::OnGameReset);
+    on(Events::OnPlayerAction, &GamePanel::OnPlayerAction);
+    m_events.On<LowChips>(socket, Events::OnLowChipsAction, [this](const LowChips& record) { OnLowChipsAction(record); });
+    on(Events::OnGameFinished, &GamePanel::OnGameFinished);
+    // Only logged (every event received is written to the debug log).
+    m_events.On(socket, Events::OnPlayerIsWinLoseUpdate, [] {});
+    on(Events::OnSideShowRequest, &GamePanel::OnSideShowRequest);
+    on(Events::OnTipToDealer, &GamePanel::OnTipToDealer);
+    on(Events::OnRevertChips, &GamePanel::OnRevertChips);
+    on(Events::OnOpenCards, &GamePanel::OnOpenCards);
+    on(Events::OnOpenOpponentCards, &GamePanel::OnOpenOpponentCards);
+    on(Events::OnSideShowPlayerPack, &GamePanel::OnSideShowPlayerPack);
+    on(Events::OnSideShowWinnerCards, &GamePanel::OnSideShowWinnerCards);
+    on(Events::OnPotLimitReached, &GamePanel::OnPotLimitReached);
+    on(Events::OnAllCardSeen, &GamePanel::OnAllCardSeen);
+    on(Events::OnSideShowActionNotification, &GamePanel::OnSideShowActionNotification);
+    on(Events::OnSideShowWinner, &GamePanel::OnSideShowWinner);
+    on(Events::OnGroupChat, &GamePanel::OnGroupChat);
+    on(Events::OnPrivateChat, &GamePanel::OnPrivateChat);
+    on(Events::OnChangeDealer, &GamePanel::OnChangeDealer);
+    on(Events::OnPlayerSuspended, &GamePanel::OnPlayerSuspended);
+    on(Events::OnGiftSend, &GamePanel::OnGiftSend);
+    on(Events::OnGiftSendToAll, &GamePanel::OnGiftSendToAll);
+    on(Events::OnEnableSeenButton, &GamePanel::OnEnableSeenButton);
+    on(Events::OnPlayerCards, &GamePanel::OnPlayerCards);
+    on(Events::OnPlayerChipsDiamondsUpdate, &GamePanel::OnChipsDiamondsUpdate);
+}
+
+// --- Clearing the table ------------------------------------------------------------------------
+
+void GamePanel::UseLayout(int noOfPlayer)
+{
+    QList<PlayerPanel*>& chosen = noOfPlayer == 5 ? playerPanelFor5 : playerPanelFor7;
+    ButtonWidget* seeCards = noOfPlayer == 5 ? btnSeeCardsUsedInPlayer5 : btnSeeCardsUsedInPlayer7;
+    if (playerPanel == chosen && btnSeeCards == seeCards)
+        return;
+    btnSeeCards->setVisible(false);
+    playerPanel = chosen;
+    btnSeeCards = seeCards;
+    emit layoutChanged();
+}
+
+void GamePanel::ClearAllGameData()
+{
+    // 1. The layout.
+    for (PlayerPanel* slot : std::as_const(playerPanelFor5))
+        slot->SetShown(false);
+    for (PlayerPanel* slot : std::as_const(playerPanelFor7))
+        slot->SetShown(false);
+    const TableManager* table = TableManager::Instance();
+    UseLayout(table ? table->NoOfPlayer() : kRotationSize);
+    for (int k = 0; k < kRotationSize; ++k)
+        newPlayerIndex[k] = k;
+    for (PlayerPanel* slot : std::as_const(playerPanel))
+        slot->SetShown(true);
+
+    // 2. The sub-panels of the table.
+    if (const UIManager* ui = UIManager::Instance())
+        MyExtension::Close(ui->GetPanel(QStringLiteral("giftStorePanel")));
+
+    // 3. Buttons and displays.
+    btnStandUp->setVisible(false);
+    btnChat->setVisible(false);
+    btnTip->setVisible(false);
+    btnDealer->setInteractable(false);
+    txtDealerMessage->setVisible(false);
+    SetPlayerActionNotification({});
+    SetNotificationMessage({});
+    packedAnimation->setVisible(false);
+    timeoutAnimation->setVisible(false);
+    betArea->setVisible(false);
+    SetHukumCard({});
+    // A pot of the previous table is not shown on this one.
+    SetPotAmount(0);
+
+    // 4. The seats.
+    ClearGamePanel();
+
+    // 5. The table settings.
+    SetTableInfo();
+}
+
+void GamePanel::ClearGamePanel()
+{
+    isOwnPlayerSeated = false;
+    for (PlayerPanel* slot : std::as_const(playerPanel)) {
+        slot->ShowSitButton();
+        slot->teenPattiPlayer->CloseCardContainer();
+        slot->teenPattiPlayer->Hide();
+    }
+    btnSeeCards->setVisible(false);
+}
+
+void GamePanel::SetTableInfo()
+{
+    const TableManager* table = TableManager::Instance();
+    if (!table)
+        return;
+    SetTableNumberString(table->TableNumberString());
+    SetTableGameLogo(table->TableLogo());
+}
+
+// --- Rotation and seats ------------------------------------------------------------------------
+
+void GamePanel::SetRotation(int seat)
+{
+    const int size = playerPanel.size() == 5 ? 5 : kRotationSize;
+    for (int k = 0; k < kRotationSize; ++k)
+        newPlayerIndex[k] = k < size ? ((k - seat) % size + size) % size : k;
+}
+
+int GamePanel::SeatIndexOfSlot(int slot) const
+{
+    for (int k = 0; k < kRotationSize; ++k) {
+        if (newPlayerIndex[k] == slot)
+            return k;
+    }
+    return slot;
+}
+
+PlayerPanel* GamePanel::SlotOfSeat(int seat) const
+{
+    if (seat < 0 || seat >= kRotationSize)
+        return nullptr;
+    const int slot = newPlayerIndex[seat];
+    return slot >= 0 && slot < playerPanel.size() ? playerPanel.at(slot) : nullptr;
+}
+
+TeenPattiPlayer* GamePanel::GetTeenPattiPlayerObject(const QString& playerId) const
+{
+    const int index = GetTeenPattiPlayerIndex(playerId);
+    return index < 0 ? nullptr : playerPanel.at(index)->teenPattiPlayer;
+}
+
+int GamePanel::GetTeenPattiPlayerIndex(const QString& playerId) const
+{
+    if (playerId.isEmpty())
+        return -1;
+    for (int i = 0; i < playerPanel.size(); ++i) {
+        if (playerPanel.at(i)->teenPattiPlayer->PlayerId() == playerId)
+            return i;
+    }
+    return -1;
+}
+
+void GamePanel::TurnEmptySlots(bool toInvite)
+{
+    for (PlayerPanel* slot : std::as_const(playerPanel)) {
+        if (slot->teenPattiPlayer->IsShown())
+            continue;
+        if (toInvite)
+            slot->ShowInviteButton();
+        else
+            slot->ShowSitButton();
+    }
+}
+
+void GamePanel::OnPlayerInfoList(const PlayerInfoListResponse& record)
+{
+    const QString own = OwnPlayerId();
+    for (const PlayerInfoResponse& info : record.result) {
+        if (!own.isEmpty() && info.id == own) {
+            isOwnPlayerSeated = true;
+            ownPlayerSeatIndex = info.seatIndex;
+            break;
+        }
+    }
+    if (isOwnPlayerSeated)
+        SetRotation(ownPlayerSeatIndex);
+    for (const PlayerInfoResponse& info : record.result) {
+        PlayerPanel* slot = SlotOfSeat(info.seatIndex);
+        if (!slot) {
+            DebugLog::Write(QStringLiteral("[GamePanel] seat %1 of %2 has no place on this table")
+                                .arg(info.seatIndex)
+                                .arg(info.id));
+            continue;
+        }
+        if (slot->teenPattiPlayer->IsShown() && slot->teenPattiPlayer->PlayerId() == info.id)
+            continue;
+        GeneratePlayer(info, slot);
+    }
+    if (isOwnPlayerSeated) {
+        btnStandUp->setVisible(true);
+        btnChat->setVisible(true);
+        btnTip->setVisible(true);
+        TurnEmptySlots(true);
+        btnDealer->setInteractable(true);
+    } else {
+        TurnEmptySlots(false);
+    }
+}
+
+void GamePanel::GeneratePlayer(const PlayerInfoResponse& info, PlayerPanel* slot)
+{
+    TeenPattiPlayer* seat = slot->teenPattiPlayer;
+    slot->HideButtons();
+    seat->Show();
+
+    seat->SetPlayerId(info.id);
+    seat->SetPlayerName(info.playerName);
+    seat->SetPlayerChips(info.chips);
+    seat->ResetProfilePicture();
+    seat->SetFbPlayerId(info.fbPlayerId);
+    seat->SetProfilePictureUrl(info.profilePictureUrl);
+    seat->SetPlayerAvatarId(info.avatarId);
+    seat->SetPlayerProfilePictureType(Utility::GetProfilePictureType(info.profilePictureType));
+    if (const UIManager* ui = UIManager::Instance())
+        seat->SetGift(ui->GetGiftSprite(info.giftId));
+    seat->LastAction(info.lastAction, info.betAmount);
+
+    seat->CloseCardContainer();
+    seat->ClosePlayerTimer();
+
+    if (info.status == QLatin1String("playing")) {
+        if (info.packed)
+            seat->PlayerPacked();
+        else
+            seat->OpenCards();
+    }
+
+    for (PlayerPanel* other : std::as_const(playerPanel)) {
+        if (other != slot && !info.id.isEmpty() && other->teenPattiPlayer->PlayerId() == info.id) {
+            other->teenPattiPlayer->SetPlayerId({});
+            other->teenPattiPlayer->Hide();
+        }
+    }
+}
+
+void GamePanel::SetDealerIcon(const QString& dealerPlayerId)
+{
+    for (TeenPattiPlayer* seat : Seats())
+        seat->CloseDealerIcon();
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(dealerPlayerId))
+        seat->OpenDealerIcon();
+}
+
+void GamePanel::DealerMessage(const QString& text)
+{
+    txtDealerMessage->setVisible(false);
+    txtDealerMessage->SetText(text);
+    txtDealerMessage->setVisible(true);
+}
+
+// --- Seat requests -----------------------------------------------------------------------------
+
+void GamePanel::ManualJoinRoom(int seatIndex)
+{
+    UIManager* ui = UIManager::Instance();
+    APIManager* api = APIManager::Instance();
+    if (!ui || !api)
+        return;
+    ui->DisplayLoader(Constants::Message::PleaseWait);
+    ClearGamePanel();
+    QPointer<GamePanel> self(this);
+    api->ManualJoinRoom(seatIndex, [self, ui](const PlainEventResponse& answer) {
+        ui->HideLoader();
+        if (!self)
+            return;
+        if (answer.IsSuccess())
+            self->SetIsPlayerStandUp(false);
+        else
+            ui->DisplayMessagePanel(answer.message);
+    });
+}
+
+void GamePanel::InviteBuddies(int seatIndex)
+{
+    DebugLog::Write(QStringLiteral("[GamePanel] invite for seat %1").arg(seatIndex));
+    ShowFeatureNotAvailable();
+}
+
+void GamePanel::OnStandUpButtonTap()
+{
+    if (_isPlayerStandUp)
+        return;
+    UIManager* ui = UIManager::Instance();
+    if (!ui)
+        return;
+    QPointer<GamePanel> self(this);
+    ui->DisplayConfirmationPanel(
+        QStringLiteral("Are you sure you want to stand-up from the table?"), Constants::Text::Yes, Constants::Text::No,
+        [self, ui] {
+            APIManager* api = APIManager::Instance();
+            if (!self || !api)
+                return;
+            ui->DisplayLoader(Constants::Message::PleaseWait);
+            api->StandUp([self, ui](const PlainEventResponse& answer) {
+                ui->HideLoader();
+                if (!self)
+                    return;
+                if (answer.IsSuccess())
+                    self->SetIsPlayerStandUp(true);
+                else
+                    ui->DisplayMessagePanel(answer.message);
+            });
+        },
+        {});
+}
+
+void GamePanel::OnStandUpInNextRoundButtonTap()
+{
+    UIManager* ui = UIManager::Instance();
+    APIManager* api = APIManager::Instance();
+    if (!ui || !api)
+        return;
+    ui->DisplayLoader(Constants::Message::PleaseWait);
+    QPointer<GamePanel> self(this);
+    api->StandUpInNextRound([self, ui](const PlainEventResponse& answer) {
+        ui->HideLoader();
+        if (!self)
+            return;
+        if (answer.IsSuccess())
+            emit self->standUpInNextRoundAccepted();
+        else
+            ui->DisplayMessagePanel(answer.message);
+    });
+}
+
+void GamePanel::OnBackToLobbyButtonTap()
+{
+    UIManager* ui = UIManager::Instance();
+    if (!ui)
+        return;
+    QPointer<GamePanel> self(this);
+    ui->DisplayConfirmationPanel(
+        QStringLiteral("Are you sure you want to leave the table?"), Constants::Text::Yes, Constants::Text::No,
+        [self, ui] {
+            APIManager* api = APIManager::Instance();
+            if (!self || !api)
+                return;
+            ui->DisplayLoader(Constants::Message::PleaseWait);
+            api->LeaveTable([self, ui](const PlainEventResponse& answer) {
+                ui->HideLoader();
+                if (!self)
+                    return;
+                if (!answer.IsSuccess()) {
+                    ui->DisplayMessagePanel(answer.message);
+                    return;
+                }
+                self->m_events.Clear();
+                self->BackToLobby();
+            });
+        },
+        {});
+}
+
+void GamePanel::BackToLobby()
+{
+    Hide();
+    if (const UIManager* ui = UIManager::Instance())
+        MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+}
+
+void GamePanel::CallReconnectGame()
+{
+    if (Clock* clock = Clock::Instance())
+        clock->Start(this, ReconnectSequence());
+}
+
+Sequence GamePanel::ReconnectSequence()
+{
+    UIManager* ui = UIManager::Instance();
+    ui->DisplayLoader(Constants::Message::PleaseWait);
+    m_rejoinWaiting = true;
+    co_await Wait(5);
+    m_rejoinWaiting = false;
+    ClearAllGameData();
+    ui->DisplayLoader(Constants::Message::PleaseWait);
+    APIManager* api = APIManager::Instance();
+    if (!api)
+        co_return;
+    QPointer<GamePanel> self(this);
+    api->ReconnectGame([self, ui](const PlainEventResponse& answer) {
+        ui->HideLoader();
+        if (!self || answer.IsSuccess())
+            return;
+        ui->DisplayMessagePanel(answer.message, [self] {
+            if (self)
+                self->BackToLobby();
+        });
+    });
+}
+
+void GamePanel::SetIsPlayerStandUp(bool value)
+{
+    _isPlayerStandUp = value;
+    btnDealer->setInteractable(!value);
+    btnTip->setVisible(!value);
+    btnChat->setVisible(!value);
+    if (value) {
+        if (const UIManager* ui = UIManager::Instance()) {
+            MyExtension::Close(ui->GetPanel(QStringLiteral("giftStorePanel")));
+            MyExtension::Close(ui->GetPanel(QStringLiteral("otherPlayerProfile")));
+        }
+    }
+}
+
+// --- Buttons of later panels -------------------------------------------------------------------
+
+void GamePanel::OpenPanelOrNotice(const QString& fieldName)
+{
+    const UIManager* ui = UIManager::Instance();
+    if (Panel* panel = ui ? ui->GetPanel(fieldName) : nullptr)
+        MyExtension::Open(panel);
+    else
+        ShowFeatureNotAvailable();
+}
+
+void GamePanel::ShowFeatureNotAvailable()
+{
+    if (UIManager* ui = UIManager::Instance())
+        ui->DisplayMessagePanel(Constants::Message::FeatureNotAvailable);
+}
+
+void GamePanel::OnBuddiesButtonTap() { OpenPanelOrNotice(QStringLiteral("buddiesPanel")); }
+void GamePanel::OnLeaderboardButtonTap() { OpenPanelOrNotice(QStringLiteral("leaderboardPanel")); }
+void GamePanel::OnNotificationButtonTap() { OpenPanelOrNotice(QStringLiteral("notificationPanel")); }
+void GamePanel::OnInfoButtonTap() { ShowFeatureNotAvailable(); }
+void GamePanel::OnSettingsButtonTap() { ShowFeatureNotAvailable(); }
+void GamePanel::OnMenuButtonTap() { ShowFeatureNotAvailable(); }
+void GamePanel::OnChatButtonTap() { ShowFeatureNotAvailable(); }
+void GamePanel::OnCameraButtonTap() { ShowFeatureNotAvailable(); }
+void GamePanel::OnDealerButtonTap() { ShowFeatureNotAvailable(); }
+void GamePanel::OnTipButtonTap() { ShowFeatureNotAvailable(); }
+
+void GamePanel::OnSeeCardsButtonTap()
+{
+    APIManager* api = APIManager::Instance();
+    if (!api)
+        return;
+    btnSeeCards->setVisible(false);
+    QPointer<GamePanel> self(this);
+    api->SeeCard([self](const EventResponse<SeeCardEventResponse>& answer) {
+        if (!self)
+            return;
+        if (!answer.IsSuccess()) {
+            if (UIManager* ui = UIManager::Instance())
+                ui->DisplayMessagePanel(answer.message);
+            return;
+        }
+        if (TeenPattiPlayer* seat = self->GetTeenPattiPlayerObject(answer.result.playerId)) {
+            seat->LastAction(QStringLiteral("Seen"), 0);
+            seat->OpenCards(answer.result.cards);
+        }
+    });
+}
+
+// --- Displays ----------------------------------------------------------------------------------
+
+void GamePanel::SetPotAmount(qint64 value)
+{
+    _potAmount = value;
+    if (value <= 0) {
+        txtPotAmount->SetText({});
+        txtPotAmount->setVisible(false);
+    } else {
+        txtPotAmount->SetText(Utility::GetGameNormalNumberString(value));
+        txtPotAmount->setVisible(true);
+    }
+}
+
+void GamePanel::SetNotificationCounter(qint32 value)
+{
+    btnNotification->setVisible(value != 0);
+    txtNotificationCounter->setVisible(value != 0);
+    txtNotificationCounter->SetText(value != 0 ? QString::number(value) : QString());
+}
+
+void GamePanel::SetBuddyOnlineCounter(qint32 value)
+{
+    txtBuddyOnlineCounter->setVisible(value != 0);
+    txtBuddyOnlineCounter->SetText(value != 0 ? QString::number(value) : QString());
+}
+
+void GamePanel::SetDealerSprite(const QString& picture)
+{
+    imgDealer->setPicture(picture);
+    imgDealerShadow->setPicture(picture);
+}
+
+void GamePanel::SetTableNumberString(const QString& value)
+{
+    txtTableNumber->setVisible(!value.isEmpty());
+    txtTableNumber->SetText(value.isEmpty() ? QString() : QStringLiteral("Table #") + value);
+}
+
+void GamePanel::SetTableGameLogo(const QString& value)
+{
+    const UIManager* ui = UIManager::Instance();
+    const QString name = value.toLower();
+    QString picture;
+    if (ui && name == QLatin1String("normal"))
+        picture = ui->spriteNormalGame;
+    else if (ui && name == QLatin1String("hukum"))
+        picture = ui->spriteHukumGame;
+    else if (ui && name == QLatin1String("private"))
+        picture = ui->spritePrivateGame;
+    else if (ui && name == QLatin1String("no_limit"))
+        picture = ui->spriteNoLimitGame;
+    imgTableLogo->setPicture(picture);
+    imgTableLogo->setVisible(!picture.isEmpty());
+}
+
+void GamePanel::SetHukumCard(const QString& card)
+{
+    const QString face = card.isEmpty() ? QString() : Utility::GetCard(card);
+    imgHukumCard->setPicture(face);
+    imgHukumCard->setVisible(!face.isEmpty());
+}
+
+void GamePanel::SetNotificationMessage(const QString& text)
+{
+    txtNotificationMessage->SetText(text);
+    txtNotificationMessage->setVisible(!text.isEmpty());
+}
+
+void GamePanel::SetPlayerActionNotification(const QString& text)
+{
+    txtPlayerActionNotification->setVisible(false);
+    txtPlayerActionNotification->SetText(text);
+    if (!text.isEmpty())
+        txtPlayerActionNotification->setVisible(true);
+}
+
+// --- Pushed messages ---------------------------------------------------------------------------
+// The flights of chips, cards and gifts, the bet and pre-bet panels, the side-show request panel
+// and the chat history join these handlers with the panels that draw them.
+
+void GamePanel::OnGameStartWait(const GameStartWaitResponse& record)
+{
+    SetNotificationMessage(record.timer == 0 ? QString()
+                                             : QStringLiteral("Game will start in\n") + QString::number(record.timer));
+}
+
+void GamePanel::OnGameStarted(const GameStartedResponse&)
+{
+    SetNotificationMessage({});
+}
+
+void GamePanel::OnBootAmountCollect(const BootAmountCollectResponse& record)
+{
+    for (const BootAmountCollectResponse::PlayerChips& entry : record.playerChip) {
+        if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(entry.id))
+            seat->SetPlayerChips(entry.chips);
+    }
+    SetPotAmount(record.pot);
+    SetPlayerActionNotification(QStringLiteral("Collecting boot amount"));
+}
+
+void GamePanel::OnPlayerDeck(const PlayerDeckResponse& record)
+{
+    SetDealerIcon(record.dealerId);
+    for (const PlayerDeckResponse::Player& player : record.playerCards) {
+        if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(player.playerId))
+            seat->OpenCards();
+    }
+    if (!record.hukum.isEmpty())
+        SetHukumCard(record.hukum);
+}
+
+void GamePanel::OnJoinPlayerDeck(const PlayerDeckResponse& record)
+{
+    SetDealerIcon(record.dealerId);
+    SetPotAmount(record.potAmount);
+    for (const PlayerDeckResponse::Player& player : record.playerCards) {
+        if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(player.playerId)) {
+            for (ImageWidget* card : std::as_const(seat->playerCards))
+                card->setVisible(true);
+            seat->OpenCardContainer();
+        }
+    }
+    if (!record.hukum.isEmpty())
+        SetHukumCard(record.hukum);
+}
+
+void GamePanel::OnTurnPlayer(const TurnPlayerResponse& record)
+{
+    for (TeenPattiPlayer* seat : Seats()) {
+        if (!record.playerId.isEmpty() && seat->PlayerId() == record.playerId)
+            seat->DisplayTurnTimerAnimation(record.timer);
+        else if (seat->imgPlayerTurnTimer->visible())
+            seat->StopTurnTimerAnimation();
+    }
+}
+
+void GamePanel::OnCardSeen(const CardSeenResponse& record)
+{
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId))
+        seat->LastAction(QStringLiteral("Seen"), 0);
+}
+
+void GamePanel::OnPlayerLeft(const PlayerLeftResponse& record)
+{
+    if (record.playerId.isEmpty() || record.playerId != OwnPlayerId())
+        return;
+    btnChat->setVisible(false);
+    btnTip->setVisible(false);
+    isOwnPlayerSeated = false;
+    btnDealer->setInteractable(false);
+    TurnEmptySlots(false);
+}
+
+void GamePanel::OnGameReset(const GameResetResponse&)
+{
+    for (TeenPattiPlayer* seat : Seats()) {
+        seat->CloseCardContainer();
+        seat->ClosePlayerTimer();
+        seat->ResetLastAction();
+    }
+    SetPotAmount(0);
+    SetNotificationMessage({});
+    SetHukumCard({});
+    btnSeeCards->setVisible(false);
+}
+
+void GamePanel::OnPlayerAction(const PlayerActionResponse& record)
+{
+    TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId);
+    if (!seat) {
+        SetPotAmount(record.potAmount);
+        return;
+    }
+    SoundManager* sound = SoundManager::Instance();
+    const QString& action = record.action;
+    if (action == QLatin1String("chaal") || action == QLatin1String("sideshow")) {
+        seat->SetPlayerChips(record.playerChips);
+        SetPotAmount(record.potAmount);
+    } else if (action == QLatin1String("show")) {
+        seat->ClosePlayerTimer();
+        seat->SetPlayerChips(record.playerChips);
+        SetPotAmount(record.potAmount);
+        SetPlayerActionNotification(seat->PlayerName() + QStringLiteral(" has make show request"));
+    } else if (action == QLatin1String("pack")) {
+        seat->PlayerPacked();
+        SetPlayerActionNotification(seat->PlayerName() + QStringLiteral(" has packed"));
+        if (sound)
+            sound->PlayPackAudio();
+    } else if (action == QLatin1String("timeout")) {
+        seat->PlayerTimeOut();
+        SetPlayerActionNotification(seat->PlayerName() + QStringLiteral(" timeout"));
+        if (sound)
+            sound->PlayPackAudio();
+    }
+    seat->LastAction(record.lastAction, record.betAmount);
+}
+
+void GamePanel::OnLowChipsAction(const LowChips& record)
+{
+    UIManager* ui = UIManager::Instance();
+    if (!ui)
+        return;
+    QPointer<GamePanel> self(this);
+    ui->DisplayConfirmationPanel(record.message, Constants::Text::Yes, Constants::Text::No,
+                                 [self] {
+                                     if (self)
+                                         self->OpenPanelOrNotice(QStringLiteral("inAppPurchasePanel"));
+                                 },
+                                 {});
+}
+
+void GamePanel::OnGameFinished(const GameFinishResponse& record)
+{
+    for (const GameFinishResponse::WinnerPlayer& winner : record.winners) {
+        for (TeenPattiPlayer* seat : Seats())
+            seat->HideCrown();
+        TeenPattiPlayer* seat = GetTeenPattiPlayerObject(winner.playerId);
+        if (!seat)
+            continue;
+        seat->ResetLastAction();
+        seat->StopTurnTimerAnimation();
+        seat->StartWinnerAnimation();
+        seat->SetPlayerChips(winner.playerChips);
+        SetPlayerActionNotification(winner.playerName + QStringLiteral(" won by ") + winner.winingType
+                                    + QLatin1Char('!'));
+    }
+    if (!record.winners.isEmpty()) {
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->PlayerWinnerAudio();
+    }
+    SetPotAmount(0);
+}
+
+void GamePanel::OnSideShowRequest(const SideShowRequestResponse& record)
+{
+    DebugLog::Write(QStringLiteral("[GamePanel] side show request from ") + record.fromPlayerId
+                    + QStringLiteral(" to ") + record.toPlayerId);
+}
+
+void GamePanel::OnTipToDealer(const TipToDealerResponse& record)
+{
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId))
+        seat->SetPlayerChips(record.playerChips);
+}
+
+void GamePanel::OnRevertChips(const RevertChipsResponse& record)
+{
+    for (TeenPattiPlayer* seat : Seats())
+        seat->HideCrown();
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId)) {
+        seat->imgCrown->setVisible(true);
+        seat->CloseCardContainer();
+        seat->SetPlayerChips(record.playerChips);
+    }
+    SetPotAmount(0);
+}
+
+void GamePanel::OnOpenCards(const OpenCardsResponse& record)
+{
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(OwnPlayerId()))
+        seat->OpenCards(record.cards);
+}
+
+void GamePanel::OnOpenOpponentCards(const OpenOpponentCardsResponse& record)
+{
+    btnSeeCards->setVisible(false);
+    for (const PlayerCardsEntry& entry : record.playersCards) {
+        if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(entry.playerId)) {
+            seat->OpenCards(entry.cards);
+            seat->ClosePlayerTimer();
+        }
+    }
+}
+
+void GamePanel::OnSideShowPlayerPack(const SideShowPlayerPackResponse& record)
+{
+    TeenPattiPlayer* loser = GetTeenPattiPlayerObject(record.sideShowLoserId);
+    TeenPattiPlayer* winner = GetTeenPattiPlayerObject(record.sideShowWinnerId);
+    if (loser)
+        loser->PlayerPacked();
+    if (winner && record.sideShowWinnerId != OwnPlayerId())
+        winner->OpenClosedCards();
+    SetPlayerActionNotification((winner ? winner->PlayerName() : QString())
+                                + QStringLiteral(" won side show request against ")
+                                + (loser ? loser->PlayerName() : QString()));
+    SetNotificationMessage({});
+}
+
+void GamePanel::OnSideShowWinnerCards(const SideShowWinnerCardsResponse& record)
+{
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.winner.playerId))
+        seat->OpenCards(record.winner.cards);
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.loser.playerId))
+        seat->OpenCards(record.loser.cards);
+    SetNotificationMessage({});
+}
+
+void GamePanel::OnPotLimitReached(const PotLimitReachedResponse&)
+{
+    SetPlayerActionNotification(QStringLiteral("Pot limit reached"));
+}
+
+void GamePanel::OnAllCardSeen(const AllCardSeenResponse& record)
+{
+    const QString own = OwnPlayerId();
+    for (const PlayerCardsEntry& entry : record.players) {
+        TeenPattiPlayer* seat = GetTeenPattiPlayerObject(entry.playerId);
+        if (!seat)
+            continue;
+        if (entry.playerId == own) {
+            seat->OpenCards(entry.cards);
+            btnSeeCards->setVisible(false);
+        } else {
+            seat->LastAction(QStringLiteral("Seen"), 0);
+        }
+    }
+}
+
+void GamePanel::OnSideShowActionNotification(const SideShowActionNotificationResponse& record)
+{
+    if (!GetTeenPattiPlayerObject(record.toPlayerId))
+        return;
+    const TeenPattiPlayer* answering = GetTeenPattiPlayerObject(record.formPlayerId);
+    const QString name = answering ? answering->PlayerName() : QString();
+    if (record.isTimeOut && !record.action)
+        SetPlayerActionNotification(name + QStringLiteral(" has not accepted the side show request"));
+    else
+        SetPlayerActionNotification(name + QStringLiteral(" has ")
+                                    + (record.action ? QStringLiteral("accept") : QStringLiteral("denied"))
+                                    + QStringLiteral(" the side show request"));
+}
+
+void GamePanel::OnSideShowWinner(const SideShowWinnerResponse& record)
+{
+    const TeenPattiPlayer* winner = GetTeenPattiPlayerObject(record.sideShowWinnerId);
+    const TeenPattiPlayer* loser = GetTeenPattiPlayerObject(record.sideShowLoserId);
+    if (winner && loser) {
+        SetPlayerActionNotification(winner->PlayerName() + QStringLiteral(" won side show request against ")
+                                    + loser->PlayerName());
+        SetNotificationMessage({});
+    }
+}
+
+void GamePanel::OnGroupChat(const GroupChatResponse& record)
+{
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId))
+        seat->GroupChatMessage(record.message);
+}
+
+void GamePanel::OnPrivateChat(const PrivateChatResponse& record)
+{
+    const QString own = OwnPlayerId();
+    if (own.isEmpty() || (record.fromPlayerId != own && record.toPlayerId != own))
+        return;
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.fromPlayerId))
+        seat->PrivateChatMessage(record.message);
+}
+
+void GamePanel::OnChangeDealer(const ChangeDealerResponse& record)
+{
+    if (TableManager* table = TableManager::Instance())
+        table->SetDealerId(record.dealerPic);
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId)) {
+        seat->SetPlayerChips(record.playerChips);
+        SetPlayerActionNotification(seat->PlayerName() + QStringLiteral(" has just changed the dealer."));
+    }
+}
+
+void GamePanel::OnPlayerSuspended(const PlayerSuspendedResponse&) {}
+
+void GamePanel::OnGiftSend(const GiftSendResponse& record)
+{
+    if (TeenPattiPlayer* giver = GetTeenPattiPlayerObject(record.fromPlayerId))
+        giver->SetPlayerChips(record.fromPlayerChips);
+    if (TeenPattiPlayer* receiver = GetTeenPattiPlayerObject(record.toPlayerId)) {
+        if (const UIManager* ui = UIManager::Instance())
+            receiver->SetGift(ui->GetGiftSprite(record.giftId));
+    }
+}
+
+void GamePanel::OnGiftSendToAll(const GiftSendToAllResponse& record)
+{
+    if (TeenPattiPlayer* giver = GetTeenPattiPlayerObject(record.fromPlayerId))
+        giver->SetPlayerChips(record.fromPlayerChips);
+    const UIManager* ui = UIManager::Instance();
+    for (const QString& id : record.toPlayerId) {
+        if (TeenPattiPlayer* receiver = GetTeenPattiPlayerObject(id); receiver && ui)
+            receiver->SetGift(ui->GetGiftSprite(record.giftId));
+    }
+}
+
+void GamePanel::OnEnableSeenButton(const EnableSeenButtonResponse&)
+{
+    if (!btnSeeCards->visible() && isOwnPlayerSeated)
+        btnSeeCards->setVisible(true);
+}
+
+void GamePanel::OnPlayerCards(const PlayerCardsResponse& record)
+{
+    const QString own = OwnPlayerId();
+    if (own.isEmpty() || record.playerId != own)
+        return;
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(own))
+        seat->OpenCards(record.playerCards);
+}
+
+void GamePanel::OnChipsDiamondsUpdate(const ::OnPlayerChipsDiamondsUpdate& record)
+{
+    const QString own = OwnPlayerId();
+    if (own.isEmpty() || record.playerId != own)
+        return;
+    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(own))
+        seat->SetPlayerChips(record.chips);
+}

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "PlayerPanel.h"
+#include "TeenPattiPlayer.h"
+
+#include "app/Clock.h"
+#include "app/Panel.h"
+#include "net/EventSubscriptions.h"
+#include "net/TableRecords.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+
+// The table screen. Each time it is shown it rebuilds the table from the settings of
+// TableManager and from what the server pushes on the game namespace: the seats of the five- or
+// seven-seat layout, rotated so that the own player sits at the bottom, the table's buttons and
+// its small displays. It sends the seat requests (sit, stand up, leave, re-join) and routes the
+// pushed round messages to the seats.
+class GamePanel : public Panel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("panels are created by the composition root")
+    Q_PROPERTY(QList<PlayerPanel*> playerPanel READ playerPanelList NOTIFY layoutChanged)
+    Q_PROPERTY(int slotCount READ SlotCount NOTIFY layoutChanged)
+    Q_PROPERTY(ButtonWidget* btnSeeCards READ SeeCardsButton NOTIFY layoutChanged)
+    Q_PROPERTY(ButtonWidget* btnBackToLobby MEMBER btnBackToLobby CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnStandUp MEMBER btnStandUp CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnChat MEMBER btnChat CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnCamera MEMBER btnCamera CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnDealer MEMBER btnDealer CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnTip MEMBER btnTip CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnBuddies MEMBER btnBuddies CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnLeaderboard MEMBER btnLeaderboard CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnInfo MEMBER btnInfo CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnSettings MEMBER btnSettings CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnMenu MEMBER btnMenu CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnNotification MEMBER btnNotification CONSTANT)
+    Q_PROPERTY(TextWidget* txtNotificationCounter MEMBER txtNotificationCounter CONSTANT)
+    Q_PROPERTY(TextWidget* txtBuddyOnlineCounter MEMBER txtBuddyOnlineCounter CONSTANT)
+    Q_PROPERTY(TextWidget* txtTableNumber MEMBER txtTableNumber CONSTANT)
+    Q_PROPERTY(ImageWidget* imgTableLogo MEMBER imgTableLogo CONSTANT)
+    Q_PROPERTY(ImageWidget* imgHukumCard MEMBER imgHukumCard CONSTANT)
+    Q_PROPERTY(TextWidget* txtNotificationMessage MEMBER txtNotificationMessage CONSTANT)
+    Q_PROPERTY(TextWidget* txtPlayerActionNotification MEMBER txtPlayerActionNotification CONSTANT)
+    Q_PROPERTY(ImageWidget* imgDealer MEMBER imgDealer CONSTANT)
+    Q_PROPERTY(ImageWidget* imgDealerShadow MEMBER imgDealerShadow CONSTANT)
+    Q_PROPERTY(TextWidget* txtDealerMessage MEMBER txtDealerMessage CONSTANT)
+    Q_PROPERTY(TextWidget* txtPotAmount MEMBER txtPotAmount CONSTANT)
+    Q_PROPERTY(NodeWidget* betArea MEMBER betArea CONSTANT)
+    Q_PROPERTY(NodeWidget* packedAnimation MEMBER packedAnimation CONSTANT)
+    Q_PROPERTY(NodeWidget* timeoutAnimation MEMBER timeoutAnimation CONSTANT)
+    Q_PROPERTY(NodeWidget* transformTableCardDeck MEMBER transformTableCardDeck CONSTANT)
+    Q_PROPERTY(NodeWidget* transformTablePotAmount MEMBER transformTablePotAmount CONSTANT)
+    Q_PROPERTY(NodeWidget* transformDealerTipBox MEMBER transformDealerTipBox CONSTANT)
+public:
+    static constexpr int kRotationSize = 7;
+
+    explicit GamePanel(QObject* parent = nullptr);
+    ~GamePanel() override;
+
+    // --- Widgets ------------------------------------------------------------------------------
+    ButtonWidget* btnBackToLobby;
+    ButtonWidget* btnStandUp;
+    ButtonWidget* btnChat;
+    ButtonWidget* btnCamera;
+    ButtonWidget* btnDealer;
+    ButtonWidget* btnTip;
+    ButtonWidget* btnBuddies;
+    ButtonWidget* btnLeaderboard;
+    ButtonWidget* btnInfo;
+    ButtonWidget* btnSettings;
+    ButtonWidget* btnMenu;
+    ButtonWidget* btnNotification;
+    TextWidget* txtNotificationCounter;
+    TextWidget* txtBuddyOnlineCounter;
+    ButtonWidget* btnSeeCardsUsedInPlayer5;
+    ButtonWidget* btnSeeCardsUsedInPlayer7;
+    TextWidget* txtTableNumber;
+    ImageWidget* imgTableLogo;
+    ImageWidget* imgHukumCard;
+    TextWidget* txtNotificationMessage;
+    TextWidget* txtPlayerActionNotification;
+    ImageWidget* imgDealer;
+    ImageWidget* imgDealerShadow;
+    TextWidget* txtDealerMessage;
+    TextWidget* txtPotAmount;
+    NodeWidget* betArea;
+    NodeWidget* packedAnimation;
+    NodeWidget* timeoutAnimation;
+    NodeWidget* transformTableCardDeck;
+    NodeWidget* transformTablePotAmount;
+    NodeWidget* transformDealerTipBox;
+
+    // --- Seats --------------------------------------------------------------------------------
+    QList<PlayerPanel*> playerPanelFor5;
+    QList<PlayerPanel*> playerPanelFor7;
+    // The layout in use (one of the two above); slot 0 is the place at the bottom.
+    QList<PlayerPanel*> playerPanel;
+    ButtonWidget* btnSeeCards = nullptr;
+    qint32 ownPlayerSeatIndex = 0;
+    bool isOwnPlayerSeated = false;
+    // Entry k: the slot that draws the player of server seat k.
+    std::array<qint32, kRotationSize> newPlayerIndex{0, 1, 2, 3, 4, 5, 6};
+
+    QList<PlayerPanel*> playerPanelList() const { return playerPanel; }
+    int SlotCount() const { return static_cast<int>(playerPanel.size()); }
+    ButtonWidget* SeeCardsButton() const { return btnSeeCards; }
+
+    // --- Operations ---------------------------------------------------------------------------
+    void ClearAllGameData();
+    void ClearGamePanel();
+    void SetTableInfo();
+    void CallReconnectGame();
+    TeenPattiPlayer* GetTeenPattiPlayerObject(const QString& playerId) const;
+    int GetTeenPattiPlayerIndex(const QString& playerId) const;
+    void SetDealerIcon(const QString& dealerPlayerId);
+    void DealerMessage(const QString& text);
+    // The rotation for the own player at server seat `seat`: entry k = (k - seat) modulo the
+    // layout's slot count, so every rotated index names a slot of the layout in use.
+    void SetRotation(int seat);
+    // The server seat that slot `slot` shows (the inverse of the rotation).
+    int SeatIndexOfSlot(int slot) const;
+    // The slot of server seat `seat`, or nullptr when the layout has no such slot.
+    PlayerPanel* SlotOfSeat(int seat) const;
+    void GeneratePlayer(const PlayerInfoResponse& info, PlayerPanel* slot);
+
+    bool IsPlayerStandUp() const { return _isPlayerStandUp; }
+    void SetIsPlayerStandUp(bool value);
+    qint64 PotAmount() const { return _potAmount; }
+    void SetPotAmount(qint64 value);
+    void SetNotificationCounter(qint32 value);
+    void SetBuddyOnlineCounter(qint32 value);
+    void SetDealerSprite(const QString& picture);
+    void SetTableNumberString(const QString& value);
+    void SetTableGameLogo(const QString& value);
+    void SetHukumCard(const QString& card);
+    void SetNotificationMessage(const QString& text);
+    void SetPlayerActionNotification(const QString& text);
+
+    // --- Buttons ------------------------------------------------------------------------------
+    Q_INVOKABLE void ManualJoinRoom(int seatIndex);
+    Q_INVOKABLE void InviteBuddies(int seatIndex);
+    Q_INVOKABLE void OnStandUpButtonTap();
+    Q_INVOKABLE void OnStandUpInNextRoundButtonTap();
+    Q_INVOKABLE void OnBackToLobbyButtonTap();
+    Q_INVOKABLE void OnBuddiesButtonTap();
+    Q_INVOKABLE void OnLeaderboardButtonTap();
+    Q_INVOKABLE void OnNotificationButtonTap();
+    Q_INVOKABLE void OnInfoButtonTap();
+    Q_INVOKABLE void OnSettingsButtonTap();
+    Q_INVOKABLE void OnMenuButtonTap();
+    Q_INVOKABLE void OnChatButtonTap();
+    Q_INVOKABLE void OnCameraButtonTap();
+    Q_INVOKABLE void OnDealerButtonTap();
+    Q_INVOKABLE void OnTipButtonTap();
+    Q_INVOKABLE void OnSeeCardsButtonTap();
+
+    // Opens a panel of the registry, or tells the player the feature is not there yet.
+    void OpenPanelOrNotice(const QString& fieldName);
+    void ShowFeatureNotAvailable();
+
+signals:
+    void layoutChanged();
+    // "StandUpInNextRound" was accepted: the menu's button stays non-interactable from now on.
+    void standUpInNextRoundAccepted();
+
+protected:
+    void OnShown() override;
+    void OnHidden() override;
+
+private:
+    void RegisterHandlers();
+    void UseLayout(int noOfPlayer);
+    void BackToLobby();
+    void HideSeatsAndButtons();
+    void TurnEmptySlots(bool toInvite);
+    void SetAppVersionColor(const QColor& color);
+    Sequence ReconnectSequence();
+    // Each seat in slot order, with its slot.
+    QList<TeenPattiPlayer*> Seats() const;
+
+    // Handlers of the pushed table messages.
+    void OnPlayerInfoList(const PlayerInfoListResponse& record);
+    void OnGameStartWait(const GameStartWaitResponse& record);
+    void OnGameStarted(const GameStartedResponse& record);
+    void OnBootAmountCollect(const BootAmountCollectResponse& record);
+    void OnPlayerDeck(const PlayerDeckResponse& record);
+    void OnJoinPlayerDeck(const PlayerDeckResponse& record);
+    void OnTurnPlayer(const TurnPlayerResponse& record);
+    void OnCardSeen(const CardSeenResponse& record);
+    void OnPlayerLeft(const PlayerLeftResponse& record);
+    void OnGameReset(const GameResetResponse& record);
+    void OnPlayerAction(const PlayerActionResponse& record);
+    void OnLowChipsAction(const LowChips& record);
+    void OnGameFinished(const GameFinishResponse& record);
+    void OnSideShowRequest(const SideShowRequestResponse& record);
+    void OnTipToDealer(const TipToDealerResponse& record);
+    void OnRevertChips(const RevertChipsResponse& record);
+    void OnOpenCards(const OpenCardsResponse& record);
+    void OnOpenOpponentCards(const OpenOpponentCardsResponse& record);
+    void OnSideShowPlayerPack(const SideShowPlayerPackResponse& record);
+    void OnSideShowWinnerCards(const SideShowWinnerCardsResponse& record);
+    void OnPotLimitReached(const PotLimitReachedResponse& record);
+    void OnAllCardSeen(const AllCardSeenResponse& record);
+    void OnSideShowActionNotification(const SideShowActionNotificationResponse& record);
+    void OnSideShowWinner(const SideShowWinnerResponse& record);
+    void OnGroupChat(const GroupChatResponse& record);
+    void OnPrivateChat(const PrivateChatResponse& record);
+    void OnChangeDealer(const ChangeDealerResponse& record);
+    void OnPlayerSuspended(const PlayerSuspendedResponse& record);
+    void OnGiftSend(const GiftSendResponse& record);
+    void OnGiftSendToAll(const GiftSendToAllResponse& record);
+    void OnEnableSeenButton(const EnableSeenButtonResponse& record);
+    void OnPlayerCards(const PlayerCardsResponse& record);
+    void OnChipsDiamondsUpdate(const ::OnPlayerChipsDiamondsUpdate& record);
+
+    bool _isPlayerStandUp = false;
+    qint64 _potAmount = 0;
+    bool m_rejoinWaiting = false;
+    EventSubscriptions m_events;
+};

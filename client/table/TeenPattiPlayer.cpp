@@ -1,0 +1,435 @@
+#include "TeenPattiPlayer.h"
+
+#include "GamePanel.h"
+#include "PlayerPanel.h"
+
+#include "app/CardManager.h"
+#include "app/Constants.h"
+#include "app/SoundManager.h"
+#include "app/UIManager.h"
+#include "app/UserManager.h"
+#include "net/APIManager.h"
+
+namespace {
+
+constexpr double kOwnSlotScale = 1.25;
+constexpr double kOwnOpenCardScale = 1.7;
+constexpr double kOtherSlotScale = 1.15;
+constexpr double kOtherOpenCardScale = 1.75;
+
+QString CardBack()
+{
+    const CardManager* cards = CardManager::Instance();
+    return cards ? cards->cardBackSprite : QString();
+}
+
+} // namespace
+
+TeenPattiPlayer::TeenPattiPlayer(GamePanel* table, PlayerPanel* slot)
+    : QObject(slot)
+    , m_table(table)
+    , m_slot(slot)
+{
+    txtName = new TextWidget(this, QStringLiteral("txtName"));
+    txtPlayerChips = new TextWidget(this, QStringLiteral("txtPlayerChips"));
+    imgProfilePicture = new ImageWidget(this, QStringLiteral("imgProfilePicture"));
+    btnTapOnPlayerProfile = new ButtonWidget(this, QStringLiteral("btnTapOnPlayerProfile"));
+    cardHolder = new NodeWidget(this, QStringLiteral("cardHolder"));
+    transformCardContainer = new NodeWidget(this, QStringLiteral("transformCardContainer"));
+    transformOpenCardContainer = new NodeWidget(this, QStringLiteral("transformOpenCardContainer"));
+    for (int i = 0; i < kCardCount; ++i) {
+        playerCards.append(new ImageWidget(this, QStringLiteral("playerCard%1").arg(i)));
+        playerOpenCards.append(new ImageWidget(this, QStringLiteral("playerOpenCard%1").arg(i)));
+    }
+    imgPlayerTurnTimer = new ImageWidget(this, QStringLiteral("imgPlayerTurnTimer"));
+    imgGift = new ImageWidget(this, QStringLiteral("imgGift"));
+    btnOpenGiftPanel = new ButtonWidget(this, QStringLiteral("btnOpenGiftPanel"));
+    lastActionBadge = new NodeWidget(this, QStringLiteral("lastActionBadge"));
+    imgLastAction = new ImageWidget(this, QStringLiteral("imgLastAction"));
+    txtLastAction = new TextWidget(this, QStringLiteral("txtLastAction"));
+    imgCrown = new ImageWidget(this, QStringLiteral("imgCrown"));
+    iconDealer = new ImageWidget(this, QStringLiteral("iconDealer"));
+    animationWinner = new NodeWidget(this, QStringLiteral("animationWinner"));
+    chatBubble = new ImageWidget(this, QStringLiteral("chatBubble"));
+    txtChatMessage = new TextWidget(this, QStringLiteral("txtChatMessage"));
+
+    imgPlayerTurnTimer->setFillAmount(0);
+    imgPlayerTurnTimer->setVisible(false);
+    lastActionBadge->setVisible(false);
+    imgCrown->setVisible(false);
+    iconDealer->setVisible(false);
+    animationWinner->setVisible(false);
+    chatBubble->setVisible(false);
+    ResetProfilePicture();
+    if (const UIManager* ui = UIManager::Instance())
+        imgGift->setPicture(ui->spriteDefaultGiftIcon);
+    CloseCardContainer();
+    SetPlayerId({});
+
+    btnTapOnPlayerProfile->OnTap(this, &TeenPattiPlayer::TapOnPlayerProfile);
+    btnOpenGiftPanel->OnTap(this, &TeenPattiPlayer::OpenGiftPanel);
+}
+
+QList<WidgetState*> TeenPattiPlayer::AllWidgets() const
+{
+    QList<WidgetState*> all = {txtName,        txtPlayerChips,        imgProfilePicture,         btnTapOnPlayerProfile,
+                               cardHolder,     transformCardContainer, transformOpenCardContainer, imgPlayerTurnTimer,
+                               imgGift,        btnOpenGiftPanel,      lastActionBadge,           imgLastAction,
+                               txtLastAction,  imgCrown,              iconDealer,                animationWinner,
+                               chatBubble,     txtChatMessage};
+    for (int i = 0; i < kCardCount; ++i)
+        all << playerCards.at(i) << playerOpenCards.at(i);
+    return all;
+}
+
+void TeenPattiPlayer::SetSlotIndex(int slot)
+{
+    for (WidgetState* widget : AllWidgets())
+        widget->SetIndex(slot);
+}
+
+// --- Player data -------------------------------------------------------------------------------
+
+void TeenPattiPlayer::SetPlayerId(const QString& value)
+{
+    _playerId = value;
+    const UserManager* user = UserManager::Instance();
+    const bool own = user && !value.isEmpty() && value == user->PlayerId();
+    m_slot->transformPlayerPanel->setScale(own ? kOwnSlotScale : kOtherSlotScale);
+    transformOpenCardContainer->setScale(own ? kOwnOpenCardScale : kOtherOpenCardScale);
+}
+
+void TeenPattiPlayer::SetPlayerName(const QString& value)
+{
+    _name = value;
+    txtName->SetText(Utility::TruncateAndAddDotToString(value, kNameLength));
+}
+
+void TeenPattiPlayer::SetPlayerChips(qint64 value)
+{
+    _playerChips = value;
+    txtPlayerChips->SetText(Utility::GetGameNormalNumberString(value));
+}
+
+void TeenPattiPlayer::SetPlayerProfilePictureType(ProfilePictureType value)
+{
+    _profilePictureType = value;
+    Utility* utility = Utility::Instance();
+    switch (value) {
+    case ProfilePictureType::manual:
+        if (utility)
+            utility->DownloadImage(utility->GetDownloadImageLink(_profilePictureUrl), imgProfilePicture, false);
+        break;
+    case ProfilePictureType::fb:
+        if (utility)
+            utility->DownloadFbImage(_fbPlayerId, FacebookPictureQuality::normal, imgProfilePicture, false);
+        break;
+    case ProfilePictureType::avatar:
+        if (const UIManager* ui = UIManager::Instance()) {
+            const QList<AvatarStoreData>& avatars = ui->avatarStoreDataList;
+            const int index = _playerAvatarId >= 0 && _playerAvatarId < avatars.size() ? _playerAvatarId : 0;
+            if (!avatars.isEmpty())
+                imgProfilePicture->setPicture(avatars.at(index).sprite);
+        }
+        break;
+    }
+}
+
+void TeenPattiPlayer::SetProfilePictureSprite(const QString& picture)
+{
+    imgProfilePicture->setPicture(picture);
+}
+
+void TeenPattiPlayer::SetGift(const QString& picture)
+{
+    imgGift->setPicture(picture);
+}
+
+// --- Showing -----------------------------------------------------------------------------------
+
+void TeenPattiPlayer::Show()
+{
+    animationWinner->setVisible(false);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (const APIManager* api = APIManager::Instance()) {
+        m_events.OnTable<PlayerLeftResponse>(api->teenPattiSocket(), Constants::Events::OnPlayerLeft,
+                                             [this](const PlayerLeftResponse& record) { OnPlayerLeft(record); });
+    }
+    emit shownChanged();
+}
+
+void TeenPattiPlayer::Hide()
+{
+    if (Clock* clock = Clock::Instance())
+        clock->StopAll(this);
+    m_turnTimer = 0;
+    m_openCards = 0;
+    m_events.Clear();
+    imgProfilePicture->setPicture({});
+    imgProfilePicture->setLoading(false);
+    SetPlayerId({});
+    SetPlayerName({});
+    SetPlayerChips(0);
+    if (const UIManager* ui = UIManager::Instance())
+        imgGift->setPicture(ui->spriteDefaultGiftIcon);
+    ClosePlayerTimer();
+    chatBubble->setVisible(false);
+    ResetLastAction();
+    if (m_shown) {
+        m_shown = false;
+        emit shownChanged();
+    }
+}
+
+void TeenPattiPlayer::OnPlayerLeft(const PlayerLeftResponse& record)
+{
+    if (_playerId.isEmpty() || record.playerId != _playerId)
+        return;
+    CloseCardContainer();
+    if (m_table->isOwnPlayerSeated)
+        m_slot->ShowInviteButton();
+    else
+        m_slot->ShowSitButton();
+    Hide();
+}
+
+// --- Operations --------------------------------------------------------------------------------
+
+void TeenPattiPlayer::ResetProfilePicture()
+{
+    if (const UIManager* ui = UIManager::Instance())
+        imgProfilePicture->setPicture(ui->spriteDefaultProfilePicture);
+}
+
+void TeenPattiPlayer::LastAction(const QString& lastAction, qint64 betAmount)
+{
+    const UIManager* ui = UIManager::Instance();
+    if (!ui) {
+        ResetLastAction();
+        return;
+    }
+    const QString amount = Utility::GetGameNormalNumberString(betAmount);
+    QString text;
+    QColor color;
+    QString icon;
+    if (lastAction == QLatin1String("Chaal") || lastAction == QLatin1String("chaal")) {
+        text = QStringLiteral("Chaal (") + amount + QLatin1Char(')');
+        color = ui->chaalWhiteActionColor;
+        icon = ui->spriteLastActionChaalIcon;
+    } else if (lastAction == QLatin1String("Blind") || lastAction == QLatin1String("blind")) {
+        text = QStringLiteral("Blind (") + amount + QLatin1Char(')');
+        color = ui->blindBlueActionColor;
+        icon = ui->spriteLastActionBlindIcon;
+    } else if (lastAction == QLatin1String("Pack") || lastAction == QLatin1String("pack")) {
+        text = QStringLiteral("Packed");
+        color = ui->packWhiteActionColor;
+        icon = ui->spriteLastActionPackIcon;
+    } else if (lastAction == QLatin1String("timeout") || lastAction == QLatin1String("TimeOut")) {
+        text = QStringLiteral("Time Out");
+        color = ui->timeOutActionColor;
+        icon = ui->spriteLastActionPackIcon;
+    } else if (lastAction == QLatin1String("Seen") || lastAction == QLatin1String("seen")) {
+        text = QStringLiteral("Card Seen");
+        color = ui->seenGreenActionColor;
+        icon = ui->spriteLastActionPackIcon;
+    } else {
+        ResetLastAction();
+        return;
+    }
+    txtLastAction->SetText(text);
+    txtLastAction->setColor(color);
+    txtLastAction->setVisible(true);
+    imgLastAction->setPicture(icon);
+    lastActionBadge->setVisible(true);
+}
+
+void TeenPattiPlayer::ResetLastAction()
+{
+    lastActionBadge->setVisible(false);
+}
+
+void TeenPattiPlayer::DisplayTurnTimerAnimation(double timer)
+{
+    if (imgPlayerTurnTimer->visible())
+        return;
+    imgPlayerTurnTimer->setVisible(true);
+    if (Clock* clock = Clock::Instance())
+        m_turnTimer = clock->Start(this, TurnTimer(timer));
+}
+
+Sequence TeenPattiPlayer::TurnTimer(double timer)
+{
+    const UIManager* ui = UIManager::Instance();
+    imgPlayerTurnTimer->setColor(ui->TimerGreen);
+    double progress = 0;
+    imgPlayerTurnTimer->setFillAmount(progress);
+    while (progress < 1) {
+        co_await NextFrame();
+        progress = timer > 0 ? qMin(1.0, progress + Clock::Instance()->DeltaTime() / timer) : 1.0;
+        imgPlayerTurnTimer->setFillAmount(progress);
+        if (progress > 0.8)
+            imgPlayerTurnTimer->setColor(ui->TimerRed);
+        else if (progress > 0.6)
+            imgPlayerTurnTimer->setColor(ui->TimerYellow);
+    }
+    m_turnTimer = 0;
+}
+
+void TeenPattiPlayer::StopTurnTimerAnimation()
+{
+    if (m_turnTimer) {
+        if (Clock* clock = Clock::Instance())
+            clock->Stop(m_turnTimer);
+        m_turnTimer = 0;
+    }
+    imgPlayerTurnTimer->setVisible(false);
+}
+
+void TeenPattiPlayer::ClosePlayerTimer()
+{
+    StopTurnTimerAnimation();
+    imgPlayerTurnTimer->setFillAmount(0);
+}
+
+void TeenPattiPlayer::CloseCardContainer()
+{
+    cardHolder->setVisible(false);
+    transformCardContainer->setVisible(false);
+    transformOpenCardContainer->setVisible(false);
+    const QString back = CardBack();
+    for (ImageWidget* card : std::as_const(playerCards)) {
+        card->setPicture(back);
+        card->setVisible(false);
+    }
+}
+
+void TeenPattiPlayer::OpenCardContainer()
+{
+    cardHolder->setVisible(true);
+    transformCardContainer->setVisible(true);
+}
+
+void TeenPattiPlayer::OpenCards()
+{
+    m_table->btnSeeCards->setVisible(false);
+    if (transformCardContainer->visible())
+        return;
+    OpenCardContainer();
+    for (ImageWidget* card : std::as_const(playerCards))
+        card->setVisible(true);
+}
+
+void TeenPattiPlayer::OpenCards(const QStringList& cards)
+{
+    m_table->btnSeeCards->setVisible(false);
+    if (Clock* clock = Clock::Instance())
+        m_openCards = clock->Start(this, OpenCardsSequence(cards));
+}
+
+Sequence TeenPattiPlayer::OpenCardsSequence(QStringList cards)
+{
+    if (transformOpenCardContainer->visible())
+        co_return;
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayOpenCardAudio();
+    transformOpenCardContainer->setVisible(true);
+    const int count = qMin<int>(cards.size(), kCardCount);
+    const QString back = CardBack();
+    for (int i = 0; i < count; ++i) {
+        playerCards.at(i)->setVisible(false);
+        playerOpenCards.at(i)->setPicture(back);
+    }
+    co_await Wait(0.1);
+    for (int i = 0; i < count; ++i)
+        playerOpenCards.at(i)->setPicture(Utility::GetCard(cards.at(i)));
+    m_openCards = 0;
+}
+
+void TeenPattiPlayer::OpenClosedCards()
+{
+    OpenCardContainer();
+    transformOpenCardContainer->setVisible(false);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayChipsMoveAudio();
+    for (ImageWidget* card : std::as_const(playerCards))
+        card->setVisible(true);
+}
+
+void TeenPattiPlayer::PlayerPacked()
+{
+    CloseCardContainer();
+    StopTurnTimerAnimation();
+    LastAction(QStringLiteral("Pack"), 0);
+}
+
+void TeenPattiPlayer::PlayerTimeOut()
+{
+    CloseCardContainer();
+    StopTurnTimerAnimation();
+}
+
+void TeenPattiPlayer::OpenDealerIcon()
+{
+    iconDealer->setVisible(true);
+}
+
+void TeenPattiPlayer::CloseDealerIcon()
+{
+    iconDealer->setVisible(false);
+}
+
+void TeenPattiPlayer::StartWinnerAnimation()
+{
+    animationWinner->setVisible(false);
+    animationWinner->setVisible(true);
+    imgCrown->setVisible(true);
+}
+
+void TeenPattiPlayer::StopWinnerAnimation()
+{
+    animationWinner->setVisible(false);
+}
+
+void TeenPattiPlayer::HideCrown()
+{
+    imgCrown->setVisible(false);
+}
+
+void TeenPattiPlayer::GroupChatMessage(const QString& text)
+{
+    const UIManager* ui = UIManager::Instance();
+    ShowChatBubble(text, ui->publicChatPopupColor, ui->publicChatPopupTextColor);
+}
+
+void TeenPattiPlayer::PrivateChatMessage(const QString& text)
+{
+    const UIManager* ui = UIManager::Instance();
+    ShowChatBubble(text, ui->privateChatPopupColor, ui->privateChatPopupTextColor);
+}
+
+void TeenPattiPlayer::ShowChatBubble(const QString& text, const QColor& background, const QColor& textColor)
+{
+    chatBubble->setVisible(false);
+    txtChatMessage->SetText(text);
+    chatBubble->setColor(background);
+    txtChatMessage->setColor(textColor);
+    chatBubble->setVisible(true);
+}
+
+void TeenPattiPlayer::TapOnPlayerProfile()
+{
+    const UserManager* user = UserManager::Instance();
+    if (user && !_playerId.isEmpty() && _playerId == user->PlayerId())
+        m_table->OpenPanelOrNotice(QStringLiteral("playerProfile"));
+    else
+        m_table->ShowFeatureNotAvailable();
+}
+
+void TeenPattiPlayer::OpenGiftPanel()
+{
+    if (m_table->IsPlayerStandUp())
+        return;
+    m_table->ShowFeatureNotAvailable();
+}
