@@ -37,6 +37,7 @@ struct ApiFixture
         config.connectionFactory = [this](const QString& baseUrl) {
             baseUrls.append(baseUrl);
             auto made = std::make_unique<RecordingConnection>();
+            made->journal = &journal;
             connection = made.get();
             return made;
         };
@@ -55,6 +56,8 @@ struct ApiFixture
     RecordingDialogs dialogs;
     RecordingConnection* connection = nullptr;
     QStringList baseUrls;
+    // Calls made on the connections, in order; outlives them.
+    QStringList journal;
     QString pushToken;
     int quitCalls = 0;
     std::unique_ptr<APIManager> api;

@@ -44,7 +44,12 @@ public:
         emitted.push_back({event, args, std::move(ack)});
     }
     void Connect() override { ++connectCalls; }
-    void Disconnect() override { ++disconnectCalls; }
+    void Disconnect() override
+    {
+        ++disconnectCalls;
+        if (journal)
+            journal->append(QStringLiteral("disconnect ") + m_nsp);
+    }
 
     // Runs the handlers of `event` as the connection would.
     void Fire(const QString& event, const Json& args = Json::array())
@@ -79,6 +84,8 @@ public:
     bool connected = true;
     int connectCalls = 0;
     int disconnectCalls = 0;
+    // Where the socket's and its connection's calls are written, when set.
+    QStringList* journal = nullptr;
 
 private:
     QString m_nsp;
@@ -94,12 +101,23 @@ public:
         auto& slot = sockets[nsp];
         if (!slot) {
             slot = std::make_unique<RecordingSocket>(nsp);
+            slot->journal = journal;
             order.append(nsp);
         }
         return slot.get();
     }
-    void Open() override { ++openCalls; }
-    void Close() override { ++closeCalls; }
+    void Open() override
+    {
+        ++openCalls;
+        if (journal)
+            journal->append(QStringLiteral("open"));
+    }
+    void Close() override
+    {
+        ++closeCalls;
+        if (journal)
+            journal->append(QStringLiteral("close"));
+    }
     void SetAuth(const Json& value) override { auth = value; }
 
     RecordingSocket* Get(const QString& nsp) const
@@ -111,6 +129,7 @@ public:
     std::map<QString, std::unique_ptr<RecordingSocket>> sockets;
     QStringList order;
     Json auth;
+    QStringList* journal = nullptr;
     int openCalls = 0;
     int closeCalls = 0;
 };
@@ -150,3 +169,12 @@ public:
     std::vector<Confirmation> confirmations;
     QSet<QString> shownPanels;
 };
+
+// QCOMPARE for JSON values, showing both texts on failure.
+#define COMPARE_JSON(actual, expected)                                                                   \
+    do {                                                                                                 \
+        const Json compareActual = (actual);                                                             \
+        const Json compareExpected = (expected);                                                         \
+        QVERIFY2(compareActual == compareExpected,                                                       \
+                 qPrintable(QString::fromStdString(compareActual.dump() + " != " + compareExpected.dump()))); \
+    } while (false)
