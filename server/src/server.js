@@ -7,6 +7,7 @@ import os from 'node:os';
 import fs from 'node:fs';
 import { Server } from 'socket.io';
 import { Accounts } from './accounts.js';
+import { Table } from './game/table.js';
 import { makeConfig } from './config.js';
 import { openDatabase } from './db.js';
 import { createHttpHandler } from './http.js';
@@ -22,15 +23,13 @@ import { createLogger } from './log.js';
 
 const sweepMs = 5000;
 
-// options: the settings of config.js, plus log (a logger), now (a clock in ms), Table (the
-// table engine's class; the real engine by default), and for tests of whole rounds timers,
-// random and tableTiming (the engine's step lengths).
+// options: the settings of config.js, plus log (a logger), now (a clock in ms), and for tests of
+// whole rounds timers, random and tableTiming (the table engine's step lengths).
 export async function createGameServer(options = {}) {
   const config = makeConfig(options);
   const log = options.log || createLogger();
   const now = options.now || (() => Date.now());
   const dataDir = config.dataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-'));
-  const Table = options.Table || (await import('./game/table.js')).Table;
 
   const db = openDatabase(dataDir);
   const accounts = new Accounts(db, config, { now, log });
