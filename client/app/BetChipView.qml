@@ -2,18 +2,13 @@ import QtQuick
 
 // A bet chip flying between a seat and the pot (TemplateStore.betChipTemplate): the chip picture
 // the spawner gives (StockPictures::ChipSprite) with the amount label beneath.
-Item {
+UiNode {
     id: root
     required property FlyingObject flying
-    readonly property NodeWidget node: flying.node
 
+    widget: flying.node
     width: flying.size.width
     height: flying.size.height
-    x: node.position.x - width / 2
-    y: node.position.y - height / 2
-    scale: node.scale
-    rotation: node.rotation
-    visible: node.visible
 
     Image {
         anchors.fill: parent

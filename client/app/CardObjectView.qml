@@ -2,18 +2,13 @@ import QtQuick
 
 // A dealt card in flight (CardManager.cardTemplate): the back unless the spawner gives a face
 // ("image://cards/AS"). Painted at twice its shown size, so it stays crisp while it scales.
-Item {
+UiNode {
     id: root
     required property FlyingObject flying
-    readonly property NodeWidget node: flying.node
 
+    widget: flying.node
     width: flying.size.width
     height: flying.size.height
-    x: node.position.x - width / 2
-    y: node.position.y - height / 2
-    scale: node.scale
-    rotation: node.rotation
-    visible: node.visible
 
     Rectangle {
         anchors.fill: parent

@@ -2,18 +2,13 @@ import QtQuick
 
 // A chip won on the scratch card, flying to the balance (TemplateStore.scratchChipsTemplate), with
 // a soft golden glow.
-Item {
+UiNode {
     id: root
     required property FlyingObject flying
-    readonly property NodeWidget node: flying.node
 
+    widget: flying.node
     width: flying.size.width
     height: flying.size.height
-    x: node.position.x - width / 2
-    y: node.position.y - height / 2
-    scale: node.scale
-    rotation: node.rotation
-    visible: node.visible
 
     Rectangle {
         anchors.centerIn: parent
