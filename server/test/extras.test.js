@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { spawn } from 'node:child_process';
 import readline from 'node:readline';
 import { after, before, describe, it } from 'node:test';
@@ -173,7 +174,8 @@ describe('announcements', () => {
 
 describe('the server program', () => {
   it('prints the port it listens on first, and obeys admin commands', async () => {
-    const child = spawn(process.execPath, ['src/main.js', '--port', '0', '--data', tempDir()], {
+    const dataDir = tempDir();
+    const child = spawn(process.execPath, ['src/main.js', '--port', '0', '--data', dataDir], {
       cwd: new URL('..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'],
     });
     try {
@@ -189,6 +191,8 @@ describe('the server program', () => {
       await until(() => logged.some((line) => line.endsWith('admin maintenance announced')), 'the admin command');
     } finally {
       child.kill('SIGTERM');
+      await new Promise((resolve) => child.once('exit', resolve));
+      fs.rmSync(dataDir, { recursive: true, force: true });
     }
   });
 });

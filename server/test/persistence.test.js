@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { describe, it } from 'node:test';
 import { VirtualTimers } from '../src/game/virtual-timers.js';
 import { person, request, signedIn, startServer, tempDir, userLogin } from './support/server.js';
@@ -25,6 +26,7 @@ describe('a restart of the server', () => {
       assert.equal(twice.status, 'fail', 'the claim of today is remembered');
     } finally {
       await second.close();
+      fs.rmSync(dataDir, { recursive: true, force: true });
     }
   });
 
@@ -43,6 +45,7 @@ describe('a restart of the server', () => {
       assert.deepEqual(people.map((p) => second.server.accounts.chips(p.id)), [20_000, 20_000]);
     } finally {
       await second.close();
+      fs.rmSync(dataDir, { recursive: true, force: true });
     }
   });
 });

@@ -14,9 +14,10 @@ export function tempDir() {
 }
 
 // Starts a server on 127.0.0.1 with a free port. options go to createGameServer; dataDir
-// defaults to a new temporary folder, test routes are on.
+// defaults to a new temporary folder (removed again by close()), test routes are on.
 export async function startServer(options = {}) {
   const dataDir = options.dataDir || tempDir();
+  const ownDir = !options.dataDir;
   const server = await createGameServer({ port: 0, test: true, log: silentLogger, ...options, dataDir });
   const url = `http://127.0.0.1:${server.port}`;
   const sockets = [];
@@ -36,6 +37,7 @@ export async function startServer(options = {}) {
     async close() {
       for (const socket of sockets) socket.disconnect();
       await server.close();
+      if (ownDir) fs.rmSync(dataDir, { recursive: true, force: true });
     },
   };
 }
