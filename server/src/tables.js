@@ -11,8 +11,6 @@ import { chaalLimitOf, Classes, Logos, maxBlindTurns, Namespaces, potLimitOf, Ta
 
 export const TableGone = 'This table is no longer available.';
 
-const seatedIdsOf = (table) => table.seatedPlayers().map((entry) => (typeof entry === 'string' ? entry : entry.playerId ?? entry.id));
-
 export class TableRegistry {
   // timers, random and timing (the engine's step lengths) are injected by tests.
   constructor({ Table, accounts, identity, log, config, timers, random = Math.random, timing }) {
@@ -146,7 +144,7 @@ export class TableRegistry {
   }
 
   seatedIds(room) {
-    return seatedIdsOf(room.table);
+    return room.table.seatedPlayers().map((seat) => seat.playerId);
   }
 
   isSeated(room, playerId) {
