@@ -18,7 +18,6 @@ export class TableRegistry {
     this.accounts = accounts;
     this.identity = identity;
     this.log = log;
-    this.config = config;
     this.timers = timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
     this.random = random;
     this.timing = { graceMs: config.graceSeconds * 1000, ...timing };
