@@ -1,5 +1,6 @@
 // Cards, amounts and the small string functions of the shared utilities, and the localised texts.
 #include "app/CardManager.h"
+#include "app/DialogHost.h"
 #include "app/LanguageText.h"
 #include "app/MultiKeyDictionary.h"
 #include "app/MyExtension.h"
@@ -7,7 +8,37 @@
 #include "app/Utility.h"
 #include "net/Addresses.h"
 
+#include "platform/DeviceIdentity.h"
+
 #include <QtTest>
+
+namespace {
+
+struct RecordingDialogs : DialogHost
+{
+    QString message, positive, negative;
+    std::function<void()> onPositive, onNegative;
+    void DisplayLoader(const QString&) override {}
+    void HideLoader() override {}
+    void DisplayMessagePanel(const QString&, std::function<void()>) override {}
+    void DisplayConfirmationPanel(const QString& text, const QString& yes, const QString& no,
+                                  std::function<void()> onYes, std::function<void()> onNo) override
+    {
+        message = text;
+        positive = yes;
+        negative = no;
+        onPositive = std::move(onYes);
+        onNegative = std::move(onNo);
+    }
+    bool IsPanelShown(const QString&) const override { return false; }
+};
+
+struct FixedIdentity : DeviceIdentity
+{
+    QString DeviceId() const override { return QStringLiteral("device-under-test"); }
+};
+
+} // namespace
 
 class TableKinds : public QObject
 {
@@ -43,6 +74,8 @@ private slots:
     void profilePictureType();
     void pictureLinks();
 
+    void exitGamePopup();
+    void deviceAndPlatform();
     void multiKeyDictionary();
     void languageTexts_data();
     void languageTexts();
@@ -229,6 +262,33 @@ void TstUtilityText::pictureLinks()
              QStringLiteral("https://graph.example/1001/picture?type=normal"));
     QCOMPARE(utility.GetFacebookPictureLink(QStringLiteral("1001"), FacebookPictureQuality::large),
              QStringLiteral("https://graph.example/1001/picture?type=large"));
+}
+
+void TstUtilityText::exitGamePopup()
+{
+    RecordingDialogs dialogs;
+    Utility::ExitGamePopup(dialogs);
+    QCOMPARE(dialogs.message, QStringLiteral("Do you want to Exit?"));
+    QCOMPARE(dialogs.positive, QStringLiteral("Exit"));
+    QCOMPARE(dialogs.negative, QStringLiteral("Cancel"));
+    QVERIFY(dialogs.onPositive);
+    QVERIFY(!dialogs.onNegative); // Cancel only closes the dialog
+}
+
+void TstUtilityText::deviceAndPlatform()
+{
+    Utility utility;
+    const QString id = utility.GetDeviceId();
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(utility.GetDeviceId(), id);
+    FixedIdentity phone;
+    utility.SetDeviceIdentity(&phone);
+    QCOMPARE(utility.GetDeviceId(), QStringLiteral("device-under-test"));
+    utility.SetDeviceIdentity(nullptr);
+    QCOMPARE(utility.GetDeviceId(), id);
+#ifdef Q_OS_LINUX
+    QCOMPARE(Utility::GetCurrentPlatformName(), QStringLiteral("LinuxPlayer"));
+#endif
 }
 
 void TstUtilityText::multiKeyDictionary()
