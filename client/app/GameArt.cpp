@@ -6,6 +6,7 @@
 #include "GiftPainter.h"
 #include "PictureStore.h"
 #include "PortraitPainter.h"
+#include "TablePainter.h"
 
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -40,7 +41,7 @@ namespace GameArt {
 QStringList ProviderIds()
 {
     return {QStringLiteral("cards"), QStringLiteral("chips"), QStringLiteral("avatars"), QStringLiteral("dealers"),
-            QStringLiteral("gifts"), QStringLiteral("logos"), QStringLiteral("badges"),
+            QStringLiteral("gifts"), QStringLiteral("logos"), QStringLiteral("badges"), QStringLiteral("table"),
             QString::fromLatin1(PictureStore::kProviderId)};
 }
 
@@ -60,6 +61,8 @@ QImage Paint(const QString& providerId, const QString& id, const QSize& size)
         return EmblemPainter::PaintLogo(id, size);
     if (providerId == QLatin1String("badges"))
         return EmblemPainter::PaintBadge(id, size);
+    if (providerId == QLatin1String("table"))
+        return TablePainter::Paint(id, size);
     if (providerId == QLatin1String(PictureStore::kProviderId)) {
         const QImage stored = PictureStore::Shared().Get(id);
         return size.isValid() && !size.isEmpty() && !stored.isNull()

@@ -13,6 +13,7 @@ class QQmlEngine;
 //   image://avatars/<n> or image://avatars/default, image://dealers/<n>   (PortraitPainter)
 //   image://gifts/<category>/<n>                 (GiftPainter)
 //   image://logos/<kind>, image://badges/<name>  (EmblemPainter)
+//   image://table/<kind>                         (TablePainter: the table scene)
 //   image://pictures/<n>                         (downloaded pictures, PictureStore)
 // Giving an Image a sourceSize paints the picture at that size.
 namespace GameArt {

@@ -9,6 +9,7 @@
 #include "app/GiftPainter.h"
 #include "app/PortraitPainter.h"
 #include "app/StockPictures.h"
+#include "app/TablePainter.h"
 
 #include <QDir>
 #include <QPainter>
@@ -130,6 +131,10 @@ void TstGameArt::families_data()
     QTest::newRow("gifts") << AllGiftSources() << QSize(80, 80);
     QTest::newRow("logos and badges") << emblems << QSize(100, 100);
     QTest::newRow("chips") << chips << QSize(80, 80);
+    QStringList tables;
+    for (const QString& kind : TablePainter::Kinds())
+        tables << QStringLiteral("image://table/") + kind;
+    QTest::newRow("tables") << tables << QSize(480, 270);
 }
 
 void TstGameArt::families()
@@ -181,7 +186,7 @@ void TstGameArt::unknownIds_data()
     for (const char* source : {"image://cards/1S", "image://cards/AX", "image://cards/ASS", "image://chips/-5",
                                "image://chips/lots", "image://avatars/12", "image://avatars/-1", "image://dealers/6",
                                "image://gifts/animal/6", "image://gifts/planes/0", "image://gifts/animal",
-                               "image://logos/fast", "image://badges/crown", "image://nothing/1", "qrc:/x.png"})
+                               "image://logos/fast", "image://badges/crown", "image://table/poker", "image://nothing/1", "qrc:/x.png"})
         QTest::newRow(source) << QString::fromLatin1(source);
 }
 
@@ -275,6 +280,10 @@ void TstGameArt::contactSheets()
     for (qint64 value : {10, 100, 500, 1000, 5000, 10000, 50000, 100000, 2500000, 10000000})
         emblems << StockPictures::ChipSprite(value);
     WriteSheet(QStringLiteral("emblems-chips"), emblems, QSize(120, 120), 10);
+    QStringList tables;
+    for (const QString& kind : TablePainter::Kinds())
+        tables << QStringLiteral("image://table/") + kind;
+    WriteSheet(QStringLiteral("tables"), tables, QSize(640, 360), 3);
     QVERIFY(QFileInfo::exists(QStringLiteral(VELMORA_BUILD_DIR "/art/cards.png")));
 }
 
