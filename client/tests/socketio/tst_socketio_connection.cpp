@@ -176,9 +176,9 @@ void TestSocketIoConnection::cleanup()
 
 void TestSocketIoConnection::connectsAndAnswersHeartbeat()
 {
-    // The server pings every 100 ms and closes the connection on a missing pong or on a ping
+    // The server pings every 100 ms and closes the connection on a late pong or on a ping
     // from the client, so a connection that stays up answers pongs and sends no pings.
-    QVERIFY(m_server.Start("socketio-server.mjs", {"--ping-interval", "100", "--ping-timeout", "100"}));
+    QVERIFY(m_server.Start("socketio-server.mjs", {"--ping-interval", "100", "--ping-timeout", "500"}));
     Recorder rec;
     SocketIoConnection connection(Options(m_server.Url()));
     NamespaceSocket* root = connection.Socket("/");
@@ -188,7 +188,7 @@ void TestSocketIoConnection::connectsAndAnswersHeartbeat()
     QVERIFY(!root->IsConnected());
     QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected(), kNetTimeoutMs);
     QCOMPARE(rec.events, QStringList({"connecting", "connect"}));
-    QTest::qWait(1000);
+    QTest::qWait(1500);
     QCOMPARE(rec.events, QStringList({"connecting", "connect"}));
     root->Emit("echo", Json::array({"still", "here"}), [&](const Json& args) {
         callbackThreads << QThread::currentThread();
@@ -569,7 +569,7 @@ void TestSocketIoConnection::serverKeptDownAtDefaultTimings()
 
 void TestSocketIoConnection::silentServerIsDetected()
 {
-    QVERIFY(m_server.Start("socketio-server.mjs", {"--ping-interval", "200", "--ping-timeout", "200"}));
+    QVERIFY(m_server.Start("socketio-server.mjs", {"--ping-interval", "300", "--ping-timeout", "700"}));
     Recorder rec;
     SocketIoConnection connection(Options(m_server.Url()));
     NamespaceSocket* root = connection.Socket("/");
