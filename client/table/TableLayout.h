@@ -45,4 +45,5 @@ public:
 
     Q_INVOKABLE static QPointF slotPosition(int slotCount, int slot);
     Q_INVOKABLE static QPointF seeCardsPosition(int slotCount) { return SeeCards(slotCount); }
+    Q_INVOKABLE static QPointF chatBubblePosition(int slotCount, int slot) { return ChatBubble(slotCount, slot); }
 };

@@ -1,0 +1,43 @@
+import QtQuick
+
+// A seat's chat bubble, drawn on the table layer above the seats: it appears with each new line
+// and fades out after about five seconds.
+Rectangle {
+    id: root
+    required property TeenPattiPlayer seat
+    required property point anchorPoint
+
+    objectName: seat.chatBubble.path
+    visible: seat.shown && seat.chatBubble.visible
+    width: Math.min(380, Math.max(120, message.implicitWidth + 36))
+    height: message.implicitHeight + 28
+    x: anchorPoint.x - width / 2
+    y: anchorPoint.y - height
+    radius: 22
+    color: seat.chatBubble.color
+    border.color: Qt.rgba(0, 0, 0, 0.3)
+    border.width: 2
+
+    onVisibleChanged: if (visible) appearance.restart()
+    Connections {
+        target: root.seat.txtChatMessage
+        function onTextChanged() { appearance.restart() }
+    }
+
+    SequentialAnimation {
+        id: appearance
+        PropertyAction { target: root; property: "opacity"; value: 1 }
+        PauseAnimation { duration: 5000 }
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 600 }
+    }
+
+    UiText {
+        id: message
+        widget: root.seat.txtChatMessage
+        width: Math.min(implicitWidth, 344)
+        anchors.centerIn: parent
+        fontSizeMode: Text.FixedSize
+        font.pixelSize: 26
+        wrapMode: Text.WordWrap
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+
+// The table screen: the room, the oval felt with the dealer, deck, tip box and pot, the seats
+// of the layout in use, the table's displays and buttons, and the chat bubbles above the seats.
+Item {
+    id: root
+    required property GamePanel panel
+
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#3a1f10" }
+            GradientStop { position: 1; color: "#140904" }
+        }
+    }
+
+    TableFelt {
+        x: TableLayout.felt.x
+        y: TableLayout.felt.y
+        width: TableLayout.felt.width
+        height: TableLayout.felt.height
+    }
+
+    TableDealerView { panel: root.panel }
+
+    TableCenterView { panel: root.panel }
+
+    Repeater {
+        model: root.panel.playerPanel
+        PlayerPanelView {
+            required property PlayerPanel modelData
+            slotPanel: modelData
+        }
+    }
+
+    UiButton {
+        widget: root.panel.btnSeeCards
+        look: "green"
+        width: 230
+        height: 76
+        fontSize: Theme.fontSmall
+        x: TableLayout.seeCardsPosition(root.panel.slotCount).x - width / 2
+        y: TableLayout.seeCardsPosition(root.panel.slotCount).y - height / 2
+    }
+
+    TableButtonsView { panel: root.panel }
+
+    Repeater {
+        model: root.panel.playerPanel
+        ChatBubbleView {
+            required property PlayerPanel modelData
+            seat: modelData.teenPattiPlayer
+            anchorPoint: TableLayout.chatBubblePosition(root.panel.slotCount, modelData.slot)
+        }
+    }
+}

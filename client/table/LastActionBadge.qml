@@ -1,0 +1,31 @@
+import QtQuick
+
+// The badge of a seat's last action: its icon and text in the action's colour.
+Rectangle {
+    id: root
+    required property TeenPattiPlayer seat
+
+    objectName: seat.lastActionBadge.path
+    visible: seat.lastActionBadge.visible
+    radius: height / 2
+    color: "#cc000000"
+    border.color: Qt.rgba(1, 1, 1, 0.25)
+    border.width: 2
+
+    UiImage {
+        widget: root.seat.imgLastAction
+        width: 32
+        height: 32
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    UiText {
+        widget: root.seat.txtLastAction
+        x: 44
+        width: parent.width - 52
+        height: parent.height
+        wrapMode: Text.NoWrap
+        font.pixelSize: 24
+        font.bold: true
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+
+// One place at the table: the sit-here or invite button of an empty place, or the seat.
+UiNode {
+    id: root
+    required property PlayerPanel slotPanel
+
+    widget: slotPanel.transformPlayerPanel
+    width: 240
+    height: 250
+
+    UiButton {
+        widget: root.slotPanel.btnSitHere
+        look: "green"
+        width: 190
+        height: 70
+        fontSize: Theme.fontSmall
+        anchors.centerIn: parent
+    }
+    UiButton {
+        widget: root.slotPanel.btnInvite
+        look: "blue"
+        width: 190
+        height: 70
+        fontSize: Theme.fontSmall
+        anchors.centerIn: parent
+    }
+    TeenPattiPlayerView {
+        seat: root.slotPanel.teenPattiPlayer
+        anchors.fill: parent
+        // The cards lie on the felt side of the seat.
+        towardsTable: Qt.point(TableLayout.pot.x - root.widget.position.x, TableLayout.pot.y - root.widget.position.y)
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick
+
+// The middle of the felt: pot, hukum card, the notification and action lines, and the table's
+// number and kind.
+Item {
+    id: root
+    required property GamePanel panel
+
+    anchors.fill: parent
+
+    Rectangle {
+        visible: root.panel.txtPotAmount.visible
+        width: Math.max(220, potText.implicitWidth + 110)
+        height: 70
+        radius: height / 2
+        color: "#aa000000"
+        border.color: Theme.gold
+        border.width: 3
+        x: TableLayout.pot.x - width / 2
+        y: TableLayout.pot.y - height / 2
+        Image {
+            source: "image://chips/100"
+            width: 48
+            height: 48
+            sourceSize: Qt.size(width, height)
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        UiText {
+            id: potText
+            widget: root.panel.txtPotAmount
+            anchors.left: parent.left
+            anchors.leftMargin: 76
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            height: parent.height
+            wrapMode: Text.NoWrap
+            color: Theme.goldLight
+            font.bold: true
+        }
+    }
+
+    Column {
+        visible: root.panel.imgHukumCard.visible
+        x: TableLayout.deck.x + 80
+        y: TableLayout.deck.y - 70
+        spacing: 4
+        UiImage {
+            widget: root.panel.imgHukumCard
+            width: 70
+            height: 98
+        }
+        Text {
+            text: "Hukum"
+            color: Theme.goldLight
+            font.family: Theme.fontFamily
+            font.pixelSize: 22
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+
+    Rectangle {
+        id: actionBox
+        visible: root.panel.txtPlayerActionNotification.visible
+        width: Math.min(900, actionText.implicitWidth + 60)
+        height: 62
+        radius: height / 2
+        color: "#b3000000"
+        x: TableLayout.pot.x - width / 2
+        y: TableLayout.pot.y - 135
+        onVisibleChanged: if (visible) appear.restart()
+        NumberAnimation on opacity { id: appear; from: 0; to: 1; duration: 250 }
+        UiText {
+            id: actionText
+            widget: root.panel.txtPlayerActionNotification
+            anchors.fill: parent
+            anchors.leftMargin: 30
+            anchors.rightMargin: 30
+            wrapMode: Text.NoWrap
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+
+    Rectangle {
+        visible: root.panel.txtNotificationMessage.visible
+        width: 560
+        height: 112
+        radius: 24
+        color: "#cc0d1f3d"
+        border.color: Theme.gold
+        border.width: 2
+        x: TableLayout.pot.x - width / 2
+        y: TableLayout.pot.y + 60
+        UiText {
+            widget: root.panel.txtNotificationMessage
+            anchors.fill: parent
+            anchors.margins: 10
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+
+    UiImage {
+        widget: root.panel.imgTableLogo
+        width: 150
+        height: 150
+        x: 80
+        y: 150
+    }
+    UiText {
+        widget: root.panel.txtTableNumber
+        x: 40
+        y: 305
+        width: 230
+        height: 44
+        wrapMode: Text.NoWrap
+        font.pixelSize: Theme.fontSmall
+        color: Theme.goldLight
+    }
+}
