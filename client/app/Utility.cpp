@@ -12,11 +12,12 @@
 #include "platform/DeviceIdentity.h"
 
 #include <QCoreApplication>
-#include <QSysInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QSysInfo>
 #include <QUrl>
 
 #include <cmath>

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QPointF>
 #include <QString>
 #include <QVector3D>
@@ -122,8 +121,6 @@ public:
     // The quit question: "Do you want to Exit?" with "Exit" (quits the app) and "Cancel".
     static void ExitGamePopup(DialogHost& host);
 
-    QNetworkAccessManager* Network() const { return m_network; }
-
 signals:
     // A download finished (shown, default picture, or dropped because its target was gone).
     void pictureDownloadFinished(const QString& url, bool ok);
@@ -131,7 +128,6 @@ signals:
 private:
     void GetImage(const QString& url, ImageWidget* image, bool displayLoader, bool cache);
     void Fetch(const QString& url, std::function<void(const QImage& picture)> done);
-    static QString ShowInMemory(const QImage& picture);
 
     QNetworkAccessManager* m_network = nullptr;
     std::unique_ptr<DeviceIdentity> m_ownIdentity;
