@@ -1,10 +1,75 @@
 import QtQuick
 import QtQuick.Window
 
+// The one window: the fixed design canvas, scaled to fit with letterboxing, holding every panel's
+// view, the flying-object layer and the version text.
 Window {
+    id: window
     width: 1280
     height: 720
+    minimumWidth: 480
+    minimumHeight: 270
     visible: true
-    color: "#0b2a1c"
+    visibility: Qt.platform.os === "android" || Qt.platform.os === "ios" ? Window.FullScreen : Window.Windowed
+    color: Theme.letterbox
     title: "Velmora"
+
+    Item {
+        id: canvas
+        objectName: "canvas"
+        width: Theme.canvasWidth
+        height: Theme.canvasHeight
+        anchors.centerIn: parent
+        scale: Math.min(window.width / width, window.height / height)
+        clip: true
+        focus: true
+
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
+                UIManager.BackKeyPressed()
+                event.accepted = true
+            }
+        }
+        Keys.onReleased: (event) => {
+            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
+                UIManager.BackKeyReleased()
+                event.accepted = true
+            }
+        }
+
+        Backdrop {
+            anchors.fill: parent
+        }
+
+        Repeater {
+            model: UIManager.panels
+            delegate: PanelHost {}
+        }
+
+        FlyingLayerView {
+            anchors.fill: parent
+            z: 900
+            layer: UIManager.flyingLayer
+        }
+
+        UiText {
+            z: 5000
+            widget: UIManager.txtCurrentAppVersion
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+            width: 240
+            height: 40
+            horizontalAlignment: Text.AlignRight
+            font.pixelSize: Theme.fontSmall * 0.8
+            color: Theme.textDim
+        }
+
+        LogViewerView {
+            z: 4000
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            visible: UIManager.reporterVisible
+        }
+    }
 }

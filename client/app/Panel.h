@@ -36,7 +36,8 @@ public:
     // names.
     QString ClassName() const;
 
-    // The back key was released while this panel is shown.
+    // The back key went down / was released while this panel is shown.
+    virtual void OnBackKeyPressed() {}
     virtual void OnBackKeyReleased() {}
 
 signals:

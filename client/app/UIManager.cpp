@@ -1,12 +1,13 @@
 #include "UIManager.h"
 
+#include "Clock.h"
 #include "Constants.h"
+#include "SettingsStore.h"
 #include "DebugLog.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QMetaEnum>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -321,6 +322,42 @@ void UIManager::DisableAllPanel()
         MyExtension::Close(GetPanel(name));
 }
 
+void UIManager::BackKeyPressed()
+{
+    for (Panel* panel : AllPanels()) {
+        if (panel->IsShown())
+            panel->OnBackKeyPressed();
+    }
+}
+
+void UIManager::BackKeyReleased()
+{
+    for (Panel* panel : AllPanels()) {
+        if (panel->IsShown())
+            panel->OnBackKeyReleased();
+    }
+}
+
+void UIManager::ToggleReporter()
+{
+    if (!m_reporterVisible)
+        return;
+    m_reporterExpanded = !m_reporterExpanded;
+    RefreshReporter();
+}
+
+void UIManager::RefreshReporter()
+{
+    constexpr qsizetype kLines = 14;
+    constexpr double kRefreshSeconds = 0.5;
+    m_reporterText = m_reporterExpanded
+        ? DebugLog::Lines(std::max<qsizetype>(0, DebugLog::LineCount() - kLines)).join(QLatin1Char('\n'))
+        : QString();
+    emit reporterChanged();
+    if (m_reporterExpanded && Clock::Instance())
+        Clock::Instance()->After(kRefreshSeconds, this, [this] { RefreshReporter(); });
+}
+
 bool UIManager::IsPanelShown(const QString& panelClass) const
 {
     const QList<Panel*> all = AllPanels();
@@ -330,7 +367,9 @@ bool UIManager::IsPanelShown(const QString& panelClass) const
 
 Language UIManager::CurrentLanguage() const
 {
-    const QString stored = QSettings().value(Constants::SettingsKeys::Language, LanguageText::English).toString();
+    const SettingsStore* settings = SettingsStore::Instance();
+    const QString stored = settings ? settings->GetString(Constants::SettingsKeys::Language, LanguageText::English)
+                                    : LanguageText::English;
     if (stored == QLatin1String("Hindi"))
         return Language::Hindi;
     if (stored == QLatin1String("Gujarati"))
@@ -343,7 +382,8 @@ Language UIManager::CurrentLanguage() const
 void UIManager::SetCurrentLanguage(Language language)
 {
     LanguageText::currentLanguage = language;
-    QSettings().setValue(Constants::SettingsKeys::Language, LanguageName(language));
+    if (SettingsStore* settings = SettingsStore::Instance())
+        settings->SetString(Constants::SettingsKeys::Language, LanguageName(language));
 }
 
 QString UIManager::GetGiftSprite(int giftId) const

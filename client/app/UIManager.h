@@ -2,6 +2,7 @@
 
 #include "DialogHost.h"
 #include "Dialogs.h"
+#include "FlyingLayer.h"
 #include "LanguageText.h"
 #include "Panel.h"
 #include "SingleInstance.h"
@@ -61,9 +62,12 @@ class UIManager : public QObject, public SingleInstance<UIManager>, public Dialo
     Q_PROPERTY(ConfirmationPopup* CustomMessagePopupPanel READ customMessagePopupPanel CONSTANT)
     Q_PROPERTY(PopupAutoHideNotificationPanel* popupAutoHideNotificationPanel READ popupAutoHideNotificationPanel CONSTANT)
     Q_PROPERTY(TextWidget* txtCurrentAppVersion MEMBER txtCurrentAppVersion CONSTANT)
+    Q_PROPERTY(FlyingLayer* flyingLayer READ flyingLayer CONSTANT)
     Q_PROPERTY(bool isTestBuild READ isTestBuild NOTIFY buildFlagsChanged)
     Q_PROPERTY(bool isStagingBuild READ isStagingBuild NOTIFY buildFlagsChanged)
     Q_PROPERTY(bool reporterVisible READ reporterVisible NOTIFY reporterVisibleChanged)
+    Q_PROPERTY(bool reporterExpanded READ reporterExpanded NOTIFY reporterChanged)
+    Q_PROPERTY(QString reporterText READ reporterText NOTIFY reporterChanged)
 public:
     // The panel registry, in its order.
     static const QStringList& RegistryNames();
@@ -102,6 +106,8 @@ public:
     PopupAutoHideNotificationPanel* popupAutoHideNotificationPanel() const { return m_notice; }
 
     TextWidget* txtCurrentAppVersion;
+    // The objects made from templates that fly above the panels.
+    FlyingLayer* flyingLayer() { return &m_flyingLayer; }
 
     // The start of the app, steps 1 to 6.
     void Start();
@@ -123,6 +129,10 @@ public:
     Q_INVOKABLE void ShowNotification(const QString& message);
 
     Q_INVOKABLE void DisableAllPanel();
+
+    // The back key (Escape on the desktop): told to every shown panel.
+    Q_INVOKABLE void BackKeyPressed();
+    Q_INVOKABLE void BackKeyReleased();
 
     bool IsPanelShown(const QString& panelClass) const override;
 
@@ -173,22 +183,31 @@ public:
 
     // --- Log viewer of test builds ---------------------------------------------------------
     bool reporterVisible() const { return m_reporterVisible; }
+    bool reporterExpanded() const { return m_reporterExpanded; }
+    // The last lines of the debug log while the viewer is open.
+    QString reporterText() const { return m_reporterText; }
+    Q_INVOKABLE void ToggleReporter();
 
 signals:
     void buildFlagsChanged();
     void reporterVisibleChanged();
+    void reporterChanged();
 
 private:
     void AddDialog(Panel* dialog, const QString& view);
     void BringToFront(Panel* dialog);
+    void RefreshReporter();
 
     bool m_isTestBuild = false;
     bool m_isStagingBuild = false;
     bool m_reporterVisible = false;
+    bool m_reporterExpanded = false;
+    QString m_reporterText;
 
     QHash<QString, Panel*> m_registry;
     QList<Panel*> m_dialogs;
     PanelList m_panelList;
+    FlyingLayer m_flyingLayer;
     Loader* m_loader;
     ConfirmationPopup* m_messagePopup;
     ConfirmationPopup* m_customMessagePopup;

@@ -1,8 +1,25 @@
 #include "Widgets.h"
 
+#include "Panel.h"
 #include "RichText.h"
 
 #include <algorithm>
+
+namespace {
+
+// A widget can be used only while it is visible and every panel it sits on is shown.
+bool Usable(const WidgetState* widget)
+{
+    if (!widget->visible())
+        return false;
+    for (const QObject* owner = widget->parent(); owner; owner = owner->parent()) {
+        if (const auto* panel = qobject_cast<const Panel*>(owner); panel && !panel->IsShown())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 // --- WidgetState ---------------------------------------------------------------------------
 
@@ -88,13 +105,13 @@ void ButtonWidget::setLabel(const QString& label)
 
 void ButtonWidget::tap()
 {
-    if (visible() && m_interactable)
+    if (Usable(this) && m_interactable)
         emit tapped();
 }
 
 void ButtonWidget::press()
 {
-    if (visible() && m_interactable)
+    if (Usable(this) && m_interactable)
         emit pressed();
 }
 
@@ -166,7 +183,7 @@ void ToggleWidget::setLabel(const QString& label)
 
 void ToggleWidget::tap()
 {
-    if (!visible() || !m_interactable)
+    if (!Usable(this) || !m_interactable)
         return;
     SetChecked(!m_checked);
     emit toggled(m_checked);
@@ -226,7 +243,7 @@ void InputWidget::setInteractable(bool interactable)
 
 void InputWidget::edit(const QString& text)
 {
-    if (!visible() || !m_interactable)
+    if (!Usable(this) || !m_interactable)
         return;
     const QString before = m_text;
     SetText(text);
@@ -236,7 +253,7 @@ void InputWidget::edit(const QString& text)
 
 void InputWidget::submit()
 {
-    if (visible() && m_interactable)
+    if (Usable(this) && m_interactable)
         emit submitted();
 }
 
@@ -284,7 +301,7 @@ void SliderWidget::setInteractable(bool interactable)
 
 void SliderWidget::move(double value)
 {
-    if (!visible() || !m_interactable)
+    if (!Usable(this) || !m_interactable)
         return;
     const double before = m_value;
     SetValue(value);

@@ -88,7 +88,8 @@ private:
 };
 
 // A button: tapping it (from its view, a test, or automation through the view) emits tapped()
-// only while it is visible and interactable; the owner connects tapped() to its handler.
+// only while it is visible, interactable and on a shown panel; the owner connects tapped() to its
+// handler. The same holds for every widget a person acts on (toggle, input, slider).
 class ButtonWidget : public WidgetState
 {
     Q_OBJECT

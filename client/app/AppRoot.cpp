@@ -1,0 +1,149 @@
+#include "AppRoot.h"
+
+#include "CardManager.h"
+#include "Clock.h"
+#include "CredentialStore.h"
+#include "DebugLog.h"
+#include "FaceBookScript.h"
+#include "FirebaseManager.h"
+#include "GameArt.h"
+#include "SettingPanel.h"
+#include "SettingsStore.h"
+#include "SoundManager.h"
+#include "TableManager.h"
+#include "TemplateStore.h"
+#include "UIManager.h"
+#include "UserManager.h"
+#include "Utility.h"
+
+#include "net/Addresses.h"
+#include "platform/FacebookDesktop.h"
+#include "startup/ChooseServer.h"
+#include "startup/ForgotPasswordPanel.h"
+#include "startup/LanguageSelectionPanel.h"
+#include "startup/LoadingPanel.h"
+#include "startup/LoginPanel.h"
+#include "startup/ManualLoginPanel.h"
+#include "startup/OTPVerificationPanel.h"
+#include "startup/RecoverAccountPanel.h"
+#include "startup/SignupPanel.h"
+
+#include <QSettings>
+
+namespace {
+
+// The stored server choice of the settings file, else Live.
+Server PickServer(const AppOptions& options, const SettingsStore& settings)
+{
+    Server server = Server::Live;
+    if (options.server && ServerFromName(*options.server, &server))
+        return server;
+    if (options.server)
+        DebugLog::Write(QStringLiteral("[AppRoot] unknown server '") + *options.server + QStringLiteral("': using live"));
+    if (ServerFromName(settings.GetString(QStringLiteral("Server")), &server))
+        return server;
+    return Server::Live;
+}
+
+} // namespace
+
+AppRoot::AppRoot(const AppOptions& options)
+    : AppRoot(options, Overrides())
+{
+}
+
+AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
+{
+    DebugLog::SetEnabled(overrides.isTestBuild);
+
+    auto* settings = Make<SettingsStore>(options.configDir);
+    if (overrides.credentialService.isEmpty())
+        Make<CredentialStore>(settings);
+    else
+        Make<CredentialStore>(settings, overrides.credentialService);
+    Make<Clock>();
+
+    // Addresses: defaults, then the settings file, then the command line.
+    const Server server = PickServer(options, *settings);
+    Constants::ResetAddresses();
+    Constants::ApplyAddressSettings(QSettings(settings->FilePath(), QSettings::IniFormat));
+    if (!options.baseUrl.isEmpty())
+        Constants::ServerDetail::SetBaseURL(server, options.baseUrl);
+    if (!options.geoUrl.isEmpty())
+        Constants::ThirdPartyURL::SetAPIURL(options.geoUrl);
+
+    Make<CardManager>();
+    Make<TemplateStore>();
+    Make<Utility>();
+    Make<SoundManager>();
+    Make<UserManager>();
+    Make<TableManager>();
+
+    auto* ui = Make<UIManager>();
+    const bool staging = IsStagingBuildCompiled() || options.stagingBuild;
+    ui->SetBuildFlags(overrides.isTestBuild, staging);
+
+    APIManager::Config api;
+    api.dialogs = ui;
+    api.isStagingBuild = staging;
+    api.server = server;
+    api.connectionFactory = std::move(overrides.connectionFactory);
+    auto* firebase = Make<FirebaseManager>();
+    api.pushToken = [firebase] { return firebase->FCMToken(); };
+    auto* connection = Make<APIManager>(std::move(api));
+    Make<FaceBookScript>(std::make_unique<FacebookDesktop>(
+        connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); }));
+
+    RegisterPanels();
+}
+
+AppRoot::~AppRoot()
+{
+    while (!m_objects.empty())
+        m_objects.pop_back();
+}
+
+// One line per panel of the registry: its field name, the panel, its view.
+void AppRoot::RegisterPanels()
+{
+    UIManager* ui = UIManager::Instance();
+    ui->Register(QStringLiteral("chooseServer"), new ChooseServer(), QStringLiteral("startup/ChooseServerView.qml"));
+    ui->Register(QStringLiteral("loadingPanel"), new LoadingPanel(), QStringLiteral("startup/LoadingPanelView.qml"));
+    ui->Register(QStringLiteral("languageSelectionPanel"), new LanguageSelectionPanel(),
+                 QStringLiteral("startup/LanguageSelectionPanelView.qml"));
+    ui->Register(QStringLiteral("loginPanel"), new LoginPanel(), QStringLiteral("startup/LoginPanelView.qml"));
+    ui->Register(QStringLiteral("signupPanel"), new SignupPanel(), QStringLiteral("startup/SignupPanelView.qml"));
+    ui->Register(QStringLiteral("manualLoginPanel"), new ManualLoginPanel(),
+                 QStringLiteral("startup/ManualLoginPanelView.qml"));
+    ui->Register(QStringLiteral("otpVerificationPanel"), new OTPVerificationPanel(),
+                 QStringLiteral("startup/OTPVerificationPanelView.qml"));
+    ui->Register(QStringLiteral("forgotPasswordPanel"), new ForgotPasswordPanel(),
+                 QStringLiteral("startup/ForgotPasswordPanelView.qml"));
+    ui->Register(QStringLiteral("recoverAccountPanel"), new RecoverAccountPanel(),
+                 QStringLiteral("startup/RecoverAccountPanelView.qml"));
+    ui->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("app/SettingPanelView.qml"));
+}
+
+void AppRoot::RegisterWithEngine(QQmlEngine& engine)
+{
+    GameArt::RegisterImageProviders(engine);
+}
+
+void AppRoot::Start()
+{
+    FirebaseManager::Instance()->Start();
+    UIManager::Instance()->Start();
+}
+
+QObject* AppRoot::FindObject(const QString& className) const
+{
+    for (const auto& object : m_objects) {
+        if (QString::fromLatin1(object->metaObject()->className()) == className)
+            return object.get();
+    }
+    for (Panel* panel : UIManager::Instance()->AllPanels()) {
+        if (QString::fromLatin1(panel->metaObject()->className()) == className || panel->ClassName() == className)
+            return panel;
+    }
+    return nullptr;
+}

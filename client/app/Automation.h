@@ -1,0 +1,73 @@
+#pragma once
+
+#ifdef VELMORA_TEST_BUILD
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+class AppRoot;
+class QQuickItem;
+class QQuickWindow;
+class QTcpServer;
+class QTcpSocket;
+
+// The automation channel of test builds: listens on 127.0.0.1 only, reads one JSON command per
+// line and answers each, in order, with one JSON line. It acts on the real window through the
+// views as a person would: taps are mouse clicks at an item's centre, typing goes to the input as
+// key presses. Items are found by their objectName paths ("GamePanel/btnStandUp").
+class Automation : public QObject
+{
+    Q_OBJECT
+public:
+    using Json = nlohmann::ordered_json;
+
+    Automation(QQuickWindow* window, AppRoot* root, QObject* parent = nullptr);
+    ~Automation() override;
+
+    // False when the port cannot be taken.
+    bool Listen(quint16 port);
+    quint16 Port() const;
+
+    // Runs one command; `done` gets the answer (at once, or later for a long press).
+    void Run(const Json& command, std::function<void(Json)> done);
+
+    // The items with that objectName in the window, in index order.
+    QList<QQuickItem*> Find(const QString& path) const;
+
+private:
+    struct Client
+    {
+        QPointer<QTcpSocket> socket;
+        QByteArray buffer;
+        bool busy = false;
+    };
+
+    void OnNewConnection();
+    void Process(Client* client);
+
+    Json Panels() const;
+    Json Get(QQuickItem* item) const;
+    Json Tap(QQuickItem* item);
+    void LongPress(QQuickItem* item, double seconds, std::function<void(Json)> done);
+    Json Type(QQuickItem* item, const QString& text);
+    Json Invoke(const QString& target, const QString& method, const Json& args);
+    Json Screenshot(const QString& file);
+    Json Log(qsizetype since) const;
+
+    QString Refusal(QQuickItem* item) const;
+    void SendMouse(QQuickItem* item, bool press);
+
+    QPointer<QQuickWindow> m_window;
+    AppRoot* m_root;
+    QTcpServer* m_server;
+    QList<Client*> m_clients;
+};
+
+#endif // VELMORA_TEST_BUILD

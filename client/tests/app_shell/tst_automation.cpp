@@ -1,0 +1,187 @@
+#include <QImage>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::ordered_json;
+
+// The automation channel end to end: the real client binary started offscreen with an
+// automation port, driven over its socket as a test script would.
+class TestAutomation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void listsPanelsAndDrivesADialog();
+    void refusesBadCommands_data();
+    void refusesBadCommands();
+    void readsTheLog();
+    void quitEndsTheApp();
+
+private:
+    Json Send(const Json& command);
+
+    QTemporaryDir m_dir;
+    QProcess m_app;
+    QTcpSocket m_socket;
+};
+
+namespace {
+
+quint16 FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+void TestAutomation::initTestCase()
+{
+    const QString binary = QStringLiteral(VELMORA_BUILD_DIR "/client/velmora");
+    QVERIFY2(QFile::exists(binary), qPrintable(binary));
+    const quint16 port = FreePort();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    m_app.setProcessEnvironment(env);
+    m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A server address nobody answers on: the client stays at its first screens.
+    m_app.start(binary, {QStringLiteral("--automation-port"), QString::number(port), QStringLiteral("--config-dir"),
+                         m_dir.path(), QStringLiteral("--server"), QStringLiteral("local"), QStringLiteral("--base-url"),
+                         QStringLiteral("http://127.0.0.1:9"), QStringLiteral("--geo-url"),
+                         QStringLiteral("http://127.0.0.1:9/json")});
+    QVERIFY(m_app.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            if (m_socket.state() == QAbstractSocket::ConnectedState)
+                return true;
+            m_socket.abort();
+            m_socket.connectToHost(QHostAddress::LocalHost, port);
+            return m_socket.waitForConnected(500);
+        }(),
+        60000);
+}
+
+void TestAutomation::cleanupTestCase()
+{
+    if (m_app.state() != QProcess::NotRunning) {
+        m_app.kill();
+        m_app.waitForFinished(10000);
+    }
+}
+
+Json TestAutomation::Send(const Json& command)
+{
+    m_socket.write(QByteArray::fromStdString(command.dump()) + '\n');
+    m_socket.flush();
+    for (int i = 0; i < 600 && !m_socket.canReadLine(); ++i)
+        m_socket.waitForReadyRead(100);
+    if (!m_socket.canReadLine())
+        return Json{{"ok", false}, {"error", "no answer"}};
+    const Json answer = Json::parse(m_socket.readLine().toStdString(), nullptr, false);
+    return answer.is_discarded() ? Json{{"ok", false}, {"error", "answer is not JSON"}} : answer;
+}
+
+void TestAutomation::listsPanelsAndDrivesADialog()
+{
+    Json answer = Send({{"cmd", "panels"}});
+    QVERIFY(answer["ok"].get<bool>());
+    QVERIFY(answer["shown"].is_array());
+
+    answer = Send({{"cmd", "invoke"}, {"target", "UIManager"}, {"method", "DisplayMessagePanel"},
+                   {"args", {"Table is full <b>now</b>"}}});
+    QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
+
+    answer = Send({{"cmd", "panels"}});
+    QCOMPARE(answer["shown"].back().get<std::string>(), std::string("messagePopupPanel"));
+
+    answer = Send({{"cmd", "get"}, {"path", "messagePopupPanel/txtMessage"}});
+    QVERIFY(answer["ok"].get<bool>());
+    QVERIFY(answer["visible"].get<bool>());
+    QCOMPARE(answer["text"].get<std::string>(), std::string("Table is full <b>now</b>"));
+
+    answer = Send({{"cmd", "get"}, {"path", "messagePopupPanel/btnOK"}});
+    QCOMPARE(answer["text"].get<std::string>(), std::string("Ok"));
+    QVERIFY(answer["enabled"].get<bool>());
+
+    // The hidden choice buttons cannot be tapped.
+    answer = Send({{"cmd", "tap"}, {"path", "messagePopupPanel/btnPositiveAction"}});
+    QVERIFY(!answer["ok"].get<bool>());
+    QVERIFY(answer["error"].is_string());
+
+    answer = Send({{"cmd", "tap"}, {"path", "messagePopupPanel/btnOK"}});
+    QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
+    answer = Send({{"cmd", "panels"}});
+    for (const Json& name : answer["shown"])
+        QVERIFY(name.get<std::string>() != "messagePopupPanel");
+    answer = Send({{"cmd", "get"}, {"path", "messagePopupPanel/txtMessage"}});
+    QVERIFY(!answer["visible"].get<bool>());
+
+    const QString file = m_dir.filePath(QStringLiteral("window.png"));
+    answer = Send({{"cmd", "screenshot"}, {"file", file.toStdString()}});
+    QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
+    QImage picture;
+    QVERIFY(picture.load(file, "PNG"));
+    QCOMPARE(picture.size(), QSize(1280, 720));
+}
+
+void TestAutomation::refusesBadCommands_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("unknown command") << QByteArray(R"({"cmd":"fly"})");
+    QTest::newRow("no such path") << QByteArray(R"({"cmd":"tap","path":"NoPanel/btnNothing"})");
+    QTest::newRow("index out of range") << QByteArray(R"({"cmd":"get","path":"loader/txtMessage","index":3})");
+    QTest::newRow("no such object") << QByteArray(R"({"cmd":"invoke","target":"NoManager","method":"Go","args":[]})");
+    QTest::newRow("no such method") << QByteArray(R"({"cmd":"invoke","target":"UIManager","method":"Explode","args":[]})");
+    QTest::newRow("wrong argument count") << QByteArray(R"({"cmd":"invoke","target":"UIManager","method":"HideLoader","args":[1]})");
+    QTest::newRow("type into a text") << QByteArray(R"({"cmd":"type","path":"loader/txtMessage","text":"x"})");
+    QTest::newRow("not JSON") << QByteArray("{cmd:");
+}
+
+void TestAutomation::refusesBadCommands()
+{
+    QFETCH(QByteArray, command);
+    m_socket.write(command + '\n');
+    m_socket.flush();
+    QTRY_VERIFY_WITH_TIMEOUT(m_socket.canReadLine() || (m_socket.waitForReadyRead(100), m_socket.canReadLine()), 60000);
+    const Json answer = Json::parse(m_socket.readLine().toStdString(), nullptr, false);
+    QVERIFY(!answer.is_discarded());
+    QCOMPARE(answer["ok"].get<bool>(), false);
+    QVERIFY(answer["error"].is_string());
+    // The channel still answers afterwards.
+    QVERIFY(Send({{"cmd", "count"}, {"path", "loader/txtMessage"}})["count"].get<int>() == 1);
+}
+
+void TestAutomation::readsTheLog()
+{
+    const Json all = Send({{"cmd", "log"}, {"since", 0}});
+    QVERIFY(all["ok"].get<bool>());
+    QVERIFY(!all["lines"].empty());
+    bool listening = false;
+    for (const Json& line : all["lines"])
+        listening = listening || QString::fromStdString(line.get<std::string>()).contains(QLatin1String("[Automation] listening"));
+    QVERIFY(listening);
+    const Json later = Send({{"cmd", "log"}, {"since", all["lines"].size()}});
+    QVERIFY(later["lines"].size() < all["lines"].size());
+}
+
+void TestAutomation::quitEndsTheApp()
+{
+    const Json answer = Send({{"cmd", "quit"}});
+    QVERIFY(answer["ok"].get<bool>());
+    QVERIFY(m_app.waitForFinished(30000));
+    QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_app.exitCode(), 0);
+}
+
+QTEST_MAIN(TestAutomation)
+#include "tst_automation.moc"
