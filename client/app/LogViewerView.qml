@@ -1,0 +1,44 @@
+import QtQuick
+
+// The debug log viewer of test builds: a small tab that opens the last lines of the log.
+Item {
+    id: root
+    width: UIManager.reporterExpanded ? 1400 : 110
+    height: UIManager.reporterExpanded ? 520 : 56
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: "#e6000000"
+        border.color: Theme.goldDark
+        border.width: 2
+    }
+    Text {
+        visible: !UIManager.reporterExpanded
+        anchors.centerIn: parent
+        text: "LOG"
+        color: Theme.gold
+        font.family: "monospace"
+        font.pixelSize: 24
+        font.bold: true
+    }
+    Text {
+        visible: UIManager.reporterExpanded
+        anchors.fill: parent
+        anchors.margins: 16
+        text: UIManager.reporterText
+        textFormat: Text.PlainText
+        color: "#d8f5d0"
+        font.family: "monospace"
+        font.pixelSize: 20
+        wrapMode: Text.WrapAnywhere
+        elide: Text.ElideLeft
+        clip: true
+        verticalAlignment: Text.AlignBottom
+    }
+    MouseArea {
+        objectName: "reporter/btnToggleReporter"
+        anchors.fill: parent
+        onClicked: UIManager.ToggleReporter()
+    }
+}
