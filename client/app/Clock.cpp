@@ -204,7 +204,12 @@ Clock::Id Clock::Add(Entry entry)
         auto record = m_owners.find(owner);
         if (record == m_owners.end()) {
             record = m_owners.insert(owner, OwnerRecord{});
-            record->destroyed = connect(owner, &QObject::destroyed, this, [this, owner] { StopAll(owner); });
+            record->destroyed = connect(owner, &QObject::destroyed, this, [this, owner] {
+                StopAll(owner);
+                // Work still running is removed once it returns; a new object at the same
+                // address must get a record of its own.
+                m_owners.remove(owner);
+            });
         }
         record->ids.insert(id);
     }
