@@ -31,6 +31,7 @@ private slots:
     void cardMoveOverlaps();
     void clipsAreSmallWavFiles_data();
     void clipsAreSmallWavFiles();
+    void effectsLoadTheirClips();
     void singletonAccessor();
 
 private:
@@ -156,6 +157,17 @@ void TstSound::clipsAreSmallWavFiles()
     QCOMPARE(data.mid(8, 8), QByteArray("WAVEfmt "));
     QVERIFY(data.size() > 2000);
     QVERIFY(data.size() < 100 * 1024);
+}
+
+void TstSound::effectsLoadTheirClips()
+{
+    // Decoding happens without an audio device, so a clip the player cannot read shows here.
+    for (QSoundEffect* effect : {m_sound->audioChipsMove, m_sound->audioPack, m_sound->audioTurnNotification,
+                                 m_sound->audioOpenCard, m_sound->audioWinnerSound, m_sound->audioCardMoveSound,
+                                 m_sound->audioGeneralNotificationSound}) {
+        QTRY_COMPARE_WITH_TIMEOUT(effect->status(), QSoundEffect::Ready, 10000);
+        QCOMPARE(effect->volume(), 1.0f);
+    }
 }
 
 void TstSound::singletonAccessor()
