@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A seat's chat bubble, drawn on the table layer above the seats: it appears with each new line
 // and fades out after about five seconds.

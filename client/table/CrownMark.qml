@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The winner's crown above the seat.
 Canvas {

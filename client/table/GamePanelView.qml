@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The table screen: the room, the oval felt with the dealer, deck, tip box and pot, the seats
 // of the layout in use, the table's displays and buttons, and the chat bubbles above the seats.

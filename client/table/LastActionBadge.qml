@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The badge of a seat's last action: its icon and text in the action's colour.
 Rectangle {

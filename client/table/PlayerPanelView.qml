@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // One place at the table: the sit-here or invite button of an empty place, or the seat.
 UiNode {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A seat's three cards: the closed ones in their holder, the open ones above them (scaled up).
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The table's buttons: leaving, menu, info and settings on the left, the social buttons and the
 // camera on the right, the own player's buttons at the bottom right.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The middle of the felt: pot, hukum card, the notification and action lines, and the table's
 // number and kind.

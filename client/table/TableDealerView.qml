@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The dealer at the head of the table with the speech box, the card deck in front of the dealer
 // and the tip box beside.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The oval table: a wooden rail around green felt with a thin gold line.
 Item {

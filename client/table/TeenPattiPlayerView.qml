@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // An occupied seat: picture in the turn-timer ring, name and chips, the closed and open cards
 // towards the table, the last-action badge, the gift, the dealer icon, crown and winner glow.

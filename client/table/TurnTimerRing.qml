@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The turn-timer ring: an arc filled clockwise from the top by the widget's fill amount, in its
 // colour.

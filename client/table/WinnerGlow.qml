@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The winner animation: a golden glow that pulses a few times each time it is shown.
 Rectangle {
