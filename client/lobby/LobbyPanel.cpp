@@ -1,0 +1,277 @@
+#include "LobbyPanel.h"
+
+#include "CreatePrivateTable.h"
+#include "LobbyNavigation.h"
+#include "PlayOnTablePanel.h"
+#include "TableJoin.h"
+
+#include "app/Constants.h"
+#include "app/DebugLog.h"
+#include "app/FaceBookScript.h"
+#include "app/GlobalBroadcastManager.h"
+#include "app/TableManager.h"
+#include "app/UIManager.h"
+#include "app/UserManager.h"
+#include "app/Utility.h"
+
+#include <algorithm>
+
+namespace {
+
+// A number with at least two digits: 0 -> "00", 7 -> "07", 125 -> "125".
+QString TwoDigits(qint32 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+double Clamped01(double value)
+{
+    return std::clamp(value, 0.0, 1.0);
+}
+
+} // namespace
+
+LobbyPanel::LobbyPanel(QObject* parent)
+    : Panel(parent)
+{
+    txtPlayerName = MakeText(QStringLiteral("txtPlayerName"));
+    txtChipsValue = MakeText(QStringLiteral("txtChipsValue"));
+    txtDiamondValue = MakeText(QStringLiteral("txtDiamondValue"));
+    txtXPLevelValue = MakeText(QStringLiteral("txtXPLevelValue"));
+    imgLevelProgressbar = MakeImage(QStringLiteral("imgLevelProgressbar"));
+    imgLevelProgressbar->setColor(QColor(0x4c, 0xd2, 0x7c));
+    imgLevelProgressbar->setFillAmount(0);
+    imgProfilePicture = MakeImage(QStringLiteral("imgProfilePicture"));
+    notificationBadge = MakeNode(QStringLiteral("notificationBadge"));
+    txtNotificationCounter = MakeText(QStringLiteral("txtNotificationCounter"));
+    onlinePlayerBadge = MakeNode(QStringLiteral("onlinePlayerBadge"));
+    txtOnlinePlayerCounter = MakeText(QStringLiteral("txtOnlinePlayerCounter"));
+    free1crChips = MakeButton(QStringLiteral("free1crChips"));
+    free1crChips->setLabel(QStringLiteral("Verify & get FREE chips"));
+    free1crChips->setVisible(false);
+    notificationBadge->setVisible(false);
+    onlinePlayerBadge->setVisible(false);
+    miniGamesPanel = new MiniGamesPanel(this);
+
+    btnPlayerProfile = MakeButton(QStringLiteral("btnPlayerProfile"));
+    btnFreeChips = MakeButton(QStringLiteral("btnFreeChips"));
+    btnSpecialOffer = MakeButton(QStringLiteral("btnSpecialOffer"));
+    btnBuddies = MakeButton(QStringLiteral("btnBuddies"));
+    btnLikeButton = MakeButton(QStringLiteral("btnLikeButton"));
+    btnSetting = MakeButton(QStringLiteral("btnSetting"));
+    btnLeaderboard = MakeButton(QStringLiteral("btnLeaderboard"));
+    btnQuickPlay = MakeButton(QStringLiteral("btnQuickPlay"));
+    btnPlayHukum = MakeButton(QStringLiteral("btnPlayHukum"));
+    btnNoLimitTable = MakeButton(QStringLiteral("btnNoLimitTable"));
+    btnCreatePrivateTable = MakeButton(QStringLiteral("btnCreatePrivateTable"));
+    btnPlayOnTable = MakeButton(QStringLiteral("btnPlayOnTable"));
+    btnMiniGame = MakeButton(QStringLiteral("btnMiniGame"));
+    btnOpenNotificationPanel = MakeButton(QStringLiteral("btnOpenNotificationPanel"));
+    btnDailyBonus = MakeButton(QStringLiteral("btnDailyBonus"));
+    btnFlashSale = MakeButton(QStringLiteral("btnFlashSale"));
+
+    btnFreeChips->setLabel(QStringLiteral("Free Chips"));
+    btnSpecialOffer->setLabel(QStringLiteral("Special Offer"));
+    btnBuddies->setLabel(QStringLiteral("Buddies"));
+    btnLikeButton->setLabel(QStringLiteral("Rate Us"));
+    btnSetting->setLabel(QStringLiteral("Settings"));
+    btnLeaderboard->setLabel(QStringLiteral("Leaderboard"));
+    btnQuickPlay->setLabel(QStringLiteral("Quick Play"));
+    btnPlayHukum->setLabel(QStringLiteral("Hukum"));
+    btnNoLimitTable->setLabel(QStringLiteral("No Limit"));
+    btnCreatePrivateTable->setLabel(QStringLiteral("Private Table"));
+    btnPlayOnTable->setLabel(QStringLiteral("Play On"));
+    btnMiniGame->setLabel(QStringLiteral("Mini Games"));
+    btnOpenNotificationPanel->setLabel(QStringLiteral("Notifications"));
+    btnDailyBonus->setLabel(QStringLiteral("Daily Bonus"));
+    btnFlashSale->setLabel(QStringLiteral("Flash Sale"));
+
+    btnPlayerProfile->OnTap(this, &LobbyPanel::OnPlayerProfileButtonTap);
+    btnFreeChips->OnTap(this, &LobbyPanel::OnFreeChipsButtonTap);
+    free1crChips->OnTap(this, &LobbyPanel::OnFreeChipsButtonTap);
+    btnSpecialOffer->OnTap(this, &LobbyPanel::OnSpecialOfferButtonTap);
+    btnBuddies->OnTap(this, &LobbyPanel::OnBuddiesButtonTap);
+    btnLikeButton->OnTap(this, &LobbyPanel::OnLikeButtonTap);
+    btnSetting->OnTap(this, &LobbyPanel::OnSettingButtonTap);
+    btnLeaderboard->OnTap(this, &LobbyPanel::OnLeaderboardButtonTap);
+    btnQuickPlay->OnTap(this, &LobbyPanel::OnQuickPlayButtonTap);
+    btnPlayHukum->OnTap(this, &LobbyPanel::OnPlayHukumButtonTap);
+    btnNoLimitTable->OnTap(this, &LobbyPanel::OnNoLimitTableButtonTap);
+    btnCreatePrivateTable->OnTap(this, &LobbyPanel::OnCreatePrivateTableButtonTap);
+    btnPlayOnTable->OnTap(this, &LobbyPanel::OnPlayOnTableButtonTap);
+    btnMiniGame->OnTap(this, &LobbyPanel::OnMiniGameButtonTap);
+    btnOpenNotificationPanel->OnTap(this, &LobbyPanel::OpenNotificationPanel);
+    btnDailyBonus->OnTap(this, &LobbyPanel::OnDailyBonusButtonTap);
+    btnFlashSale->OnTap(this, &LobbyPanel::OnFlashSaleButtonTap);
+
+    if (UserManager* user = UserManager::Instance()) {
+        connect(user, &UserManager::chipsChanged, this, &LobbyPanel::SetChips);
+        connect(user, &UserManager::diamondsChanged, this, &LobbyPanel::SetDiamonds);
+        connect(user, &UserManager::xpLevelChanged, this, &LobbyPanel::SetXPLevel);
+        connect(user, &UserManager::profilePictureShown, this, &LobbyPanel::SetProfilePicture);
+    }
+}
+
+// --- Showing -----------------------------------------------------------------------------------
+
+void LobbyPanel::OnShown()
+{
+    UserManager* user = UserManager::Instance();
+    // Pictures are fetched afresh, and the player is at no table.
+    Utility::Instance()->RemoveAllProfilePictureDataFromList();
+    TableManager::Instance()->SetRoomId(QString());
+    // Placeholders until the profile arrives.
+    txtDiamondValue->SetText(QStringLiteral("0"));
+    txtXPLevelValue->SetText(QStringLiteral("XP Level 00"));
+    if (GlobalBroadcastManager* broadcasts = GlobalBroadcastManager::Instance(); broadcasts && !broadcasts->isBroadcastEnable)
+        broadcasts->EnableBroadcasts();
+    SetChips(user->Chips());
+    txtPlayerName->SetText(user->GetUserName());
+    SetProfilePicture(user->PlayerProfilePictureSprite());
+
+    RefreshProfile();
+
+    // The flag of the previous profile reply, so the flash sale opens from the second showing on.
+    if (isFlashSale)
+        MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("flashSalePanel")));
+
+    QPointer<LobbyPanel> self(this);
+    APIManager::Instance()->GetDailyBonus([self](const EventResponse<GetDailyBonusResponse>& answer) {
+        if (!self)
+            return;
+        if (!answer.IsSuccess()) {
+            DebugLog::Write(QStringLiteral("[LobbyPanel] no daily bonus due: ") + answer.message);
+            return;
+        }
+        emit self->dailyBonusDue(answer.result);
+    });
+
+    if (FaceBookScript* facebook = FaceBookScript::Instance())
+        facebook->GetFbFriendList();
+}
+
+void LobbyPanel::OnHidden()
+{
+    miniGamesPanel->Hide();
+}
+
+void LobbyPanel::RefreshProfile()
+{
+    QPointer<LobbyPanel> self(this);
+    APIManager::Instance()->PlayerProfile([self](const EventResponse<PlayerProfileResponse>& answer) {
+        if (self)
+            self->OnPlayerProfileResponse(answer);
+    });
+}
+
+void LobbyPanel::OnPlayerProfileResponse(const EventResponse<PlayerProfileResponse>& answer)
+{
+    UIManager* ui = UIManager::Instance();
+    if (!answer.IsSuccess()) {
+        ui->DisplayMessagePanel(answer.message);
+        return;
+    }
+    UserManager* user = UserManager::Instance();
+    user->SetChips(answer.result.chips);
+    user->SetDiamonds(answer.result.diamonds);
+    user->SetXPLevel(answer.result.xpLevel);
+    // The bar follows the level itself.
+    SetXPLevelProgress(static_cast<float>(answer.result.xpLevel));
+    isFlashSale = answer.result.IsFlashPopup();
+    free1crChips->setVisible(answer.result.isVerify == QLatin1String("false"));
+    SetChips(user->Chips());
+}
+
+// --- Displays ----------------------------------------------------------------------------------
+
+void LobbyPanel::SetChips(qint64 value)
+{
+    txtChipsValue->SetText(Utility::GetGameNormalNumberString(value));
+}
+
+void LobbyPanel::SetDiamonds(qint32 value)
+{
+    txtDiamondValue->SetText(TwoDigits(value));
+}
+
+void LobbyPanel::SetXPLevel(qint32 value)
+{
+    txtXPLevelValue->SetText(QStringLiteral("Level ") + TwoDigits(value));
+    imgLevelProgressbar->setFillAmount(Clamped01(value / 100.0));
+}
+
+void LobbyPanel::SetXPLevelProgress(float value)
+{
+    if (value > 0)
+        imgLevelProgressbar->setFillAmount(Clamped01(value / 100.0));
+}
+
+void LobbyPanel::SetProfilePicture(const QString& picture)
+{
+    imgProfilePicture->setPicture(picture.isEmpty() ? UIManager::Instance()->spriteDefaultProfilePicture : picture);
+}
+
+void LobbyPanel::SetNotificationCounter(qint32 value)
+{
+    notificationBadge->setVisible(value != 0);
+    txtNotificationCounter->SetText(QString::number(value));
+}
+
+void LobbyPanel::SetBuddyOnlineCounter(qint32 value)
+{
+    onlinePlayerBadge->setVisible(value != 0);
+    txtOnlinePlayerCounter->SetText(QString::number(value));
+}
+
+// --- Buttons -----------------------------------------------------------------------------------
+
+void LobbyPanel::OnQuickPlayButtonTap()
+{
+    TableJoin::Enter(
+        this, QStringLiteral("quick_play"),
+        [](Reply<JoinRoomResponse> onAnswer) { APIManager::Instance()->JoinRoom(std::move(onAnswer)); },
+        [] { TableJoin::ShowTable(); });
+}
+
+void LobbyPanel::OnPlayHukumButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("playHukumPanel")); }
+void LobbyPanel::OnNoLimitTableButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("noLimitTablePanel")); }
+
+void LobbyPanel::OnCreatePrivateTableButtonTap()
+{
+    if (auto* panel = UIManager::Instance()->GetPanelAs<CreatePrivateTable>(QStringLiteral("createPrivateTable")))
+        panel->GetPrivateTableBootEvent();
+    else
+        LobbyNavigation::OpenOrNotice(QStringLiteral("createPrivateTable"));
+}
+
+void LobbyPanel::OnPlayOnTableButtonTap()
+{
+    if (auto* panel = UIManager::Instance()->GetPanelAs<PlayOnTablePanel>(QStringLiteral("playOnTablePanel")))
+        panel->GetPlayOnData();
+    else
+        LobbyNavigation::OpenOrNotice(QStringLiteral("playOnTablePanel"));
+}
+
+void LobbyPanel::OnMiniGameButtonTap()
+{
+    miniGamesPanel->Show();
+}
+
+void LobbyPanel::OnPlayerProfileButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("playerProfile")); }
+void LobbyPanel::OnFreeChipsButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("freeChipsPanel")); }
+void LobbyPanel::OnSpecialOfferButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("inAppPurchaseSpecialOfferPanel"));
+}
+void LobbyPanel::OnBuddiesButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("buddiesPanel")); }
+void LobbyPanel::OnLikeButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("rateUsPanel")); }
+void LobbyPanel::OnSettingButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("settingPanel")); }
+void LobbyPanel::OnLeaderboardButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("leaderboardPanel")); }
+void LobbyPanel::OnDailyBonusButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("dailyBonusPanel")); }
+void LobbyPanel::OnFlashSaleButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("flashSalePanel")); }
+void LobbyPanel::OpenNotificationPanel() { LobbyNavigation::OpenOrNotice(QStringLiteral("notificationPanel")); }
+
+void LobbyPanel::OnBackKeyPressed()
+{
+    Utility::ExitGamePopup(*UIManager::Instance());
+}

@@ -1,0 +1,31 @@
+#include "PlayHukumPanel.h"
+
+#include "TableJoin.h"
+
+PlayHukumPanel::PlayHukumPanel(QObject* parent)
+    : Panel(parent)
+{
+    toggleBlind = MakeToggle(QStringLiteral("toggleBlind"));
+    toggleBlind->setLabel(QStringLiteral("Blind table"));
+    btnPlay = MakeButton(QStringLiteral("btnPlay"));
+    btnPlay->setLabel(QStringLiteral("Play"));
+    btnClosePanel = MakeButton(QStringLiteral("btnClosePanel"));
+    btnPlay->OnTap(this, &PlayHukumPanel::OnPlayButtonTap);
+    btnClosePanel->OnTap(this, &PlayHukumPanel::ClosePanel);
+}
+
+void PlayHukumPanel::OnPlayButtonTap()
+{
+    const bool blind = toggleBlind->checked();
+    TableJoin::Enter(
+        this, QStringLiteral("hukum"),
+        [blind](Reply<JoinRoomResponse> onAnswer) {
+            APIManager::Instance()->JoinRoom(QStringLiteral("hukum"), blind, std::move(onAnswer));
+        },
+        [] { TableJoin::ShowTable(QStringLiteral("playHukumPanel")); });
+}
+
+void PlayHukumPanel::ClosePanel()
+{
+    MyExtension::Close(this);
+}
