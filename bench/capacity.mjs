@@ -1,0 +1,215 @@
+// Server capacity: many scripted players over real sockets on loopback against the game server
+// (node server/src/main.js, its own process), spread over quick-play tables by the lobby. Each
+// player registers, logs in, takes a table and plays: on its turn it chaals the lowest amount,
+// sometimes packs or asks for a show, and answers side-show questions. After the play time
+// every player finishes its round and leaves; the run then checks that the people's chips add up
+// to what they were given (when no bot sat with them).
+//
+//   node bench/capacity.mjs [players = 1000] [play seconds = 60]
+//
+// Prints the acknowledgement latency of the moves (median, 99th percentile), rounds per second,
+// and the server's CPU and resident memory, read from /proc. Bounded: gives up after the play
+// time plus 120 s.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(new URL('../server/node_modules/', import.meta.url));
+const { Manager } = require('socket.io-client');
+
+const players = Number(process.argv[2] ?? 1000);
+const playSeconds = Number(process.argv[3] ?? 60);
+const startingChips = 1_000_000;
+const root = new URL('..', import.meta.url).pathname;
+const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-capacity-'));
+const location = { ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '' };
+
+let server;
+const watchdog = setTimeout(() => fail(`no end within ${playSeconds + 120} s`), (playSeconds + 120) * 1000);
+
+function fail(why) {
+  console.error(`capacity benchmark failed: ${why}`);
+  server?.kill('SIGKILL');
+  fs.rmSync(dataDir, { recursive: true, force: true });
+  process.exit(1);
+}
+
+function startServer() {
+  server = spawn('node', [path.join(root, 'server/src/main.js'), '--port', '0', '--data', dataDir,
+    '--starting-chips', String(startingChips)], { stdio: ['pipe', 'pipe', 'inherit'] });
+  server.on('exit', (code) => { if (!stopping) fail(`the server stopped (exit ${code})`); });
+  return new Promise((resolve) => {
+    let text = '';
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /listening on [\d.]+:(\d+)/.exec(text);
+      if (m && resolve) {
+        resolve(Number(m[1]));
+        resolve = null;
+      }
+    });
+  });
+}
+
+// utime + stime of the server process in seconds, and its resident memory in MB.
+function serverUsage() {
+  const stat = fs.readFileSync(`/proc/${server.pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  const ticks = os.constants?.CLK_TCK ?? 100;
+  const cpu = (Number(fields[11]) + Number(fields[12])) / ticks;
+  const rss = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${server.pid}/status`, 'utf8'))[1]) / 1024;
+  return { cpu, rss };
+}
+
+// One emit with ack; resolves to the envelope, failing after 30 s.
+function request(socket, event, payload) {
+  return socket.timeout(30_000).emitWithAck(event, payload);
+}
+
+async function limited(count, concurrency, fn) {
+  let next = 0;
+  await Promise.all(Array.from({ length: concurrency }, async () => {
+    while (next < count) await fn(next++);
+  }));
+}
+
+let stopping = false;
+let playing = false;
+let deadlinePassed = false;
+const moveLatencies = [];
+const failures = [];
+const finishedRounds = new Set();
+const people = [];
+const peopleIds = new Set();
+const botIds = new Set();
+let seed = 20261222;
+const random = () => {
+  seed = (seed * 1103515245 + 12345) % 2147483648;
+  return seed / 2147483648;
+};
+
+async function timed(socket, event, payload) {
+  const start = process.hrtime.bigint();
+  const answer = await request(socket, event, payload);
+  if (playing) moveLatencies.push(Number(process.hrtime.bigint() - start) / 1e6);
+  if (answer.status !== 'success') failures.push(`${event}: ${answer.message}`);
+  return answer;
+}
+
+async function signIn(port, i) {
+  const manager = new Manager(`http://127.0.0.1:${port}`, { transports: ['websocket'], reconnection: false });
+  const main = manager.socket('/');
+  const username = `cap${i}`;
+  const registered = await request(main, 'RegisterPlayer', {
+    deviceId: `device-${i}`, name: `Capacity ${i}`, username, emailMobile: `${username}@mail.com`,
+    password: 'secret123', referralCode: '', ...location,
+  });
+  if (registered.status !== 'success') fail(`register ${username}: ${registered.message}`);
+  const login = await request(main, 'LoginPlayer', {
+    deviceId: `device-${i}`, isFbLogin: false, username, password: 'secret123', platform: 'Linux', ...location, imeiNumber: '',
+  });
+  if (login.status !== 'success') fail(`login ${username}: ${login.message}`);
+  const lobby = await request(main, 'LobbyAction', { type: 'quick_play' });
+  if (lobby.status !== 'success') fail(`lobby ${username}: ${lobby.message}`);
+  const game = manager.socket(`/${lobby.result.namespaceText}`);
+  const person = { id: login.result.playerId, manager, main, game, roomId: null, left: false };
+  peopleIds.add(person.id);
+  people.push(person);
+  return person;
+}
+
+function play(person) {
+  const { game, id } = person;
+  const act = (event, payload) => timed(game, event, { playerId: id, roomId: person.roomId, ...payload }).catch((e) => failures.push(`${event}: ${e.message}`));
+  game.on('OnPlayerInfoList', (record) => {
+    for (const p of record.result ?? []) if (!peopleIds.has(p.id)) botIds.add(p.id);
+  });
+  game.on('OnTurnPlayer', (turn) => {
+    if (turn.playerId !== id || turn.roomId !== person.roomId || !turn.enableChaalButton && !turn.enableBlindButton) return;
+    const roll = random();
+    if (roll < 0.2) act('PlayerAction', { action: 'pack', hasRaised: false });
+    else if (turn.enableShowButton && roll < 0.6) act('PlayerAction', { action: 'show', showAmount: turn.minChaal, hasRaised: false });
+    else act('PlayerAction', { action: 'chaal', chaalAmount: turn.minChaal, hasRaised: false });
+  });
+  game.on('OnSideShowRequest', (r) => {
+    if (r.toPlayerId === id) act('SideShowResponce', { toPlayerId: r.fromPlayerId, formPlayerId: id, responce: random() < 0.5 });
+  });
+  game.on('OnGameFinished', (record) => {
+    finishedRounds.add(`${record.roomId}/${JSON.stringify(record.winners)}`);
+    if (deadlinePassed && !person.left) {
+      person.left = true;
+      act('LeaveTable', {});
+    }
+  });
+}
+
+const port = await startServer();
+const setupStart = Date.now();
+await limited(players, 50, (i) => signIn(port, i));
+const setupSeconds = (Date.now() - setupStart) / 1000;
+for (const person of people) play(person);
+playing = true;
+const before = serverUsage();
+const playStart = Date.now();
+await Promise.all(people.map(async (person) => {
+  const joined = await timed(person.game, 'JoinRoom', { playerId: person.id });
+  person.roomId = joined.result?.roomId ?? null;
+}));
+await new Promise((resolve) => setTimeout(resolve, playSeconds * 1000));
+deadlinePassed = true;
+const roundsInTime = finishedRounds.size;
+const after = serverUsage();
+const playedSeconds = (Date.now() - playStart) / 1000;
+// Everyone finishes the round in play, then leaves (a player whose table is between rounds
+// leaves at once).
+await new Promise((resolve) => setTimeout(resolve, 3000));
+await Promise.all(people.filter((p) => !p.left).map(async (person) => {
+  const deadline = Date.now() + 60_000;
+  while (!person.left && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 200));
+  if (!person.left) {
+    person.left = true;
+    await request(person.game, 'LeaveTable', { playerId: person.id, roomId: person.roomId });
+  }
+}));
+playing = false;
+await new Promise((resolve) => setTimeout(resolve, 500));
+let chipsNow = 0;
+await limited(people.length, 50, async (i) => {
+  const profile = await request(people[i].main, 'PlayerProfile', { playerId: people[i].id });
+  chipsNow += profile.result?.chips ?? 0;
+});
+
+const sorted = [...moveLatencies].sort((a, b) => a - b);
+const at = (q) => sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil(q * sorted.length) - 1))] ?? NaN;
+const given = players * startingChips;
+const tablesWithBots = botIds.size;
+const conservation = tablesWithBots > 0
+  ? `not checked: ${tablesWithBots} bots sat with people`
+  : chipsNow === given ? 'conserved' : `NOT conserved: ${chipsNow - given} chips`;
+const row = (name, value, unit = '') => console.log(`   ${name.padEnd(44)} ${String(value).padStart(14)} ${unit}`);
+console.log(`== Server capacity: ${players} players over real sockets, ${playSeconds} s of play`);
+row('sign-up and login of all players', setupSeconds.toFixed(1), 's');
+row('moves acknowledged', moveLatencies.length);
+row('move ack latency, median', at(0.5).toFixed(2), 'ms');
+row('move ack latency, 99th percentile', at(0.99).toFixed(2), 'ms');
+row('move ack latency, worst', (sorted.at(-1) ?? NaN).toFixed(2), 'ms');
+row('rounds finished', roundsInTime);
+row('rounds per second', (roundsInTime / playedSeconds).toFixed(2));
+row('server CPU during play', ((after.cpu - before.cpu) / playedSeconds * 100).toFixed(1), '% of one core');
+row('server resident memory', after.rss.toFixed(1), 'MB');
+row('chips of the people', conservation);
+row('requests answered "fail"', failures.length);
+const p99 = at(0.99);
+console.log(`   ${'p99 / 50 ms target'.padEnd(44)} ${(p99 / 50).toFixed(2).padStart(14)} x   target <= 1.0  ${p99 <= 50 ? 'met' : 'MISSED'}`);
+for (const f of [...new Set(failures)].slice(0, 5)) console.log(`   fail: ${f}`);
+
+stopping = true;
+for (const person of people) person.manager.engine.close();
+server.stdin.end();
+server.kill('SIGTERM');
+clearTimeout(watchdog);
+fs.rmSync(dataDir, { recursive: true, force: true });
+const broken = conservation.startsWith('NOT') || roundsInTime === 0;
+process.exit(broken ? 1 : 0);
