@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Facebook's login and Graph API as the app uses them. Every answer arrives on the UI thread.
+class Facebook
+{
+public:
+    // `ok` false carries the error's text.
+    using Done = std::function<void(bool ok, const QString& error)>;
+    using GraphDone = std::function<void(bool ok, const QString& body)>;
+
+    virtual ~Facebook() = default;
+
+    // Starts the SDK; no completion is reported.
+    virtual void Init() = 0;
+    // Whether a Facebook user is logged in on this device (an access token is held).
+    virtual bool IsLoggedIn() const = 0;
+    virtual void LogInWithReadPermissions(const QStringList& permissions, Done done) = 0;
+    virtual void LogOut() = 0;
+    // A Graph API GET of `path` ("/me?fields=id,name,email"); the body is the answer's JSON text.
+    virtual void GraphGet(const QString& path, GraphDone done) = 0;
+};

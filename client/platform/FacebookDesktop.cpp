@@ -1,0 +1,82 @@
+#include "FacebookDesktop.h"
+
+#include "net/JsonRecord.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QUrlQuery>
+
+FacebookDesktop::FacebookDesktop(QNetworkAccessManager* network, std::function<QString()> baseUrl, QObject* parent)
+    : QObject(parent)
+    , m_network(network)
+    , m_baseUrl(std::move(baseUrl))
+{
+}
+
+void FacebookDesktop::Init() {}
+
+void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, Done done)
+{
+    if (!askTestUser || !m_network) {
+        done(false, QStringLiteral("Facebook is not available on this device"));
+        return;
+    }
+    QPointer<FacebookDesktop> self(this);
+    askTestUser([self, permissions, done](bool ok, const QString& name, const QString& email) {
+        if (!self)
+            return;
+        if (!ok) {
+            done(false, QStringLiteral("The login was cancelled"));
+            return;
+        }
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("name"), name);
+        form.addQueryItem(QStringLiteral("email"), email);
+        form.addQueryItem(QStringLiteral("scope"), permissions.join(QLatin1Char(',')));
+        QNetworkRequest request(QUrl(self->m_baseUrl() + QStringLiteral("/test/facebook/login")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        QNetworkReply* reply = self->m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+        QObject::connect(reply, &QNetworkReply::finished, self, [self, reply, done] {
+            reply->deleteLater();
+            const Json answer = Json::parse(reply->readAll().toStdString(), nullptr, false);
+            const auto token = answer.is_object() ? answer.find("accessToken") : answer.end();
+            if (reply->error() != QNetworkReply::NoError || !answer.is_object() || token == answer.end()
+                || !token->is_string() || token->get_ref<const std::string&>().empty()) {
+                done(false, reply->errorString());
+                return;
+            }
+            self->m_accessToken = QString::fromStdString(token->get<std::string>());
+            done(true, QString());
+        });
+    });
+}
+
+void FacebookDesktop::LogOut()
+{
+    m_accessToken.clear();
+}
+
+void FacebookDesktop::GraphGet(const QString& path, GraphDone done)
+{
+    if (m_accessToken.isEmpty() || !m_network) {
+        done(false, QStringLiteral("not logged in"));
+        return;
+    }
+    QUrl url(m_baseUrl() + QStringLiteral("/test/facebook/graph"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("path"), path);
+    query.addQueryItem(QStringLiteral("access_token"), m_accessToken);
+    url.setQuery(query.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    QNetworkReply* reply = m_network->get(QNetworkRequest(url));
+    connect(reply, &QNetworkReply::finished, this, [reply, done] {
+        reply->deleteLater();
+        const QByteArray body = reply->readAll();
+        if (reply->error() != QNetworkReply::NoError) {
+            done(false, reply->errorString());
+            return;
+        }
+        done(true, QString::fromUtf8(body));
+    });
+}

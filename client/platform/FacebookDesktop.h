@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Facebook.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+
+// The desktop stand-in for Facebook: the Facebook test service of the local game server
+// ("/test/facebook/..."), which keeps test users and their friends. Logging in asks for a test
+// user's name and e-mail (through `askTestUser`) and gets an access token from the service; the
+// Graph requests go to the service with that token. Nothing succeeds without a round trip.
+class FacebookDesktop : public QObject, public Facebook
+{
+    Q_OBJECT
+public:
+    // Gives the name and e-mail of the test user to log in as, or `ok` false when the person
+    // cancels.
+    using Answer = std::function<void(bool ok, const QString& name, const QString& email)>;
+    std::function<void(Answer)> askTestUser;
+
+    // `baseUrl` is the game server's base address.
+    FacebookDesktop(QNetworkAccessManager* network, std::function<QString()> baseUrl, QObject* parent = nullptr);
+
+    void Init() override;
+    bool IsLoggedIn() const override { return !m_accessToken.isEmpty(); }
+    void LogInWithReadPermissions(const QStringList& permissions, Done done) override;
+    void LogOut() override;
+    void GraphGet(const QString& path, GraphDone done) override;
+
+private:
+    QPointer<QNetworkAccessManager> m_network;
+    std::function<QString()> m_baseUrl;
+    QString m_accessToken;
+};

@@ -1,0 +1,96 @@
+#include "LoginPanel.h"
+
+#include "app/Constants.h"
+#include "app/CredentialStore.h"
+#include "app/DebugLog.h"
+#include "app/FaceBookScript.h"
+#include "app/LanguageText.h"
+#include "app/SettingsStore.h"
+#include "app/UIManager.h"
+
+#include "net/APIManager.h"
+
+#include <QPointer>
+
+LoginPanel::LoginPanel(QObject* parent)
+    : Panel(parent)
+{
+    txtLoginWithFacebookBtn = MakeText(QStringLiteral("txtLoginWithFacebookBtn"));
+    txtGetFreeChips = MakeText(QStringLiteral("txtGetFreeChips"));
+    txtUserLoginBtn = MakeText(QStringLiteral("txtUserLoginBtn"));
+    btnLoginWithFacebook = MakeButton(QStringLiteral("btnLoginWithFacebook"));
+    btnUserLogin = MakeButton(QStringLiteral("btnUserLogin"));
+    btnLoginWithFacebook->OnTap(this, &LoginPanel::OnLoginWithFacebookButtonTap);
+    btnUserLogin->OnTap(this, &LoginPanel::OnUserLoginButtonTap);
+}
+
+void LoginPanel::OnShown()
+{
+    txtLoginWithFacebookBtn->SetText(LanguageText::LoginWithFacebookText());
+    txtGetFreeChips->SetText(LanguageText::Get10LacChipsFreeText());
+    txtUserLoginBtn->SetText(LanguageText::UserLoginText());
+
+    const SettingsStore* settings = SettingsStore::Instance();
+    if (settings->GetInt(Constants::SettingsKeys::IsManualLoggedIn) == 1)
+        LoginRememberedAccount();
+    else
+        LoginRememberedFacebook();
+}
+
+void LoginPanel::LoginRememberedAccount()
+{
+    QPointer<LoginPanel> self(this);
+    CredentialStore::Instance()->Recall(this, [self](const CredentialStore::Credential& credential) {
+        if (!self || !self->IsShown())
+            return;
+        if (credential.status == CredentialStore::Status::Ok) {
+            self->OnManualoginButtonTap(credential.username, credential.password);
+            return;
+        }
+        DebugLog::Write(QStringLiteral("[LoginPanel] the remembered account has no stored password"));
+        self->LoginRememberedFacebook();
+    });
+}
+
+void LoginPanel::LoginRememberedFacebook()
+{
+    if (SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsFBLoggedIn) == 1)
+        OnLoginWithFacebookButtonTap();
+}
+
+void LoginPanel::OnLoginWithFacebookButtonTap()
+{
+    FaceBookScript* facebook = FaceBookScript::Instance();
+    if (!facebook) {
+        UIManager::Instance()->DisplayMessagePanel(Constants::Message::PleaseTryAgainLater);
+        return;
+    }
+    facebook->StartLogin();
+}
+
+void LoginPanel::OnUserLoginButtonTap()
+{
+    MyExtension::Close(this);
+    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("manualLoginPanel")));
+}
+
+void LoginPanel::OnManualoginButtonTap(const QString& uName, const QString& pwd)
+{
+    UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
+    const quint64 ticket = m_guard.Begin();
+    QPointer<LoginPanel> self(this);
+    APIManager::Instance()->LoginPlayer(uName, pwd, [self, ticket](const EventResponse<LoginResponse>& answer) {
+        if (!self || !self->m_guard.Accept(ticket))
+            return;
+        UIManager* ui = UIManager::Instance();
+        ui->HideLoader();
+        if (!answer.IsSuccess()) {
+            ui->DisplayMessagePanel(answer.message);
+            return;
+        }
+        LoginSession::FillSession(answer.result, false, QString());
+        MyExtension::Close(self);
+        MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+        LoginSession::RejoinTable(answer.result.room);
+    });
+}

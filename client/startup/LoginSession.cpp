@@ -1,0 +1,106 @@
+#include "LoginSession.h"
+
+#include "app/Constants.h"
+#include "app/DebugLog.h"
+#include "app/Panel.h"
+#include "app/UIManager.h"
+#include "app/UserManager.h"
+
+#include "net/APIManager.h"
+
+namespace LoginSession {
+
+void FillSession(const LoginResponse& login, bool isFacebookLogin, const QString& fbPlayerId)
+{
+    LoginFill fill;
+    fill.playerId = login.playerId;
+    fill.userId = login.userId;
+    fill.username = login.username;
+    fill.name = login.name;
+    fill.chips = login.chips;
+    fill.diamonds = login.diamonds;
+    fill.xpLevel = login.xpLevel;
+    fill.profilePictureType = login.profilePictureType;
+    fill.profilePictureUrl = login.profilePictureUrl;
+    fill.avatarId = login.avatarId;
+    UserManager::Instance()->FillFromLogin(fill, isFacebookLogin, fbPlayerId);
+}
+
+JoinFill JoinFillOf(const JoinRoomResponse& join)
+{
+    JoinFill fill;
+    fill.roomId = join.roomId;
+    fill.bootAmount = join.bootAmount;
+    fill.chaalLimit = join.chaalLimit;
+    fill.potLimit = join.potLimit;
+    fill.maxBlind = join.maxBlind;
+    fill.dealerPic = join.dealerPic;
+    fill.minBlind = join.minBlind;
+    fill.tableSpeed = join.tableSpeed;
+    fill.noOfPlayers = join.noOfPlayers;
+    fill.tableType = join.tableType;
+    fill.tableLogo = join.tableLogo;
+    fill.typeOfTable = join.typeOfTable;
+    fill.tableNumber = join.tableNumber;
+    return fill;
+}
+
+void RejoinTable(const RoomDataClass& room)
+{
+    if (room.roomId.isEmpty())
+        return;
+    APIManager* api = APIManager::Instance();
+    api->SetGameSocket(room.namespaceString);
+    api->ReconnectGame(room.roomId, [](const EventResponse<JoinRoomResponse>& answer) {
+        if (!answer.IsSuccess()) {
+            DebugLog::Write(QStringLiteral("[LoginSession] the table could not be re-joined: ") + answer.message);
+            return;
+        }
+        TableManager::Instance()->FillFromJoin(JoinFillOf(answer.result));
+        UIManager* ui = UIManager::Instance();
+        MyExtension::Close(ui->GetPanel(QStringLiteral("lobbyPanel")));
+        MyExtension::Open(ui->GetPanel(QStringLiteral("gamePanel")));
+    });
+}
+
+} // namespace LoginSession
+
+LoginRequestGuard::LoginRequestGuard(QObject* parent)
+    : QObject(parent)
+{
+}
+
+quint64 LoginRequestGuard::Begin()
+{
+    Stop();
+    const quint64 ticket = ++m_ticket;
+    m_waiting = true;
+    m_timer = Clock::Instance()->After(kTimeoutSeconds, this, [this, ticket] {
+        m_timer = 0;
+        if (ticket != m_ticket || !m_waiting)
+            return;
+        m_waiting = false;
+        DebugLog::Write(QStringLiteral("[LoginSession] no answer to the login request: given up"));
+        UIManager* ui = UIManager::Instance();
+        ui->HideLoader();
+        ui->DisplayMessagePanel(Constants::Message::PleaseTryAgainLater);
+    });
+    return ticket;
+}
+
+bool LoginRequestGuard::Accept(quint64 ticket)
+{
+    if (!m_waiting || ticket != m_ticket)
+        return false;
+    Stop();
+    return true;
+}
+
+void LoginRequestGuard::Stop()
+{
+    m_waiting = false;
+    if (m_timer != 0) {
+        Clock::Instance()->Stop(m_timer);
+        m_timer = 0;
+    }
+}

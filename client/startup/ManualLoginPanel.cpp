@@ -1,0 +1,106 @@
+#include "ManualLoginPanel.h"
+
+#include "app/Constants.h"
+#include "app/CredentialStore.h"
+#include "app/SettingsStore.h"
+#include "app/UIManager.h"
+
+#include "net/APIManager.h"
+
+#include <QPointer>
+
+ManualLoginPanel::ManualLoginPanel(QObject* parent)
+    : Panel(parent)
+{
+    inptUserName = MakeInput(QStringLiteral("inptUserName"));
+    inptUserName->setPlaceholder(QStringLiteral("Username"));
+    inptPassword = MakeInput(QStringLiteral("inptPassword"));
+    inptPassword->setPlaceholder(QStringLiteral("Password"));
+    inptPassword->setPassword(true);
+    btnLogin = MakeButton(QStringLiteral("btnLogin"));
+    btnLogin->setLabel(QStringLiteral("LOGIN"));
+    btnSignUpNavigation = MakeButton(QStringLiteral("btnSignUpNavigation"));
+    btnSignUpNavigation->setLabel(QStringLiteral("Create an account"));
+    btnOnForgotPasswordTap = MakeButton(QStringLiteral("btnOnForgotPasswordTap"));
+    btnOnForgotPasswordTap->setLabel(QStringLiteral("Forgot password?"));
+    btnClose = MakeButton(QStringLiteral("btnClose"));
+    btnLogin->OnTap(this, &ManualLoginPanel::OnLoginButtonTap);
+    btnSignUpNavigation->OnTap(this, &ManualLoginPanel::OnSignUpNavigationButtonTap);
+    btnOnForgotPasswordTap->OnTap(this, &ManualLoginPanel::OnForgotPasswordTap);
+    btnClose->OnTap(this, &ManualLoginPanel::OnCloseButtonTap);
+    connect(inptPassword, &InputWidget::submitted, this, &ManualLoginPanel::OnLoginButtonTap);
+}
+
+void ManualLoginPanel::OnShown()
+{
+    inptUserName->SetText(QString());
+    inptPassword->SetText(QString());
+}
+
+void ManualLoginPanel::OnLoginButtonTap()
+{
+    UIManager* ui = UIManager::Instance();
+    const QString username = inptUserName->text();
+    const QString password = inptPassword->text();
+    if (username.isEmpty()) {
+        ui->DisplayMessagePanel(Constants::Message::UsernameLengthCanNotBeNull);
+        return;
+    }
+    if (password.size() < minPasswordLength) {
+        ui->DisplayMessagePanel(Constants::Message::PasswordInvalidLength);
+        return;
+    }
+    ui->DisplayLoader(Constants::Message::PleaseWait);
+    const quint64 ticket = m_guard.Begin();
+    QPointer<ManualLoginPanel> self(this);
+    APIManager::Instance()->LoginPlayer(
+        username, password, [self, ticket, username, password](const EventResponse<LoginResponse>& answer) {
+            if (!self || !self->m_guard.Accept(ticket))
+                return;
+            UIManager* ui = UIManager::Instance();
+            ui->HideLoader();
+            if (!answer.IsSuccess()) {
+                ui->DisplayMessagePanel(answer.message);
+                return;
+            }
+            LoginSession::FillSession(answer.result, false, QString());
+            self->Remember(username, password);
+            MyExtension::Close(self);
+            MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+        });
+}
+
+void ManualLoginPanel::Remember(const QString& username, const QString& password)
+{
+    CredentialStore::Instance()->Remember(username, password, this, [](CredentialStore::Status status) {
+        SettingsStore* settings = SettingsStore::Instance();
+        if (!settings)
+            return;
+        if (status == CredentialStore::Status::Ok) {
+            settings->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 1);
+            return;
+        }
+        // Without a protected storage the account is not remembered at all.
+        settings->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 0);
+        if (UIManager* ui = UIManager::Instance())
+            ui->ShowNotification(CredentialStore::UnavailableNotice);
+    });
+}
+
+void ManualLoginPanel::OnSignUpNavigationButtonTap()
+{
+    MyExtension::Close(this);
+    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("signupPanel")));
+}
+
+void ManualLoginPanel::OnForgotPasswordTap()
+{
+    MyExtension::Close(this);
+    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("forgotPasswordPanel")));
+}
+
+void ManualLoginPanel::OnCloseButtonTap()
+{
+    MyExtension::Close(this);
+    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("loginPanel")));
+}

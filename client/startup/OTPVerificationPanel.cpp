@@ -1,0 +1,100 @@
+#include "OTPVerificationPanel.h"
+
+#include "app/RichText.h"
+#include "app/UserManager.h"
+
+#include "net/APIManager.h"
+
+#include <QPointer>
+
+OTPVerificationPanel::OTPVerificationPanel(QObject* parent)
+    : Panel(parent)
+{
+    inputMobileNumber = MakeInput(QStringLiteral("inputMobileNumber"));
+    inputMobileNumber->setPlaceholder(QStringLiteral("Mobile number"));
+    inputMobileNumber->setNumeric(true);
+    inputOTP = MakeInput(QStringLiteral("inputOTP"));
+    inputOTP->setPlaceholder(QStringLiteral("OTP"));
+    inputOTP->setNumeric(true);
+    btnSend = MakeButton(QStringLiteral("btnSend"));
+    btnSend->setLabel(QStringLiteral("SEND OTP"));
+    btnVerify = MakeButton(QStringLiteral("btnVerify"));
+    btnVerify->setLabel(QStringLiteral("VERIFY"));
+    btnClosePanel = MakeButton(QStringLiteral("btnClosePanel"));
+    validation = MakeText(QStringLiteral("validation"));
+    btnSend->OnTap(this, &OTPVerificationPanel::OnMobileNumber);
+    btnVerify->OnTap(this, &OTPVerificationPanel::OnVerifyOTP);
+    btnClosePanel->OnTap(this, &OTPVerificationPanel::ClosePanel);
+}
+
+void OTPVerificationPanel::OpenPanel()
+{
+    MyExtension::Open(this);
+}
+
+void OTPVerificationPanel::ClosePanel()
+{
+    MyExtension::Close(this);
+}
+
+void OTPVerificationPanel::OnShown()
+{
+    m_validationTimer = 0;
+    validation->setVisible(false);
+    ShowNumberEntry(true);
+    inputMobileNumber->SetText(QString());
+    inputOTP->SetText(QString());
+}
+
+void OTPVerificationPanel::ShowNumberEntry(bool numberEntry)
+{
+    btnSend->setVisible(numberEntry);
+    inputOTP->setVisible(!numberEntry);
+    btnVerify->setVisible(!numberEntry);
+}
+
+void OTPVerificationPanel::OnMobileNumber()
+{
+    QPointer<OTPVerificationPanel> self(this);
+    APIManager::Instance()->GetMobileOTP(UserManager::Instance()->PlayerId(), inputMobileNumber->text(),
+                                         [self](const EventResponse<PlayerProfileResponse>& answer) {
+                                             if (!self || !self->IsShown())
+                                                 return;
+                                             self->ShowNumberEntry(!answer.IsSuccess());
+                                             self->ShowResult(answer.IsSuccess(), answer.message, false);
+                                         });
+}
+
+void OTPVerificationPanel::OnVerifyOTP()
+{
+    QPointer<OTPVerificationPanel> self(this);
+    APIManager::Instance()->VerifyOTP(UserManager::Instance()->PlayerId(), inputOTP->text(),
+                                      [self](const EventResponse<PlayerProfileResponse>& answer) {
+                                          if (!self || !self->IsShown())
+                                              return;
+                                          self->ShowNumberEntry(true);
+                                          self->ShowResult(answer.IsSuccess(), answer.message,
+                                                           answer.IsSuccess());
+                                      });
+}
+
+void OTPVerificationPanel::ShowResult(bool success, const QString& message, bool closeAfter)
+{
+    if (success) {
+        validation->SetText(message);
+    } else {
+        validation->SetMarkup(QStringLiteral("<color=red>") + RichText::Escape(message) + QStringLiteral("</color>"));
+        inputMobileNumber->SetText(QString());
+        inputOTP->SetText(QString());
+    }
+    validation->setVisible(true);
+    Clock* clock = Clock::Instance();
+    if (m_validationTimer != 0)
+        clock->Stop(m_validationTimer);
+    m_validationTimer = clock->After(kValidationSeconds, this, [this, closeAfter] {
+        m_validationTimer = 0;
+        validation->setVisible(false);
+        if (closeAfter)
+            ClosePanel();
+    });
+}

@@ -1,0 +1,26 @@
+import QtQuick
+
+// The mobile-number confirmation: the number and its send button, then the code and its verify
+// button, and the server's answer below.
+Item {
+    id: root
+    required property OTPVerificationPanel panel
+
+    anchors.fill: parent
+
+    StartupDialog {
+        title: "Verify Mobile Number"
+        closeButton: root.panel.btnClosePanel
+        cardHeight: 760
+
+        UiInput { widget: root.panel.inputMobileNumber; width: 860 }
+        UiInput { widget: root.panel.inputOTP; width: 860 }
+        Item {
+            width: 860
+            height: Theme.buttonHeight
+            UiButton { anchors.fill: parent; widget: root.panel.btnSend; look: "green" }
+            UiButton { anchors.fill: parent; widget: root.panel.btnVerify; look: "green" }
+        }
+        UiText { widget: root.panel.validation; width: 860; height: 90; font.pixelSize: Theme.fontSmall }
+    }
+}
