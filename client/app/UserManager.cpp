@@ -1,5 +1,7 @@
 #include "UserManager.h"
 
+#include "UIManager.h"
+
 #include <QPointer>
 
 UserManager::UserManager(QObject* parent)
@@ -27,14 +29,26 @@ void UserManager::SetPlayerProfilePictureType(ProfilePictureType value)
         utility->DownloadFbImageAndStore(_fbPlayerId, store);
 }
 
+QStringList UserManager::AvatarPictures() const
+{
+    if (avatarPictures)
+        return avatarPictures();
+    QStringList pictures;
+    if (const UIManager* ui = UIManager::Instance()) {
+        for (const AvatarStoreData& avatar : ui->avatarStoreDataList)
+            pictures << avatar.sprite;
+    }
+    return pictures;
+}
+
 bool UserManager::IsAvatarIdValid(qint32 avatarId) const
 {
-    return avatarId >= 0 && avatarPictures && avatarId < avatarPictures().size();
+    return avatarId >= 0 && avatarId < AvatarPictures().size();
 }
 
 QString UserManager::AvatarPicture(qint32 avatarId) const
 {
-    const QStringList pictures = avatarPictures ? avatarPictures() : QStringList();
+    const QStringList pictures = AvatarPictures();
     if (pictures.isEmpty())
         return {};
     return pictures.at(avatarId >= 0 && avatarId < pictures.size() ? avatarId : 0);

@@ -32,8 +32,8 @@ class UserManager : public QObject, public SingleInstance<UserManager>
 public:
     explicit UserManager(QObject* parent = nullptr);
 
-    // The pictures of the stock avatars, in the order of the avatar store (the panel manager's
-    // avatar list). An avatar id is valid when it is below the list's count.
+    // The pictures of the stock avatars, in the order of the avatar store. Unset, they are those
+    // of the panel manager's avatar list. An avatar id is valid when it is below the list's count.
     std::function<QStringList()> avatarPictures;
 
     bool IsFacebookLogin() const { return _isFacebookLogin; }
@@ -118,6 +118,7 @@ signals:
     void profilePictureShown(const QString& picture);
 
 private:
+    QStringList AvatarPictures() const;
     bool IsAvatarIdValid(qint32 avatarId) const;
 
     bool _isFacebookLogin = false;

@@ -2,6 +2,7 @@
 // checks and 64-bit balances.
 #include "app/StockPictures.h"
 #include "app/TableManager.h"
+#include "app/UIManager.h"
 #include "app/UserManager.h"
 #include "app/Utility.h"
 
@@ -20,6 +21,7 @@ private slots:
     void initialValues();
     void avatarIdIsKeptInRange_data();
     void avatarIdIsKeptInRange();
+    void avatarsOfThePanelManager();
     void ownPictureFollowsType_data();
     void ownPictureFollowsType();
     void loginFillsInOrder_data();
@@ -92,6 +94,22 @@ void TstSession::avatarIdIsKeptInRange()
     QCOMPARE(m_user->PlayerAvatarId(), stored);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.at(0).at(0).toString(), m_avatars.at(stored));
+}
+
+void TstSession::avatarsOfThePanelManager()
+{
+    // Without a list of its own the session uses the panel manager's avatar store.
+    m_user->avatarPictures = nullptr;
+    UIManager ui;
+    const QList<AvatarStoreData>& avatars = ui.avatarStoreDataList;
+    QVERIFY(avatars.size() > 1);
+    m_user->SetPlayerProfilePictureType(ProfilePictureType::avatar);
+    m_user->SetPlayerAvatarId(avatars.size() - 1);
+    QCOMPARE(m_user->PlayerAvatarId(), avatars.size() - 1);
+    QCOMPARE(m_user->PlayerProfilePictureSprite(), avatars.last().sprite);
+    m_user->SetPlayerAvatarId(avatars.size());
+    QCOMPARE(m_user->PlayerAvatarId(), 0);
+    QCOMPARE(m_user->PlayerProfilePictureSprite(), avatars.first().sprite);
 }
 
 void TstSession::ownPictureFollowsType_data()
