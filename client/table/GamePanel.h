@@ -178,7 +178,6 @@ private:
     void RegisterHandlers();
     void UseLayout(int noOfPlayer);
     void BackToLobby();
-    void HideSeatsAndButtons();
     void TurnEmptySlots(bool toInvite);
     void SetAppVersionColor(const QColor& color);
     Sequence ReconnectSequence();

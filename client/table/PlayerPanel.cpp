@@ -6,7 +6,6 @@
 
 PlayerPanel::PlayerPanel(GamePanel* table, int slotCount, int slot)
     : QObject(table)
-    , m_slotCount(slotCount)
     , m_slot(slot)
 {
     transformPlayerPanel = new NodeWidget(this, QStringLiteral("transformPlayerPanel"));

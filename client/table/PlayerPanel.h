@@ -34,7 +34,6 @@ public:
     TeenPattiPlayer* teenPattiPlayer;
 
     int SlotNumber() const { return m_slot; }
-    int SlotCount() const { return m_slotCount; }
 
     // The place itself, with whatever it shows.
     void SetShown(bool shown) { transformPlayerPanel->setVisible(shown); }
@@ -45,6 +44,5 @@ public:
     void HideButtons();
 
 private:
-    int m_slotCount;
     int m_slot;
 };

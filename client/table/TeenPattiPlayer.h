@@ -124,7 +124,6 @@ public:
     Q_INVOKABLE void TapOnPlayerProfile();
     Q_INVOKABLE void OpenGiftPanel();
 
-    PlayerPanel* Slot() const { return m_slot; }
     // Gives every widget of the seat the slot's number (the automation index of seat widgets).
     void SetSlotIndex(int slot);
 

@@ -44,8 +44,10 @@ Item {
         clip: true
         UiImage {
             widget: root.seat.imgProfilePicture
-            anchors.fill: parent
-            anchors.margins: 6
+            // The largest square inside the round frame.
+            width: 100
+            height: 100
+            anchors.centerIn: parent
             fillMode: Image.PreserveAspectCrop
         }
         MouseArea {

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// The winner animation: a golden glow that pulses a few times each time it is shown.
+// The winner animation: a golden glow that pulses a few times each time it is shown, then fades.
 Rectangle {
     id: root
     property NodeWidget widget: null
@@ -16,10 +16,13 @@ Rectangle {
 
     SequentialAnimation {
         id: pulse
-        loops: 3
-        ParallelAnimation {
-            NumberAnimation { target: root; property: "scale"; from: 0.9; to: 1.25; duration: 500 }
-            NumberAnimation { target: root; property: "opacity"; from: 1; to: 0.2; duration: 500 }
+        SequentialAnimation {
+            loops: 3
+            ParallelAnimation {
+                NumberAnimation { target: root; property: "scale"; from: 0.9; to: 1.25; duration: 500 }
+                NumberAnimation { target: root; property: "opacity"; from: 1; to: 0.2; duration: 500 }
+            }
         }
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 300 }
     }
 }

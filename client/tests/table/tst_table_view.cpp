@@ -68,6 +68,10 @@ void PlayRound(TableFixture& f, int seats)
         players.push_back(player);
     }
     f.PushPlayers(players);
+    // The last round's winner keeps the crown.
+    f.Push("OnGameFinished", Json{{"roomId", "room9"},
+                                  {"winners", Json::array({Json{{"playerId", "s5"}, {"playerName", "Dev"},
+                                                                {"playerChips", 1435000}, {"winingType", "Trail"}}})}});
     f.Push("OnPlayerDeck", Json{{"roomId", "room9"}, {"playerCards", Json::array()}, {"dealerId", "s0"}, {"hukum", ""}});
     f.Push("OnCardSeen", Json{{"roomId", "room9"}, {"playerId", "s1"}});
     f.Push("OnPlayerCards", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"playerCards", {"AH", "KH", "QH"}}});
