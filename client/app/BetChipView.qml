@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A bet chip flying between a seat and the pot (TemplateStore.betChipTemplate): the chip picture
 // the spawner gives (StockPictures::ChipSprite) with the amount label beneath.

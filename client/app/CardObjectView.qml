@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A dealt card in flight (CardManager.cardTemplate): the back unless the spawner gives a face
 // ("image://cards/AS"). Painted at twice its shown size, so it stays crisp while it scales.

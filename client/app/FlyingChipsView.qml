@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A small heap of chips flying to a balance in the mini games and bonuses
 // (TemplateStore.flyingChipsTemplate).

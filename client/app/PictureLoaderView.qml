@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The small spinner shown at the centre of a picture while it downloads
 // (TemplateStore.pictureLoaderTemplate).
@@ -16,19 +17,26 @@ UiNode {
         color: "#80000000"
     }
 
-    Canvas {
+    Item {
+        id: dots
         anchors.fill: parent
         anchors.margins: parent.width / 8
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            ctx.lineWidth = width / 8
-            ctx.lineCap = "round"
-            ctx.strokeStyle = "#E8B94A"
-            ctx.beginPath()
-            ctx.arc(width / 2, height / 2, width / 2 - ctx.lineWidth, 0, Math.PI * 1.5)
-            ctx.stroke()
+
+        Repeater {
+            model: 8
+            Rectangle {
+                required property int index
+                readonly property real angle: index * Math.PI / 4
+                width: dots.width / 5
+                height: width
+                radius: width / 2
+                color: "#E8B94A"
+                opacity: 0.25 + 0.75 * index / 7
+                x: dots.width / 2 + Math.cos(angle) * (dots.width - width) / 2 - width / 2
+                y: dots.height / 2 + Math.sin(angle) * (dots.height - height) / 2 - height / 2
+            }
         }
+
         RotationAnimator on rotation {
             from: 0
             to: 360

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A chip won on the scratch card, flying to the balance (TemplateStore.scratchChipsTemplate), with
 // a soft golden glow.
