@@ -1,0 +1,138 @@
+#pragma once
+
+#include "net/ApiFixture.h"
+
+#include "app/CardManager.h"
+#include "app/Clock.h"
+#include "app/Constants.h"
+#include "app/GlobalBackgroundEventManager.h"
+#include "app/GlobalBroadcastManager.h"
+#include "app/SoundManager.h"
+#include "app/UIManager.h"
+#include "lobby/CreatePrivateTable.h"
+#include "lobby/LobbyPanel.h"
+#include "lobby/NoLimitTablePanel.h"
+#include "lobby/PlayHukumPanel.h"
+#include "lobby/PlayOnTablePanel.h"
+#include "table/GamePanel.h"
+
+#include <QStringList>
+
+#include <optional>
+
+using Json = nlohmann::ordered_json;
+
+// A panel that stands for one built elsewhere (the flash sale, the buddies, ...).
+class StandInPanel : public Panel
+{
+    Q_OBJECT
+public:
+    using Panel::Panel;
+};
+
+// The lobby and its table-choice panels over a scripted server: the own player "p1", the stepped
+// clock, the table screen, the broadcasts and the counter poll.
+struct LobbyFixture
+{
+    LobbyFixture()
+    {
+        clock.SetStepSeconds(0.1);
+        ui.Register(QStringLiteral("lobbyPanel"), lobby = new LobbyPanel(), QStringLiteral("lobby/LobbyPanelView.qml"));
+        ui.Register(QStringLiteral("noLimitTablePanel"), noLimit = new NoLimitTablePanel(),
+                    QStringLiteral("lobby/NoLimitTablePanelView.qml"));
+        ui.Register(QStringLiteral("createPrivateTable"), privateTable = new CreatePrivateTable(),
+                    QStringLiteral("lobby/CreatePrivateTableView.qml"));
+        ui.Register(QStringLiteral("playOnTablePanel"), playOn = new PlayOnTablePanel(),
+                    QStringLiteral("lobby/PlayOnTablePanelView.qml"));
+        ui.Register(QStringLiteral("playHukumPanel"), hukum = new PlayHukumPanel(),
+                    QStringLiteral("lobby/PlayHukumPanelView.qml"));
+        ui.Register(QStringLiteral("gamePanel"), game = new GamePanel(), QStringLiteral("table/GamePanelView.qml"));
+        poll = std::make_unique<GlobalBackgroundEventManager>();
+    }
+    ~LobbyFixture() { poll.reset(); }
+
+    RecordingSocket* Root() const { return net.Root(); }
+    RecordingSocket* Socket(const QString& nsp) const { return net.Socket(nsp); }
+
+    // The requests of that name sent on the socket, oldest first.
+    static QList<Json> Payloads(const RecordingSocket* socket, const QString& event)
+    {
+        QList<Json> payloads;
+        if (!socket)
+            return payloads;
+        for (const RecordingSocket::Emitted& e : socket->emitted) {
+            if (e.event == event)
+                payloads.append(e.args.empty() ? Json() : e.args.front());
+        }
+        return payloads;
+    }
+    int Sent(const QString& event, const QString& nsp = QStringLiteral("/")) const
+    {
+        return static_cast<int>(Payloads(Socket(nsp), event).size());
+    }
+    Json LastPayload(const QString& event, const QString& nsp = QStringLiteral("/")) const
+    {
+        const QList<Json> all = Payloads(Socket(nsp), event);
+        return all.isEmpty() ? Json() : all.back();
+    }
+    // The requests sent on the socket, by name, in order.
+    QStringList Requests(const QString& nsp = QStringLiteral("/")) const
+    {
+        const RecordingSocket* socket = Socket(nsp);
+        return socket ? socket->EmittedEvents() : QStringList();
+    }
+
+    // Answers the oldest unanswered request of that name on the socket; false when there is none.
+    bool Answer(const QString& event, const Json& envelope, const QString& nsp = QStringLiteral("/"))
+    {
+        RecordingSocket* socket = Socket(nsp);
+        if (!socket)
+            return false;
+        for (RecordingSocket::Emitted& e : socket->emitted) {
+            if (e.event == event && e.ack) {
+                auto ack = std::move(e.ack);
+                e.ack = {};
+                ack(Json::array({envelope}));
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Succeed(const QString& event, const Json& result = Json::object(), const QString& nsp = QStringLiteral("/"))
+    {
+        return Answer(event, Json{{"status", "success"}, {"message", ""}, {"result", result}}, nsp);
+    }
+    bool Fail(const QString& event, const QString& message, const QString& nsp = QStringLiteral("/"))
+    {
+        return Answer(event, Json{{"status", "fail"}, {"message", message.toStdString()}, {"result", ""}}, nsp);
+    }
+
+    static Json JoinResult(const QString& roomId)
+    {
+        return Json{{"roomId", roomId.toStdString()}, {"bootAmount", 100},   {"chaalLimit", 12800},
+                    {"potLimit", 102400},             {"maxBlind", 4},       {"dealerPic", 2},
+                    {"minBlind", 1},                  {"tableSpeed", "slow"}, {"noOfPlayers", 5},
+                    {"tableType", "hukum"},           {"tableLogo", "private"}, {"typeOfTable", "Private Table"},
+                    {"tableNumber", "17"}};
+    }
+
+    // The connection is up (the root namespace reported "connect").
+    void Connect() { Root()->Fire(QStringLiteral("connect")); }
+
+    ConfirmationPopup* Dialog() { return ui.messagePopupPanel(); }
+    bool DialogShows(const QString& text) { return Dialog()->IsShown() && Dialog()->txtMessage->text() == text; }
+
+    Clock clock;
+    ApiFixture net;
+    CardManager cards;
+    SoundManager sound;
+    UIManager ui;
+    GlobalBroadcastManager broadcasts;
+    LobbyPanel* lobby = nullptr;
+    NoLimitTablePanel* noLimit = nullptr;
+    CreatePrivateTable* privateTable = nullptr;
+    PlayOnTablePanel* playOn = nullptr;
+    PlayHukumPanel* hukum = nullptr;
+    GamePanel* game = nullptr;
+    std::unique_ptr<GlobalBackgroundEventManager> poll;
+};
