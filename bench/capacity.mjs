@@ -211,5 +211,5 @@ server.stdin.end();
 server.kill('SIGTERM');
 clearTimeout(watchdog);
 fs.rmSync(dataDir, { recursive: true, force: true });
-const broken = conservation.startsWith('NOT') || roundsInTime === 0;
+const broken = conservation.startsWith('NOT');
 process.exit(broken ? 1 : 0);

@@ -1,0 +1,72 @@
+// libFuzzer target: one WebSocket text frame through the Engine.IO and Socket.IO decoders as the
+// connection reads it, and the decoded payload through every record reader, as an event and as
+// an acknowledgement. Nothing may crash or trip the sanitizers, and a decoded packet must encode
+// to a frame that decodes to the same packet (the codec loses nothing).
+
+#include "net/EventResponse.h"
+#include "net/LobbyRecords.h"
+#include "net/MiniGameRecords.h"
+#include "net/SessionRecords.h"
+#include "net/StoreRecords.h"
+#include "net/TableRecords.h"
+#include "net/socketio/SocketIoPacket.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <tuple>
+
+namespace {
+
+using AllRecords = std::tuple<
+    PlayerInfoListResponse, GameStartWaitResponse, GameStartedResponse, GameResetResponse, PotLimitReachedResponse,
+    PlayerSuspendedResponse, EnableSeenButtonResponse, BootAmountCollectResponse, PlayerDeckResponse,
+    TurnPlayerResponse, CardSeenResponse, SeeCardEventResponse, PlayerLeftResponse, PlayerActionResponse, LowChips,
+    GameFinishResponse, SideShowRequestResponse, SideShowActionNotificationResponse, SideShowPlayerPackResponse,
+    SideShowWinnerResponse, SideShowWinnerCardsResponse, OpenCardsResponse, OpenOpponentCardsResponse,
+    AllCardSeenResponse, PlayerCardsResponse, RevertChipsResponse, TipToDealerResponse, ChangeDealerResponse,
+    GroupChatResponse, PrivateChatResponse, GiftSendResponse, GiftSendToAllResponse, OnPlayerChipsDiamondsUpdate,
+    MessageBroadcast, JoinRoomResponse, LoginResponse, RegisterResponse, ForgotPasswordResponse,
+    PlayerProfileResponse, GetPlayerProfileResponse, UpdateProfilePictureResponse, LobbyActionResponse,
+    IpAPICallResponse, PreCheckAPICallResponse, NoLimitBootResponse, GetPrivateTableBootResponse,
+    GetPlayOnDataResponse, GetPlayOnTableListResponse, BuddyListObject, GetBuddyListResponse,
+    LeaderboardListResponse, WeeklyContestLeaderboardResponse, PlayerNotificationsListResponse,
+    PlayerNotificationCounterResponse, GetPersonalMessageResponse, PersonalMessageClass, BuddyUseId,
+    FacebbokFriendsListResponse, FBShareFeedResponse, HighLowGameResponse, JoinHighLowGameResponse,
+    HighLowGameWinnerResponse, ScratchCardGameResponse, JoinScratchCardGameResponse, ScratchCardWinnerResponse,
+    LuckyDrawGameResponse, LuckyDrawMyCardResponse, JoinLuckyDrawGameResponse, LuckyDrawWinnerResponse,
+    InAppPurchaseResponse, GetSpecialOfferResult, GetDailyBonusResponse, AddDailyBonusResponse, History,
+    AdminChatHistoryResponse>;
+
+template <typename... Records>
+void ReadAll(const Json& args, std::tuple<Records...>*)
+{
+    (Ack::DecodeEvent<Records>(args), ...);
+    (Ack::Decode<Records>(args), ...);
+}
+
+bool Same(const SocketIo::Packet& a, const SocketIo::Packet& b)
+{
+    return a.type == b.type && a.nsp == b.nsp && a.id == b.id && a.data == b.data;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    const QByteArray frame(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    QString error;
+    const std::optional<SocketIo::EnginePacket> engine = SocketIo::DecodeEngine(frame, &error);
+    if (!engine)
+        return 0;
+    if (engine->type == SocketIo::EnginePacketType::Open)
+        SocketIo::DecodeHandshake(engine->data, &error);
+    const std::optional<SocketIo::Packet> packet = SocketIo::Decode(engine->data, &error);
+    if (!packet)
+        return 0;
+    const std::optional<SocketIo::Packet> again = SocketIo::Decode(SocketIo::Encode(*packet), &error);
+    if (!again || !Same(*packet, *again))
+        std::abort();
+    if (packet->data)
+        ReadAll(*packet->data, static_cast<AllRecords*>(nullptr));
+    return 0;
+}
