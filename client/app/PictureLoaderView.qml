@@ -27,13 +27,13 @@ UiNode {
             Rectangle {
                 required property int index
                 readonly property real angle: index * Math.PI / 4
-                width: dots.width / 5
+                width: parent.width / 5
                 height: width
                 radius: width / 2
                 color: "#E8B94A"
                 opacity: 0.25 + 0.75 * index / 7
-                x: dots.width / 2 + Math.cos(angle) * (dots.width - width) / 2 - width / 2
-                y: dots.height / 2 + Math.sin(angle) * (dots.height - height) / 2 - height / 2
+                x: parent.width / 2 + Math.cos(angle) * (parent.width - width) / 2 - width / 2
+                y: parent.height / 2 + Math.sin(angle) * (parent.height - height) / 2 - height / 2
             }
         }
 
