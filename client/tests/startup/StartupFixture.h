@@ -1,0 +1,166 @@
+#pragma once
+
+#include "app/AppRoot.h"
+#include "app/Clock.h"
+#include "app/Constants.h"
+#include "app/DebugLog.h"
+#include "app/SettingsStore.h"
+#include "app/UIManager.h"
+#include "net/APIManager.h"
+#include "net/NetFakes.h"
+#include "startup/LoadingPanel.h"
+
+#include <QStringList>
+#include <QTest>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// A panel of another part of the app that only records when it is shown and hidden.
+class StandInPanel : public Panel
+{
+    Q_OBJECT
+public:
+    StandInPanel(QStringList* log, QString name)
+        : m_log(log)
+        , m_name(std::move(name))
+    {
+    }
+
+protected:
+    void OnShown() override { m_log->append(QStringLiteral("show ") + m_name); }
+    void OnHidden() override { m_log->append(QStringLiteral("hide ") + m_name); }
+
+private:
+    QStringList* m_log;
+    QString m_name;
+};
+
+// A fresh app per test: its own settings folder, a recording connection, the stepped clock,
+// stand-ins for the panels other parts of the app own, and the loading screen's HTTP calls
+// answered by the test.
+struct StartupFixture
+{
+    explicit StartupFixture(bool staging = false, bool languageStored = true)
+    {
+        if (languageStored) {
+            SettingsStore settings(dir.path());
+            settings.SetString(Constants::SettingsKeys::Language, QStringLiteral("English"));
+        }
+        AppOptions options;
+        options.configDir = dir.path();
+        options.stagingBuild = staging;
+        AppRoot::Overrides overrides;
+        overrides.credentialService = QStringLiteral("velmora-startup-test");
+        overrides.isTestBuild = true;
+        overrides.connectionFactory = [this](const QString&) {
+            auto made = std::make_unique<RecordingConnection>();
+            connection = made.get();
+            return made;
+        };
+        root = std::make_unique<AppRoot>(options, std::move(overrides));
+        DebugLog::SetEcho(false);
+        for (const QString& name : {QStringLiteral("lobbyPanel"), QStringLiteral("gamePanel")}) {
+            if (!ui()->GetPanel(name))
+                ui()->Register(name, new StandInPanel(&log, name), QStringLiteral("app/none.qml"));
+        }
+        LoadingPanel* loading = loadingPanel();
+        loading->internetReachability = [this] { return reachable; };
+        loading->getIpApi = [this](LoadingPanel::IpReply reply) {
+            ++ipRequests;
+            ipReply = std::move(reply);
+        };
+        loading->preCheckApi = [this](LoadingPanel::PreCheckReply reply) {
+            ++preCheckRequests;
+            preCheckReply = std::move(reply);
+        };
+        loading->openUrl = [this](const QUrl& url) {
+            opened.append(url.toString());
+            return true;
+        };
+        loading->quitApplication = [this] { ++quits; };
+    }
+
+    UIManager* ui() const { return UIManager::Instance(); }
+    Clock* clock() const { return Clock::Instance(); }
+    LoadingPanel* loadingPanel() const { return ui()->GetPanelAs<LoadingPanel>(QStringLiteral("loadingPanel")); }
+    template <typename T>
+    T* panel(const QString& name) const
+    {
+        return ui()->GetPanelAs<T>(name);
+    }
+    RecordingSocket* socket(const QString& nsp = QStringLiteral("/")) const
+    {
+        return connection ? connection->Get(nsp) : nullptr;
+    }
+    QStringList shown() const { return ui()->ShownPanelNames(); }
+    QString message() const { return ui()->messagePopupPanel()->txtMessage->text(); }
+    bool messageShown() const { return ui()->messagePopupPanel()->IsShown(); }
+    QString customMessage() const { return ui()->customMessagePopupPanel()->txtMessage->text(); }
+    bool customMessageShown() const { return ui()->customMessagePopupPanel()->IsShown(); }
+    // Taps the OK button of the custom message dialog.
+    void TapCustomOk() const { ui()->customMessagePopupPanel()->btnOK->tap(); }
+
+    // The events sent on a namespace, connection events aside.
+    QStringList Sent(const QString& nsp = QStringLiteral("/")) const
+    {
+        RecordingSocket* s = socket(nsp);
+        return s ? s->EmittedEvents() : QStringList();
+    }
+    // Answers the last request of that event with the envelope.
+    void Answer(const QString& event, const Json& envelope, const QString& nsp = QStringLiteral("/")) const
+    {
+        RecordingSocket* s = socket(nsp);
+        for (auto it = s->emitted.rbegin(); it != s->emitted.rend(); ++it) {
+            if (it->event == event) {
+                it->ack(Json::array({envelope}));
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no request ") + event));
+    }
+    Json LastPayload(const QString& event, const QString& nsp = QStringLiteral("/")) const
+    {
+        RecordingSocket* s = socket(nsp);
+        for (auto it = s->emitted.rbegin(); it != s->emitted.rend(); ++it) {
+            if (it->event == event)
+                return it->args.at(0);
+        }
+        return Json();
+    }
+
+    // Both start-up HTTP answers in, with a successful pre-check.
+    void AnswerStartupRequests() const
+    {
+        IpAPICallResponse ip;
+        ip.ip = QStringLiteral("10.1.2.3");
+        ip.city = QStringLiteral("Pune");
+        ipReply(ip);
+        PreCheckAPICallResponse ok;
+        ok.status = QStringLiteral("success");
+        preCheckReply(ok);
+    }
+
+    QTemporaryDir dir;
+    RecordingConnection* connection = nullptr;
+    std::unique_ptr<AppRoot> root;
+    QStringList log;
+    bool reachable = true;
+    int ipRequests = 0;
+    int preCheckRequests = 0;
+    int quits = 0;
+    QStringList opened;
+    LoadingPanel::IpReply ipReply;
+    LoadingPanel::PreCheckReply preCheckReply;
+};
+
+inline Json Success(const Json& result, const QString& message = {})
+{
+    return Json{{"status", "success"}, {"message", message.toStdString()}, {"result", result}};
+}
+
+inline Json Fail(const QString& message)
+{
+    return Json{{"status", "fail"}, {"message", message.toStdString()}, {"result", Json::object()}};
+}
