@@ -79,6 +79,8 @@ public:
     quint64 ConnectionGeneration() const { return m_generation; }
     // The session token of the current login is held (never its value).
     bool HasSessionToken() const { return !m_sessionToken.isEmpty(); }
+    // Drops the session token (the session ended without "LogOut", e.g. a login elsewhere).
+    void ForgetSessionToken() { SetSessionToken(QString()); }
 
     // --- Account and login ---------------------------------------------------------------------
     void UpdatePlayerSocket(PlainReply onAnswer = {});

@@ -278,6 +278,9 @@ void TstApiConnection::sessionTokenOnlyFromASuccessfulLogin()
     api.RegisterPlayer("Asha", "asha_1", "a@example.com", "pw-123456", "", {});
     Root().emitted.back().ack(Json::array({R"({"status":"success","result":{"sessionToken":"tok-r"}})"}));
     COMPARE_JSON(fixture->connection->auth, (Json{{"token", "tok-r"}}));
+    api.ForgetSessionToken();
+    QVERIFY(!api.HasSessionToken());
+    QVERIFY(fixture->connection->auth.is_null());
 }
 
 void TstApiConnection::imeiIsEmptyOnDesktop()
