@@ -185,6 +185,8 @@ void APIManager::OnReconnecting()
         m_config.dialogs->DisplayLoader(Constants::Message::PleaseWait);
 }
 
+// The Socket.IO client counts and spaces the attempts itself; an attempt or a failed one changes
+// nothing on screen.
 void APIManager::OnReconnectAttempt() {}
 
 void APIManager::OnError() {}
