@@ -10,6 +10,7 @@ import { Accounts } from './accounts.js';
 import { Table } from './game/table.js';
 import { makeConfig } from './config.js';
 import { openDatabase } from './db.js';
+import { createFacebookService } from './facebook.js';
 import { createHttpHandler } from './http.js';
 import { Identity } from './identity.js';
 import { gameNamespacePattern } from './lobby.js';
@@ -105,6 +106,7 @@ export async function createGameServer(options = {}) {
   };
 
   const testRoutes = {
+    ...createFacebookService({ log }).routes,
     'GET /test/otp': (query) => {
       const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
       return code ? { body: { code } } : { status: 404, body: { status: 'fail', message: 'No pending OTP.' } };

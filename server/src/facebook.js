@@ -1,0 +1,80 @@
+// The Facebook test service of the development server (--test only): the desktop client's
+// Facebook stand-in logs test users in here and asks it the Graph questions the game asks
+// Facebook. A test user is known by its e-mail address; every other test user counts as a
+// friend. Users and access tokens live as long as the server runs.
+
+import crypto from 'node:crypto';
+
+const maxText = 100;
+const emailPattern = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
+
+const fail = (status, message) => ({ status, body: { error: { message } } });
+
+export function createFacebookService({ log } = {}) {
+  const usersByEmail = new Map();
+  const usersById = new Map();
+  const tokens = new Map();
+
+  function login(body) {
+    const form = new URLSearchParams(body);
+    const name = (form.get('name') || '').trim();
+    const email = (form.get('email') || '').trim().toLowerCase();
+    if (!name || name.length > maxText) return fail(400, 'A test user needs a name.');
+    if (!emailPattern.test(email) || email.length > maxText) return fail(400, 'A test user needs an e-mail address.');
+    let user = usersByEmail.get(email);
+    if (!user) {
+      let id;
+      do id = String(10 ** 14 + crypto.randomInt(10 ** 14)); while (usersById.has(id));
+      user = { id, name, email };
+      usersByEmail.set(email, user);
+      usersById.set(user.id, user);
+    }
+    user.name = name;
+    const accessToken = crypto.randomBytes(24).toString('hex');
+    tokens.set(accessToken, user.id);
+    log?.info(`facebook test login user=${user.id}`);
+    return { body: { accessToken, id: user.id } };
+  }
+
+  function me(user, fields) {
+    const answer = {};
+    for (const field of fields) {
+      if (field === 'id' || field === 'name' || field === 'email') answer[field] = user[field];
+    }
+    return answer;
+  }
+
+  function friends(user, limit) {
+    const data = [...usersById.values()]
+      .filter((other) => other.id !== user.id)
+      .slice(0, limit)
+      .map((other) => ({ name: other.name, id: other.id }));
+    return { data, summary: { total_count: usersById.size - 1 } };
+  }
+
+  function graph(query) {
+    const user = usersById.get(tokens.get(query.get('access_token') || ''));
+    if (!user) return fail(401, 'Invalid OAuth access token.');
+    const target = new URL(query.get('path') || '', 'http://graph.local');
+    const limit = Math.min(Math.max(parseInt(target.searchParams.get('limit'), 10) || 25, 1), 100);
+    if (target.pathname === '/me') {
+      const fields = (target.searchParams.get('fields') || 'id,name').split(',').map((field) => field.trim());
+      return { body: me(user, fields) };
+    }
+    if (target.pathname === '/me/friends') return { body: friends(user, limit) };
+    return fail(400, 'Unknown path.');
+  }
+
+  function logout(query) {
+    tokens.delete(query.get('access_token') || '');
+    return { body: { success: true } };
+  }
+
+  return {
+    routes: {
+      'POST /test/facebook/login': (query, body) => login(body),
+      'GET /test/facebook/graph': (query) => graph(query),
+      'POST /test/facebook/logout': (query) => logout(query),
+    },
+  };
+}
