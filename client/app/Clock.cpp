@@ -62,9 +62,17 @@ Clock::~Clock()
         handle.destroy();
 }
 
+qint64 Clock::NowMicros() const
+{
+    // Between frames real time has moved on since the last tick.
+    if (m_realTime && !m_inTick)
+        return std::max(m_nowMicros, RealNowMicros());
+    return m_nowMicros;
+}
+
 double Clock::Now() const
 {
-    return m_nowMicros / 1e6;
+    return NowMicros() / 1e6;
 }
 
 double Clock::DeltaTime() const
@@ -242,7 +250,7 @@ Clock::Id Clock::After(double seconds, QObject* owner, std::function<void()> fn)
     const Id id = Add(std::move(entry));
     const qint64 micros = ToMicros(seconds);
     if (micros > 0)
-        Enqueue(id, m_nowMicros + micros);
+        Enqueue(id, NowMicros() + micros);
     else
         AddToFrameList(id);
     return id;
@@ -282,7 +290,7 @@ void Clock::WaitSequence(Id id, qint64 micros)
     const auto it = m_entries.find(id);
     if (it == m_entries.end() || it->second.cancelled)
         return;
-    Enqueue(id, m_nowMicros + micros);
+    Enqueue(id, NowMicros() + micros);
 }
 
 void Clock::NextFrameSequence(Id id)

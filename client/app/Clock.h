@@ -40,7 +40,8 @@ public:
     explicit Clock(QObject* parent = nullptr);
     ~Clock() override;
 
-    // Seconds since the clock was created (stepped time in tests).
+    // Seconds since the clock was created (stepped time in tests). While a frame runs, the due time
+    // of the work being run; in real time between frames, the real time.
     double Now() const;
     // Length of the current (or last) frame in seconds.
     double DeltaTime() const;
@@ -108,6 +109,7 @@ private:
     void RealTimeTick();
     void ScheduleWake();
     qint64 RealNowMicros() const;
+    qint64 NowMicros() const;
 
     void WaitSequence(Id id, qint64 micros);
     void NextFrameSequence(Id id);

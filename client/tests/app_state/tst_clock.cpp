@@ -58,6 +58,7 @@ private slots:
     void ownerRecordsAreReleased();
     void realTimeTimerDriver();
     void realTimeWindowDriver();
+    void realTimeDelayCountsFromRealNow();
 
 private:
     std::unique_ptr<Clock> m_clock;
@@ -345,6 +346,21 @@ void TstClock::realTimeWindowDriver()
     m_clock->RunInRealTime(&window);
     m_clock->Start(&owner, body(&done));
     QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+}
+
+void TstClock::realTimeDelayCountsFromRealNow()
+{
+    // Nothing is scheduled, so no frames run; a delay asked for later still counts from the real
+    // time of the request, not from the last frame.
+    QObject owner;
+    m_clock->RunInRealTime();
+    QTest::qWait(100);
+    const double asked = m_clock->Now();
+    QVERIFY(asked >= 0.1);
+    double firedAt = -1;
+    m_clock->After(0.05, &owner, [&] { firedAt = m_clock->Now(); });
+    QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 10000);
+    QVERIFY(firedAt >= asked + 0.05);
 }
 
 QTEST_MAIN(TstClock)
