@@ -21,7 +21,9 @@ class Clock;
 // A sequence does nothing until the clock starts it; the clock then runs it up to its first wait
 // at once and resumes it on its ticks. It ends when it returns, or when the clock stops it (its
 // owner hides or is destroyed): a stopped sequence is never resumed again and its locals are
-// destroyed. Objects a sequence uses must be owned by its owner or outlive it.
+// destroyed. Objects a sequence uses must be owned by its owner or outlive it (or be held through
+// a QPointer and checked after each wait). Parameters are copied into the sequence, so take them
+// by value; a capturing lambda must not be a sequence, as its captures die with the lambda.
 class Sequence
 {
 public:
