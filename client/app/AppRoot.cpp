@@ -7,6 +7,8 @@
 #include "FaceBookScript.h"
 #include "FirebaseManager.h"
 #include "GameArt.h"
+#include "GlobalBackgroundEventManager.h"
+#include "GlobalBroadcastManager.h"
 #include "SettingPanel.h"
 #include "SettingsStore.h"
 #include "SoundManager.h"
@@ -16,6 +18,11 @@
 #include "UserManager.h"
 #include "Utility.h"
 
+#include "lobby/CreatePrivateTable.h"
+#include "lobby/LobbyPanel.h"
+#include "lobby/NoLimitTablePanel.h"
+#include "lobby/PlayHukumPanel.h"
+#include "lobby/PlayOnTablePanel.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
 #include "startup/ChooseServer.h"
@@ -94,7 +101,9 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     Make<FaceBookScript>(std::make_unique<FacebookDesktop>(
         connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); }));
 
+    Make<GlobalBroadcastManager>();
     RegisterPanels();
+    Make<GlobalBackgroundEventManager>();
 }
 
 AppRoot::~AppRoot()
@@ -121,6 +130,14 @@ void AppRoot::RegisterPanels()
                  QStringLiteral("startup/ForgotPasswordPanelView.qml"));
     ui->Register(QStringLiteral("recoverAccountPanel"), new RecoverAccountPanel(),
                  QStringLiteral("startup/RecoverAccountPanelView.qml"));
+    ui->Register(QStringLiteral("lobbyPanel"), new LobbyPanel(), QStringLiteral("lobby/LobbyPanelView.qml"));
+    ui->Register(QStringLiteral("noLimitTablePanel"), new NoLimitTablePanel(),
+                 QStringLiteral("lobby/NoLimitTablePanelView.qml"));
+    ui->Register(QStringLiteral("createPrivateTable"), new CreatePrivateTable(),
+                 QStringLiteral("lobby/CreatePrivateTableView.qml"));
+    ui->Register(QStringLiteral("playOnTablePanel"), new PlayOnTablePanel(),
+                 QStringLiteral("lobby/PlayOnTablePanelView.qml"));
+    ui->Register(QStringLiteral("playHukumPanel"), new PlayHukumPanel(), QStringLiteral("lobby/PlayHukumPanelView.qml"));
     ui->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("app/SettingPanelView.qml"));
 }
 
