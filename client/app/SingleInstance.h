@@ -7,19 +7,20 @@ template <typename T>
 class SingleInstance
 {
 public:
-    static T* Instance() { return s_instance; }
+    // The base pointer is cast to T only here, once the object is fully built.
+    static T* Instance() { return static_cast<T*>(s_instance); }
 
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
 protected:
-    SingleInstance() { s_instance = static_cast<T*>(this); }
+    SingleInstance() { s_instance = this; }
     ~SingleInstance()
     {
-        if (s_instance == static_cast<T*>(this))
+        if (s_instance == this)
             s_instance = nullptr;
     }
 
 private:
-    static inline T* s_instance = nullptr;
+    static inline SingleInstance* s_instance = nullptr;
 };
