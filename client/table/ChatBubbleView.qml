@@ -8,14 +8,15 @@ Rectangle {
     required property TeenPattiPlayer seat
     required property point anchorPoint
 
-    objectName: seat.chatBubble.path
-    visible: seat.shown && seat.chatBubble.visible
+    property ImageWidget widget: seat.chatBubble
+    objectName: widget.path
+    visible: seat.shown && widget.visible
     width: Math.min(380, Math.max(120, message.implicitWidth + 36))
     height: message.implicitHeight + 28
     x: anchorPoint.x - width / 2
     y: anchorPoint.y - height
     radius: 22
-    color: seat.chatBubble.color
+    color: widget.color
     border.color: Qt.rgba(0, 0, 0, 0.3)
     border.width: 2
 

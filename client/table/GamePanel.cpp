@@ -545,8 +545,12 @@ void GamePanel::BackToLobby()
 
 void GamePanel::CallReconnectGame()
 {
-    if (Clock* clock = Clock::Instance())
-        clock->Start(this, ReconnectSequence());
+    Clock* clock = Clock::Instance();
+    if (!clock)
+        return;
+    // A second reconnection while one re-join is waiting starts the wait over.
+    clock->Stop(m_rejoin);
+    m_rejoin = clock->Start(this, ReconnectSequence());
 }
 
 Sequence GamePanel::ReconnectSequence()

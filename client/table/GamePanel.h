@@ -222,5 +222,6 @@ private:
     bool _isPlayerStandUp = false;
     qint64 _potAmount = 0;
     bool m_rejoinWaiting = false;
+    Clock::Id m_rejoin = 0;
     EventSubscriptions m_events;
 };

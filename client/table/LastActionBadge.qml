@@ -6,8 +6,9 @@ Rectangle {
     id: root
     required property TeenPattiPlayer seat
 
-    objectName: seat.lastActionBadge.path
-    visible: seat.lastActionBadge.visible
+    property NodeWidget widget: seat.lastActionBadge
+    objectName: widget.path
+    visible: widget.visible
     radius: height / 2
     color: "#cc000000"
     border.color: Qt.rgba(1, 1, 1, 0.25)

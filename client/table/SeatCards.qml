@@ -37,12 +37,13 @@ Item {
     }
 
     Item {
-        visible: root.seat.transformOpenCardContainer.visible
-        objectName: root.seat.transformOpenCardContainer.path
+        property NodeWidget widget: root.seat.transformOpenCardContainer
+        visible: widget.visible
+        objectName: widget.path
         anchors.centerIn: parent
         width: parent.width
         height: parent.height
-        scale: root.seat.transformOpenCardContainer.scale * 0.75
+        scale: widget.scale * 0.75
         Repeater {
             model: root.seat.playerOpenCards
             UiImage {

@@ -51,10 +51,12 @@ Item {
             fillMode: Image.PreserveAspectCrop
         }
         MouseArea {
-            objectName: root.seat.btnTapOnPlayerProfile.path
+            property ButtonWidget widget: root.seat.btnTapOnPlayerProfile
+            objectName: widget.path
             anchors.fill: parent
-            enabled: root.seat.btnTapOnPlayerProfile.interactable
-            onClicked: root.seat.btnTapOnPlayerProfile.tap()
+            visible: widget.visible
+            enabled: widget.interactable
+            onClicked: widget.tap()
         }
     }
 
@@ -67,8 +69,9 @@ Item {
     }
 
     Rectangle {
-        visible: root.seat.iconDealer.visible
-        objectName: root.seat.iconDealer.path
+        property ImageWidget widget: root.seat.iconDealer
+        visible: widget.visible
+        objectName: widget.path
         width: 44
         height: 44
         radius: 22
@@ -97,9 +100,12 @@ Item {
             anchors.fill: parent
         }
         MouseArea {
-            objectName: root.seat.btnOpenGiftPanel.path
+            property ButtonWidget widget: root.seat.btnOpenGiftPanel
+            objectName: widget.path
             anchors.fill: parent
-            onClicked: root.seat.btnOpenGiftPanel.tap()
+            visible: widget.visible
+            enabled: widget.interactable
+            onClicked: widget.tap()
         }
     }
 

@@ -379,6 +379,20 @@ private slots:
         QCOMPARE(f->Sent("ReconnectGame"), 0);
     }
 
+    void secondReconnectStartsTheWaitOver()
+    {
+        f->game->Show();
+        f->game->CallReconnectGame();
+        f->clock.Advance(3);
+        f->game->CallReconnectGame();
+        f->clock.Advance(3);
+        QCOMPARE(f->Sent("ReconnectGame"), 0);
+        f->clock.Advance(2.1);
+        QCOMPARE(f->Sent("ReconnectGame"), 1);
+        f->clock.Advance(10);
+        QCOMPARE(f->Sent("ReconnectGame"), 1);
+    }
+
     void reconnectOfTheConnectionStartsTheRejoin()
     {
         emit f->net.api->reconnectGameRequested();
