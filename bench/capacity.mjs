@@ -7,8 +7,9 @@
 //
 //   node bench/capacity.mjs [players = 1000] [play seconds = 60]
 //
-// Prints the acknowledgement latency of the moves (median, 99th percentile), rounds per second,
-// and the server's CPU and resident memory, read from /proc. Bounded: gives up after the play
+// Prints the acknowledgement latency of the moves (median, 99th percentile) and, apart, of the
+// JoinRoom requests that every player sends at the same moment; rounds per second; the server's
+// CPU and resident memory, read from /proc, and the load driver's own CPU. Bounded: gives up after the play
 // time plus 120 s.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -42,10 +43,12 @@ function startServer() {
   server.on('exit', (code) => { if (!stopping) fail(`the server stopped (exit ${code})`); });
   return new Promise((resolve) => {
     let text = '';
+    // The server's log is read and dropped, so that it never blocks on a full pipe.
     server.stdout.on('data', (chunk) => {
+      if (!resolve) return;
       text += chunk;
       const m = /listening on [\d.]+:(\d+)/.exec(text);
-      if (m && resolve) {
+      if (m) {
         resolve(Number(m[1]));
         resolve = null;
       }
@@ -79,6 +82,7 @@ let stopping = false;
 let playing = false;
 let deadlinePassed = false;
 const moveLatencies = [];
+const joinLatencies = [];
 const failures = [];
 const finishedRounds = new Set();
 const people = [];
@@ -93,7 +97,7 @@ const random = () => {
 async function timed(socket, event, payload) {
   const start = process.hrtime.bigint();
   const answer = await request(socket, event, payload);
-  if (playing) moveLatencies.push(Number(process.hrtime.bigint() - start) / 1e6);
+  if (playing) (event === 'JoinRoom' ? joinLatencies : moveLatencies).push(Number(process.hrtime.bigint() - start) / 1e6);
   if (answer.status !== 'success') failures.push(`${event}: ${answer.message}`);
   return answer;
 }
@@ -152,6 +156,7 @@ const setupSeconds = (Date.now() - setupStart) / 1000;
 for (const person of people) play(person);
 playing = true;
 const before = serverUsage();
+const driverBefore = process.cpuUsage();
 const playStart = Date.now();
 await Promise.all(people.map(async (person) => {
   const joined = await timed(person.game, 'JoinRoom', { playerId: person.id });
@@ -161,6 +166,7 @@ await new Promise((resolve) => setTimeout(resolve, playSeconds * 1000));
 deadlinePassed = true;
 const roundsInTime = finishedRounds.size;
 const after = serverUsage();
+const driverCpu = process.cpuUsage(driverBefore);
 const playedSeconds = (Date.now() - playStart) / 1000;
 // Everyone finishes the round in play, then leaves (a player whose table is between rounds
 // leaves at once).
@@ -181,8 +187,12 @@ await limited(people.length, 50, async (i) => {
   chipsNow += profile.result?.chips ?? 0;
 });
 
-const sorted = [...moveLatencies].sort((a, b) => a - b);
-const at = (q) => sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil(q * sorted.length) - 1))] ?? NaN;
+const percentile = (samples) => {
+  const sorted = [...samples].sort((a, b) => a - b);
+  return (q) => sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil(q * sorted.length) - 1))] ?? NaN;
+};
+const at = percentile(moveLatencies);
+const joinAt = percentile(joinLatencies);
 const given = players * startingChips;
 const tablesWithBots = botIds.size;
 const conservation = tablesWithBots > 0
@@ -194,21 +204,26 @@ row('sign-up and login of all players', setupSeconds.toFixed(1), 's');
 row('moves acknowledged', moveLatencies.length);
 row('move ack latency, median', at(0.5).toFixed(2), 'ms');
 row('move ack latency, 99th percentile', at(0.99).toFixed(2), 'ms');
-row('move ack latency, worst', (sorted.at(-1) ?? NaN).toFixed(2), 'ms');
+row('move ack latency, worst', at(1).toFixed(2), 'ms');
+row('JoinRoom ack latency (all at once), median', joinAt(0.5).toFixed(2), 'ms');
+row('JoinRoom ack latency (all at once), p99', joinAt(0.99).toFixed(2), 'ms');
 row('rounds finished', roundsInTime);
 row('rounds per second', (roundsInTime / playedSeconds).toFixed(2));
 row('server CPU during play', ((after.cpu - before.cpu) / playedSeconds * 100).toFixed(1), '% of one core');
 row('server resident memory', after.rss.toFixed(1), 'MB');
+row('load driver CPU during play', ((driverCpu.user + driverCpu.system) / 1e6 / playedSeconds * 100).toFixed(1), '% of one core');
 row('chips of the people', conservation);
 row('requests answered "fail"', failures.length);
 const p99 = at(0.99);
-console.log(`   ${'p99 / 50 ms target'.padEnd(44)} ${(p99 / 50).toFixed(2).padStart(14)} x   target <= 1.0  ${p99 <= 50 ? 'met' : 'MISSED'}`);
+console.log(`   ${'move ack p99 / 50 ms target'.padEnd(44)} ${(p99 / 50).toFixed(2).padStart(14)} x   target <= 1.0  ${p99 <= 50 ? 'met' : 'MISSED'}`);
 for (const f of [...new Set(failures)].slice(0, 5)) console.log(`   fail: ${f}`);
 
 stopping = true;
 for (const person of people) person.manager.engine.close();
+const exited = new Promise((resolve) => server.once('exit', resolve));
 server.stdin.end();
 server.kill('SIGTERM');
+await exited;
 clearTimeout(watchdog);
 fs.rmSync(dataDir, { recursive: true, force: true });
 const broken = conservation.startsWith('NOT');
