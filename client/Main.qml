@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Velmora
 
 // The one window: the fixed design canvas, scaled to fit with letterboxing, holding every panel's
 // view, the flying-object layer and the version text.
@@ -49,7 +50,7 @@ Window {
         FlyingLayerView {
             anchors.fill: parent
             z: 900
-            layer: UIManager.flyingLayer
+            flyingLayer: UIManager.flyingLayer
         }
 
         UiText {
@@ -67,6 +68,7 @@ Window {
 
         LogViewerView {
             z: 4000
+            manager: UIManager
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             visible: UIManager.reporterVisible

@@ -35,6 +35,7 @@
 #include "startup/RecoverAccountPanel.h"
 #include "startup/SignupPanel.h"
 
+#include <QQmlEngine>
 #include <QSettings>
 
 namespace {
@@ -143,6 +144,9 @@ void AppRoot::RegisterPanels()
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)
 {
+    // "import Velmora" finds the module's qmldir (its QML components and the Theme singleton)
+    // from a view in any folder.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     GameArt::RegisterImageProviders(engine);
 }
 

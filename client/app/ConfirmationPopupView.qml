@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The message / confirmation dialog: the message, then either OK or the two choice buttons.
 DialogFrame {

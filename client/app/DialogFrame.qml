@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The rounded, gold-rimmed card of every dialog, over a scrim that takes every tap behind it.
 Item {

@@ -1,12 +1,13 @@
 import QtQuick
+import Velmora
 
 // The objects flying above the panels, each drawn by its template.
 Item {
     id: root
-    required property FlyingLayer layer
+    required property FlyingLayer flyingLayer
 
     Repeater {
-        model: root.layer
+        model: root.flyingLayer
         delegate: Loader {
             required property FlyingObject row
             Component.onCompleted: setSource(row.templateUrl, { "flying": row })

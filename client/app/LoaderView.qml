@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtQuick.Controls
 
 // The busy indicator over the whole screen.

@@ -1,10 +1,12 @@
 import QtQuick
+import Velmora
 
 // The debug log viewer of test builds: a small tab that opens the last lines of the log.
 Item {
     id: root
-    width: UIManager.reporterExpanded ? 1400 : 110
-    height: UIManager.reporterExpanded ? 520 : 56
+    required property UIManager manager
+    width: root.manager.reporterExpanded ? 1400 : 110
+    height: root.manager.reporterExpanded ? 520 : 56
 
     Rectangle {
         anchors.fill: parent
@@ -14,7 +16,7 @@ Item {
         border.width: 2
     }
     Text {
-        visible: !UIManager.reporterExpanded
+        visible: !root.manager.reporterExpanded
         anchors.centerIn: parent
         text: "LOG"
         color: Theme.gold
@@ -23,10 +25,10 @@ Item {
         font.bold: true
     }
     Text {
-        visible: UIManager.reporterExpanded
+        visible: root.manager.reporterExpanded
         anchors.fill: parent
         anchors.margins: 16
-        text: UIManager.reporterText
+        text: root.manager.reporterText
         textFormat: Text.PlainText
         color: "#d8f5d0"
         font.family: "monospace"
@@ -39,6 +41,6 @@ Item {
     MouseArea {
         objectName: "reporter/btnToggleReporter"
         anchors.fill: parent
-        onClicked: UIManager.ToggleReporter()
+        onClicked: root.manager.ToggleReporter()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Holds one panel's view on the canvas: made once, shown while its panel is, stacked by the
 // panel's place.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The gold title ribbon across the top of a pop-up card, with an optional close button.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The self-hiding notice: a gold-rimmed banner near the top of the screen.
 Item {

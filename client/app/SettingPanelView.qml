@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The settings pop-up: three switches, the links, logout.
 DialogFrame {

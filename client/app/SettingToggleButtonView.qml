@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A settings switch: its label, and the pill of imgOn or imgOff.
 Item {

@@ -135,9 +135,9 @@ UIManager::~UIManager()
     qDeleteAll(registered);
 }
 
-UIManager* UIManager::create(QQmlEngine*, QJSEngine*)
+UIManager* UIManagerForeign::create(QQmlEngine*, QJSEngine*)
 {
-    UIManager* manager = Instance();
+    UIManager* manager = UIManager::Instance();
     QJSEngine::setObjectOwnership(manager, QJSEngine::CppOwnership);
     return manager;
 }

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -54,8 +55,6 @@ private:
 class UIManager : public QObject, public SingleInstance<UIManager>, public DialogHost
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(PanelList* panels READ panels CONSTANT)
     Q_PROPERTY(Loader* loader READ loader CONSTANT)
     Q_PROPERTY(ConfirmationPopup* messagePopupPanel READ messagePopupPanel CONSTANT)
@@ -76,8 +75,6 @@ public:
 
     explicit UIManager(QObject* parent = nullptr);
     ~UIManager() override;
-
-    static UIManager* create(QQmlEngine*, QJSEngine*);
 
     // --- Flags -----------------------------------------------------------------------------
     bool isTestBuild() const { return m_isTestBuild; }
@@ -129,6 +126,9 @@ public:
     Q_INVOKABLE void ShowNotification(const QString& message);
 
     Q_INVOKABLE void DisableAllPanel();
+    // Adds a pop-up of a platform stand-in that stacks like the dialogs (its view a path of the
+    // QML module). The manager takes ownership.
+    void AddDialog(Panel* dialog, const QString& view);
 
     // The back key (Escape on the desktop): told to every shown panel.
     Q_INVOKABLE void BackKeyPressed();
@@ -194,7 +194,6 @@ signals:
     void reporterChanged();
 
 private:
-    void AddDialog(Panel* dialog, const QString& view);
     void BringToFront(Panel* dialog);
     void RefreshReporter();
 
@@ -213,4 +212,16 @@ private:
     ConfirmationPopup* m_customMessagePopup;
     PopupAutoHideNotificationPanel* m_notice;
     int m_frontZ;
+};
+
+// UIManager in QML: the singleton is the one instance (UIManager::Instance()); QML never makes
+// its own, although the class has a default constructor.
+struct UIManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UIManager)
+    QML_NAMED_ELEMENT(UIManager)
+    QML_SINGLETON
+public:
+    static UIManager* create(QQmlEngine*, QJSEngine*);
 };

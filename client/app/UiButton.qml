@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Draws a ButtonWidget as a rounded button; a tap reaches the widget (and so the panel's
 // handler) only while it is visible and interactable.

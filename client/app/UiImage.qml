@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtQuick.Controls
 
 // Draws an ImageWidget: its picture, cut to its fill amount (left to right, or bottom to top when

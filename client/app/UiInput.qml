@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtQuick.Controls
 
 // Draws an InputWidget as a rounded field; typing reaches the widget as edits.

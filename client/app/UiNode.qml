@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Places its content by a NodeWidget: centred on the node's canvas position, scaled and rotated
 // by it. Give it a size; its children are the node's look.

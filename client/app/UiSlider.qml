@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtQuick.Controls
 
 // Draws a SliderWidget; dragging reaches the widget as moves.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Draws a TextWidget: the app's markup as styled text (outside text already escaped), shrunk to
 // fit its box rather than cut off.

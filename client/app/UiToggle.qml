@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Draws a ToggleWidget as a labelled on/off pill.
 Item {

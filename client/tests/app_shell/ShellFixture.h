@@ -1,9 +1,14 @@
 #pragma once
 
-#include "app/AppRoot.h"
 #include "app/Clock.h"
+#include "app/DebugLog.h"
 #include "app/Panel.h"
+#include "app/SettingPanel.h"
+#include "app/SettingsStore.h"
+#include "app/SoundManager.h"
 #include "app/UIManager.h"
+#include "app/UserManager.h"
+#include "net/APIManager.h"
 #include "net/NetFakes.h"
 
 #include <QStringList>
@@ -31,39 +36,46 @@ private:
     QString m_name;
 };
 
-// A fresh app per test: its own settings folder, a recording connection, the stepped clock.
+// The shell's own objects, fresh per test: its settings folder, the stepped clock, the session,
+// the sounds, the panel manager with a recording panel in every registry slot except the
+// settings panel, and the connection over recording sockets.
 struct ShellFixture
 {
     ShellFixture()
     {
-        AppOptions options;
-        options.configDir = dir.path();
-        AppRoot::Overrides overrides;
-        overrides.credentialService = QStringLiteral("velmora-shell-test");
-        overrides.isTestBuild = true;
-        overrides.connectionFactory = [this](const QString&) {
+        DebugLog::SetEnabled(true);
+        settings = std::make_unique<SettingsStore>(dir.path());
+        clockObject = std::make_unique<Clock>();
+        user = std::make_unique<UserManager>();
+        sound = std::make_unique<SoundManager>();
+        manager = std::make_unique<UIManager>();
+        manager->SetBuildFlags(true, false);
+        APIManager::Config config;
+        config.dialogs = manager.get();
+        config.connectionFactory = [this](const QString&) {
             auto made = std::make_unique<RecordingConnection>();
             connection = made.get();
             return made;
         };
-        root = std::make_unique<AppRoot>(options, std::move(overrides));
-    }
-
-    UIManager* ui() const { return UIManager::Instance(); }
-    Clock* clock() const { return Clock::Instance(); }
-    RecordingSocket* defaultSocket() const { return connection ? connection->Get(QStringLiteral("/")) : nullptr; }
-
-    // Registers a recording panel under every registry name still free.
-    void RegisterRecordingPanels()
-    {
+        api = std::make_unique<APIManager>(std::move(config));
+        manager->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("app/SettingPanelView.qml"));
         for (const QString& name : UIManager::RegistryNames()) {
-            if (!ui()->GetPanel(name))
-                ui()->Register(name, new RecordingPanel(&log, name), QStringLiteral("app/none.qml"));
+            if (!manager->GetPanel(name))
+                manager->Register(name, new RecordingPanel(&log, name), QStringLiteral("app/none.qml"));
         }
     }
 
+    UIManager* ui() const { return manager.get(); }
+    Clock* clock() const { return clockObject.get(); }
+    RecordingSocket* defaultSocket() const { return connection ? connection->Get(QStringLiteral("/")) : nullptr; }
+
     QTemporaryDir dir;
-    RecordingConnection* connection = nullptr;
-    std::unique_ptr<AppRoot> root;
     QStringList log;
+    RecordingConnection* connection = nullptr;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<Clock> clockObject;
+    std::unique_ptr<UserManager> user;
+    std::unique_ptr<SoundManager> sound;
+    std::unique_ptr<UIManager> manager;
+    std::unique_ptr<APIManager> api;
 };

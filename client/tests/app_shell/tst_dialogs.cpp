@@ -4,6 +4,7 @@
 #include "app/LanguageText.h"
 #include "app/SettingsStore.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -176,7 +177,6 @@ void TestDialogs::customDialogIsIndependent()
 
 void TestDialogs::dialogsComeToFrontWhenShown()
 {
-    f->RegisterRecordingPanels();
     MyExtension::Open(f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
     f->ui()->DisplayMessagePanel(QStringLiteral("a"));
     f->ui()->DisplayCustomMessagePanel(QStringLiteral("b"));
@@ -184,6 +184,7 @@ void TestDialogs::dialogsComeToFrontWhenShown()
     MyExtension::Open(f->ui()->GetPanel(QStringLiteral("flashSalePanel")));
     QCOMPARE(f->ui()->ShownPanelNames(),
              (QStringList{"RecordingPanel", "RecordingPanel", "messagePopupPanel", "CustomMessagePopupPanel", "loader"}));
+    QCOMPARE(f->log, (QStringList{"show lobbyPanel", "show flashSalePanel"}));
     // Showing the message dialog again puts it in front of the others.
     f->ui()->DisplayMessagePanel(QStringLiteral("c"));
     QCOMPARE(f->ui()->ShownPanelNames().constLast(), QStringLiteral("messagePopupPanel"));
@@ -201,7 +202,6 @@ void TestDialogs::loaderShowsTextAndHides()
 
 void TestDialogs::disableAllPanelHidesInOrder()
 {
-    f->RegisterRecordingPanels();
     for (Panel* panel : f->ui()->AllPanels())
         panel->Show();
     f->ui()->DisplayLoader(QStringLiteral("x"));
@@ -224,16 +224,24 @@ void TestDialogs::disableAllPanelHidesInOrder()
 
 void TestDialogs::openCloseIgnoreMissingPanels()
 {
-    QVERIFY(!f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
-    MyExtension::Open(f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
+    QVERIFY(!f->ui()->GetPanel(QStringLiteral("noSuchPanel")));
+    MyExtension::Open(f->ui()->GetPanel(QStringLiteral("noSuchPanel")));
     MyExtension::Close(nullptr);
     QVERIFY(!MyExtension::isOpen(nullptr));
-    f->ui()->DisableAllPanel();
+    // A name outside the registry, or one taken, is refused.
+    auto* stray = new RecordingPanel(&f->log, QStringLiteral("stray"));
+    QPointer<Panel> guard(stray);
+    f->ui()->Register(QStringLiteral("noSuchPanel"), stray, QStringLiteral("app/none.qml"));
+    QVERIFY(!f->ui()->GetPanel(QStringLiteral("noSuchPanel")));
+    QVERIFY(guard.isNull());
+    Panel* lobby = f->ui()->GetPanel(QStringLiteral("lobbyPanel"));
+    f->ui()->Register(QStringLiteral("lobbyPanel"), new RecordingPanel(&f->log, QStringLiteral("second")),
+                      QStringLiteral("app/none.qml"));
+    QCOMPARE(f->ui()->GetPanel(QStringLiteral("lobbyPanel")), lobby);
 }
 
 void TestDialogs::panelHooksRunOnEveryShowAndHide()
 {
-    f->RegisterRecordingPanels();
     Panel* lobby = f->ui()->GetPanel(QStringLiteral("lobbyPanel"));
     MyExtension::Open(lobby);
     MyExtension::Open(lobby);
@@ -346,7 +354,6 @@ void TestDialogs::giftSpriteSearchOrder()
 
 void TestDialogs::startShowsVersionAndLoadingPanel()
 {
-    f->RegisterRecordingPanels();
     MyExtension::Open(f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
     f->log.clear();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));

@@ -58,7 +58,6 @@ private:
 void TestSettingPanel::init()
 {
     f = std::make_unique<ShellFixture>();
-    f->RegisterRecordingPanels();
     opened.clear();
     panel()->openUrl = [this](const QUrl& url) {
         opened.append(url);

@@ -1,0 +1,168 @@
+// Writes offscreen screenshots of the app's look into a folder, so that anyone can regenerate
+// them and judge it: the message and confirmation dialogs, the loader, the notice, the settings
+// panel (the real window, at a desktop and a phone size), and a gallery of card faces with the
+// hukum set, chips, avatars and dealers.
+//
+//   velmora_screenshots OUT_DIR
+
+#include "app/AppRoot.h"
+#include "app/Clock.h"
+#include "app/PortraitPainter.h"
+#include "app/UIManager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+void Settle(int ms = 150)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool Shoot(QQuickWindow* window, const QDir& out, const QString& name)
+{
+    Settle();
+    const QString file = out.filePath(name + QStringLiteral(".png"));
+    const bool ok = window->grabWindow().save(file, "PNG");
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+    return ok;
+}
+
+QString GalleryQml()
+{
+    QString cards;
+    for (const char* code : {"AS", "KH", "QD", "JC", "TS", "9H", "5D", "2C"})
+        cards += QStringLiteral("\"%1\",").arg(QLatin1String(code));
+    QString hukum;
+    for (const char* code : {"AJ", "KJ", "QJ", "JJ", "TJ", "7J", "3J"})
+        hukum += QStringLiteral("\"%1\",").arg(QLatin1String(code));
+    return QStringLiteral(R"(
+import QtQuick
+import QtQuick.Window
+import Velmora
+
+Window {
+    width: 1920; height: 1080; visible: true
+    color: Theme.woodDark
+    Rectangle {
+        anchors.fill: parent; anchors.margins: 40; radius: 200
+        border.color: Theme.woodLight; border.width: 24
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.feltLight }
+            GradientStop { position: 1; color: Theme.feltDark }
+        }
+    }
+    Column {
+        anchors.centerIn: parent; spacing: 28
+        Row { spacing: 18; anchors.horizontalCenter: parent.horizontalCenter
+            Repeater { model: [%1 "back"]
+                Image { source: "image://cards/" + modelData; width: 150; height: 210; sourceSize: Qt.size(width, height) } } }
+        Row { spacing: 18; anchors.horizontalCenter: parent.horizontalCenter
+            Repeater { model: [%2]
+                Image { source: "image://cards/" + modelData; width: 150; height: 210; sourceSize: Qt.size(width, height) } } }
+        Row { spacing: 24; anchors.horizontalCenter: parent.horizontalCenter
+            Repeater { model: [10, 50, 100, 500, 1000, 5000, 25000, 100000, 1000000, 10000000]
+                Image { source: "image://chips/" + modelData; width: 120; height: 120; sourceSize: Qt.size(width, height) } } }
+        Row { spacing: 16; anchors.horizontalCenter: parent.horizontalCenter
+            Repeater { model: %3
+                Image { source: "image://avatars/" + index; width: 110; height: 110; sourceSize: Qt.size(width, height) } } }
+        Row { spacing: 24; anchors.horizontalCenter: parent.horizontalCenter
+            Repeater { model: %4
+                Image { source: "image://dealers/" + index; width: 150; height: 170; sourceSize: Qt.size(width, height) } } }
+    }
+}
+)")
+        .arg(cards, hukum.chopped(1))
+        .arg(PortraitPainter::kAvatarCount)
+        .arg(PortraitPainter::kDealerCount);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velmora_screenshots OUT_DIR\n");
+        return 2;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    // A staging start: no connection is made, so nothing but the shown dialogs covers the screen.
+    QTemporaryDir config;
+    AppOptions options;
+    options.configDir = config.path();
+    options.stagingBuild = true;
+    AppRoot root(options);
+
+    QQmlApplicationEngine engine;
+    root.RegisterWithEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    Clock::Instance()->RunInRealTime(window);
+    root.Start();
+    UIManager* ui = UIManager::Instance();
+
+    bool ok = true;
+    for (const QSize size : {QSize(1920, 1080), QSize(960, 444)}) {
+        window->resize(size);
+        const QString suffix = size.width() < 1280 ? QStringLiteral("-phone") : QString();
+
+        ui->DisplayMessagePanel(QStringLiteral("You do not have enough chips to join this table. Visit the store to buy more chips."));
+        ok &= Shoot(window, out, QStringLiteral("message-dialog") + suffix);
+        ui->messagePopupPanel()->OnCloseButtonTap();
+
+        ui->DisplayConfirmationPanel(QStringLiteral("Do you want to Exit?"), QStringLiteral("Exit"), QStringLiteral("Cancel"),
+                                     {}, {});
+        ok &= Shoot(window, out, QStringLiteral("confirmation-dialog") + suffix);
+        ui->messagePopupPanel()->OnCloseButtonTap();
+
+        ui->DisplayLoader(QStringLiteral("Please wait."));
+        ok &= Shoot(window, out, QStringLiteral("loader") + suffix);
+        ui->HideLoader();
+
+        ui->ShowNotification(QStringLiteral("Your buddy request has been sent to Priya."));
+        ok &= Shoot(window, out, QStringLiteral("notice") + suffix);
+        ui->ShowNotification(QString());
+
+        MyExtension::Open(ui->GetPanel(QStringLiteral("settingPanel")));
+        ok &= Shoot(window, out, QStringLiteral("settings") + suffix);
+        MyExtension::Close(ui->GetPanel(QStringLiteral("settingPanel")));
+    }
+
+    QQmlComponent gallery(&engine);
+    gallery.setData(GalleryQml().toUtf8(), QUrl(QStringLiteral("qrc:/Velmora/Gallery.qml")));
+    std::unique_ptr<QObject> galleryWindow(gallery.create());
+    auto* galleryView = qobject_cast<QQuickWindow*>(galleryWindow.get());
+    if (!galleryView) {
+        std::fprintf(stderr, "%s\n", qPrintable(gallery.errorString()));
+        return 1;
+    }
+    ok &= Shoot(galleryView, out, QStringLiteral("gallery"));
+    return ok ? 0 : 1;
+}
