@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "DebugLog.h"
+#include "FaceBookScript.h"
 #include "SettingsStore.h"
 #include "SoundManager.h"
 #include "UIManager.h"
@@ -138,6 +139,8 @@ void SettingPanel::OnLogoutButtonTap()
             return;
         }
         UserManager* user = UserManager::Instance();
+        if (user->IsFacebookLogin() && FaceBookScript::Instance())
+            FaceBookScript::Instance()->LogOut();
         SettingsStore* settings = SettingsStore::Instance();
         settings->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 0);
         settings->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 0);

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/Constants.h"
+#include "app/FaceBookScript.h"
 #include "app/SettingPanel.h"
 #include "app/SettingsStore.h"
 #include "app/SoundManager.h"
@@ -8,6 +9,25 @@
 #include "net/Addresses.h"
 
 #include <QtTest>
+
+namespace {
+
+// A Facebook service that only counts logouts.
+class RecordingFacebook : public Facebook
+{
+public:
+    explicit RecordingFacebook(int* logouts) : m_logouts(logouts) {}
+    void Init() override {}
+    bool IsLoggedIn() const override { return false; }
+    void LogInWithReadPermissions(const QStringList&, Done) override {}
+    void LogOut() override { ++*m_logouts; }
+    void GraphGet(const QString&, GraphDone) override {}
+
+private:
+    int* m_logouts;
+};
+
+} // namespace
 
 // The settings panel: what showing it sets, its switches and links, logout and the hidden
 // back-key switch.
@@ -26,6 +46,7 @@ private slots:
     void linksOpenInTheBrowser();
     void customerCareOpensOverSettings();
     void closeHides();
+    void logoutSuccessReturnsToLogin_data();
     void logoutSuccessReturnsToLogin();
     void logoutFailureKeepsPlayerLoggedIn();
     void backKeyPressesToggleHiddenPicture();
@@ -159,14 +180,25 @@ void TestSettingPanel::closeHides()
     QVERIFY(!panel()->IsShown());
 }
 
+void TestSettingPanel::logoutSuccessReturnsToLogin_data()
+{
+    QTest::addColumn<bool>("facebook");
+    QTest::newRow("manual login") << false;
+    QTest::newRow("Facebook login") << true;
+}
+
 void TestSettingPanel::logoutSuccessReturnsToLogin()
 {
+    QFETCH(bool, facebook);
+    int facebookLogouts = 0;
+    FaceBookScript facebookScript(std::make_unique<RecordingFacebook>(&facebookLogouts));
     StoreLoggedIn();
-    UserManager::Instance()->SetIsFacebookLogin(false);
+    UserManager::Instance()->SetIsFacebookLogin(facebook);
     UserManager::Instance()->SetChips(5000);
     MyExtension::Open(f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
     MyExtension::Open(panel());
-    panel()->btnSimpleLogout->tap();
+    (facebook ? panel()->btnFacebookLogout : panel()->btnSimpleLogout)->tap();
+    QCOMPARE(facebookLogouts, 0);
 
     QVERIFY(!panel()->IsShown());
     QVERIFY(f->ui()->loader()->IsShown());
@@ -182,6 +214,8 @@ void TestSettingPanel::logoutSuccessReturnsToLogin()
     QVERIFY(!f->ui()->GetPanel(QStringLiteral("lobbyPanel"))->IsShown());
     QVERIFY(f->ui()->GetPanel(QStringLiteral("loginPanel"))->IsShown());
     QVERIFY(!f->ui()->messagePopupPanel()->IsShown());
+    QCOMPARE(facebookLogouts, facebook ? 1 : 0);
+    QVERIFY(!UserManager::Instance()->IsFacebookLogin());
 }
 
 void TestSettingPanel::logoutFailureKeepsPlayerLoggedIn()
