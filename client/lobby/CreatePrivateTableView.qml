@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtQuick.Controls
 
 // The private-table set-up: the boot slider with its boot, bet and pot-limit texts, the five

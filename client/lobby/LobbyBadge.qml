@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A red counter badge on a button's corner: shown by its node, the number from its text.
 Rectangle {

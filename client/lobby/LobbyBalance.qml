@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A balance pill of the top bar: an icon and the amount.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The lobby's bottom bar: social, rewards and store.
 Rectangle {

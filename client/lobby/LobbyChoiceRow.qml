@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // One choice of the private-table panel: its name and a group of toggles.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A round icon button of the lobby's bars with its caption under it; a tap reaches its button.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The lobby: top bar, quick play and the table choices on the felt, the bottom bar, and the
 // mini-games chooser over it.
@@ -54,8 +55,10 @@ Item {
             picture: "image://logos/normal"
             subtitle: "Join a table at once"
             titleSize: Theme.fontTitle
-            top: "#f2c35a"
-            bottom: "#a3661a"
+            faceTop: "#f2c35a"
+            faceBottom: "#a3661a"
+            titleColor: Theme.textDark
+            subtitleColor: "#4a2c0a"
         }
 
         Grid {

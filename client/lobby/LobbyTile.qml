@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A large table-choice tile of the lobby: a logo, a title and a line under it; a tap reaches
 // its button.
@@ -7,9 +8,11 @@ Item {
     property ButtonWidget widget: null
     property string picture: ""
     property string subtitle: ""
-    property color top: Theme.navyLight
-    property color bottom: Theme.navyDeep
+    property color faceTop: Theme.navyLight
+    property color faceBottom: Theme.navyDeep
     property int titleSize: Theme.fontLarge
+    property color titleColor: Theme.goldLight
+    property color subtitleColor: Theme.textDim
     readonly property string label: widget ? widget.label : ""
 
     objectName: widget ? widget.path : ""
@@ -23,8 +26,8 @@ Item {
         border.width: Theme.border
         border.color: Theme.gold
         gradient: Gradient {
-            GradientStop { position: 0; color: root.top }
-            GradientStop { position: 1; color: root.bottom }
+            GradientStop { position: 0; color: root.faceTop }
+            GradientStop { position: 1; color: root.faceBottom }
         }
 
         Image {
@@ -46,7 +49,7 @@ Item {
             width: parent.width - 40
             height: parent.height * 0.2
             text: root.label
-            color: Theme.goldLight
+            color: root.titleColor
             font.family: Theme.fontFamily
             font.pixelSize: root.titleSize
             font.bold: true
@@ -61,7 +64,7 @@ Item {
             width: parent.width - 40
             height: parent.height * 0.12
             text: root.subtitle
-            color: Theme.textDim
+            color: root.subtitleColor
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             fontSizeMode: Text.Fit

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The lobby's top bar: the player's picture, name and level; chips and diamonds; notifications
 // and settings.

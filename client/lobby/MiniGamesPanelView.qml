@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The mini-games chooser over the lobby.
 DialogFrame {

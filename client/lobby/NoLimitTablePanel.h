@@ -12,8 +12,11 @@ class NoLimitBootButton : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("rows belong to their list")
     Q_PROPERTY(ButtonWidget* btnBoot MEMBER btnBoot CONSTANT)
+    Q_PROPERTY(qint64 boot READ Boot CONSTANT)
 public:
     NoLimitBootButton(NoLimitTablePanel* panel, qint64 boot);
+
+    qint64 Boot() const { return boot; }
 
     ButtonWidget* btnBoot;
     const qint64 boot;

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The no-limit tables: one button per boot.
 DialogFrame {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The hukum table: blind or not, then play.
 DialogFrame {

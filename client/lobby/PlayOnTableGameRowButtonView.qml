@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // One running table of the play-on list.
 Item {

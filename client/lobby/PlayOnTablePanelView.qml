@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The running tables: game type tabs, class and mode choices, the list, refresh.
 DialogFrame {
