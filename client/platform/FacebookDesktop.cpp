@@ -1,5 +1,6 @@
 #include "FacebookDesktop.h"
 
+#include "app/DebugLog.h"
 #include "net/JsonRecord.h"
 
 #include <QNetworkAccessManager>
@@ -8,14 +9,57 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-FacebookDesktop::FacebookDesktop(QNetworkAccessManager* network, std::function<QString()> baseUrl, QObject* parent)
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+const QString kTokenKey = QStringLiteral("FacebookAccessToken");
+constexpr int kUnauthorized = 401;
+
+} // namespace
+
+FacebookDesktop::FacebookDesktop(QNetworkAccessManager* network, std::function<QString()> baseUrl,
+                                 const QString& keychainService, QObject* parent)
     : QObject(parent)
     , m_network(network)
+    , m_keychainService(keychainService)
     , m_baseUrl(std::move(baseUrl))
 {
 }
 
-void FacebookDesktop::Init() {}
+void FacebookDesktop::Init()
+{
+    auto* job = new QKeychain::ReadPasswordJob(m_keychainService, this);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(kTokenKey);
+    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job* finished) {
+        if (finished->error() == QKeychain::NoError && m_accessToken.isEmpty())
+            m_accessToken = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
+    });
+    job->start();
+}
+
+void FacebookDesktop::KeepToken(const QString& token)
+{
+    m_accessToken = token;
+    QKeychain::Job* job = nullptr;
+    if (token.isEmpty()) {
+        job = new QKeychain::DeletePasswordJob(m_keychainService, this);
+    } else {
+        auto* write = new QKeychain::WritePasswordJob(m_keychainService, this);
+        write->setTextData(token);
+        job = write;
+    }
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(kTokenKey);
+    connect(job, &QKeychain::Job::finished, this, [](QKeychain::Job* finished) {
+        if (finished->error() != QKeychain::NoError && finished->error() != QKeychain::EntryNotFound)
+            DebugLog::Write(QStringLiteral("[Facebook] the login is not kept: ") + finished->errorString());
+    });
+    job->start();
+}
 
 void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, Done done)
 {
@@ -47,7 +91,7 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
                 done(false, reply->errorString());
                 return;
             }
-            self->m_accessToken = QString::fromStdString(token->get<std::string>());
+            self->KeepToken(QString::fromStdString(token->get<std::string>()));
             done(true, QString());
         });
     });
@@ -55,7 +99,15 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
 
 void FacebookDesktop::LogOut()
 {
-    m_accessToken.clear();
+    if (m_network && !m_accessToken.isEmpty()) {
+        QUrl url(m_baseUrl() + QStringLiteral("/test/facebook/logout"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("access_token"), m_accessToken);
+        url.setQuery(query.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+        QNetworkReply* reply = m_network->post(QNetworkRequest(url), QByteArray());
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
+    KeepToken(QString());
 }
 
 void FacebookDesktop::GraphGet(const QString& path, GraphDone done)
@@ -70,9 +122,11 @@ void FacebookDesktop::GraphGet(const QString& path, GraphDone done)
     query.addQueryItem(QStringLiteral("access_token"), m_accessToken);
     url.setQuery(query.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     QNetworkReply* reply = m_network->get(QNetworkRequest(url));
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
         reply->deleteLater();
         const QByteArray body = reply->readAll();
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == kUnauthorized)
+            KeepToken(QString());
         if (reply->error() != QNetworkReply::NoError) {
             done(false, reply->errorString());
             return;

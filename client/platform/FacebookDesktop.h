@@ -11,7 +11,9 @@ class QNetworkAccessManager;
 // The desktop stand-in for Facebook: the Facebook test service of the local game server
 // ("/test/facebook/..."), which keeps test users and their friends. Logging in asks for a test
 // user's name and e-mail (through `askTestUser`) and gets an access token from the service; the
-// Graph requests go to the service with that token. Nothing succeeds without a round trip.
+// Graph requests go to the service with that token. Nothing succeeds without a round trip. As
+// Facebook's SDK does, the access token is kept across runs, in the protected credential storage
+// only; a token the service no longer knows ends the login.
 class FacebookDesktop : public QObject, public Facebook
 {
     Q_OBJECT
@@ -21,8 +23,10 @@ public:
     using Answer = std::function<void(bool ok, const QString& name, const QString& email)>;
     std::function<void(Answer)> askTestUser;
 
-    // `baseUrl` is the game server's base address.
-    FacebookDesktop(QNetworkAccessManager* network, std::function<QString()> baseUrl, QObject* parent = nullptr);
+    // `baseUrl` is the game server's base address; `keychainService` names the entry of the
+    // access token in the credential storage.
+    FacebookDesktop(QNetworkAccessManager* network, std::function<QString()> baseUrl,
+                    const QString& keychainService = QStringLiteral("Velmora-facebook"), QObject* parent = nullptr);
 
     void Init() override;
     bool IsLoggedIn() const override { return !m_accessToken.isEmpty(); }
@@ -31,7 +35,10 @@ public:
     void GraphGet(const QString& path, GraphDone done) override;
 
 private:
+    void KeepToken(const QString& token);
+
     QPointer<QNetworkAccessManager> m_network;
+    QString m_keychainService;
     std::function<QString()> m_baseUrl;
     QString m_accessToken;
 };

@@ -95,6 +95,7 @@ struct StartupFixture
         return connection ? connection->Get(nsp) : nullptr;
     }
     QStringList shown() const { return ui()->ShownPanelNames(); }
+    bool IsShown(const QString& name) const { return MyExtension::isOpen(ui()->GetPanel(name)); }
     QString message() const { return ui()->messagePopupPanel()->txtMessage->text(); }
     bool messageShown() const { return ui()->messagePopupPanel()->IsShown(); }
     QString customMessage() const { return ui()->customMessagePopupPanel()->txtMessage->text(); }

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(APIManager::Instance()->HasSessionToken());
         QVERIFY(!f.ui()->loader()->IsShown());
         QVERIFY(!panel->IsShown());
-        QVERIFY(f.log.contains(QStringLiteral("show lobbyPanel")));
+        QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
         // The user-login path does not re-join.
         QCOMPARE(f.connection->Get(QStringLiteral("/game_4")), nullptr);
         QVERIFY(!f.log.contains(QStringLiteral("show gamePanel")));
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(panel->inptUserName->text(), QStringLiteral("raj"));
         QCOMPARE(UserManager::Instance()->PlayerId(), QString());
         QCOMPARE(SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsManualLoggedIn), 1);
-        QVERIFY(!f.log.contains(QStringLiteral("show lobbyPanel")));
+        QVERIFY(!f.IsShown(QStringLiteral("lobbyPanel")));
     }
 
     void theRememberedAccountLogsInByItself()
@@ -158,13 +158,13 @@ private slots:
         auto* login = f.panel<LoginPanel>(QStringLiteral("loginPanel"));
         login->OnManualoginButtonTap(QStringLiteral("raj"), QStringLiteral("secret1"));
         f.Answer(QStringLiteral("LoginPlayer"), Success(LoginResult(QStringLiteral("r9"))));
-        QVERIFY(f.log.contains(QStringLiteral("show lobbyPanel")));
+        QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
         QCOMPARE(f.Sent(QStringLiteral("/game_4")), QStringList{QStringLiteral("ReconnectGame")});
         QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_4")) == (Json{{"playerId", "p7"}, {"roomId", "r9"}}));
         f.Answer(QStringLiteral("ReconnectGame"), rejoined ? Success(JoinResult()) : Fail(QStringLiteral("Gone")),
                  QStringLiteral("/game_4"));
         QCOMPARE(f.log.contains(QStringLiteral("show gamePanel")), rejoined);
-        QCOMPARE(f.log.contains(QStringLiteral("hide lobbyPanel")), rejoined);
+        QCOMPARE(f.IsShown(QStringLiteral("lobbyPanel")), !rejoined);
         QVERIFY(!f.messageShown());
         if (rejoined) {
             const TableManager* table = TableManager::Instance();
@@ -193,7 +193,7 @@ private slots:
         f.Answer(QStringLiteral("LoginPlayer"), Success(LoginResult()));
         QCOMPARE(UserManager::Instance()->PlayerId(), QString());
         QVERIFY(panel->IsShown());
-        QVERIFY(!f.log.contains(QStringLiteral("show lobbyPanel")));
+        QVERIFY(!f.IsShown(QStringLiteral("lobbyPanel")));
     }
 
     void theAvatarIdIsTakenOnlyForAvatarPictures_data()
