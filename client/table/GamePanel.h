@@ -181,7 +181,7 @@ private:
     void TurnEmptySlots(bool toInvite);
     void SetAppVersionColor(const QColor& color);
     Sequence ReconnectSequence();
-    // Each seat in slot order, with its slot.
+    // The seat views of the layout in use, in slot order.
     QList<TeenPattiPlayer*> Seats() const;
 
     // Handlers of the pushed table messages.

@@ -1,0 +1,47 @@
+import QtQuick
+import Velmora
+
+// The choices for the own next turn, in the lower right corner while another player plays.
+Item {
+    id: root
+    required property PreBetPanel panel
+
+    objectName: "PreBetPanel"
+    visible: panel.shown
+    x: 1605
+    y: 770
+    width: 305
+    height: 300
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: "#b30c1424"
+        border.width: Theme.border
+        border.color: Theme.goldDark
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 10
+
+        PreBetChoice {
+            width: parent.width
+            button: root.panel.btnPack
+            toggle: root.panel.togglePack
+        }
+        PreBetChoice {
+            width: parent.width
+            button: root.panel.btnBlind
+            toggle: root.panel.toggleBlind
+            subLine: root.panel.txtBtnBlindSubLine
+        }
+        PreBetChoice {
+            width: parent.width
+            button: root.panel.btnChaal
+            toggle: root.panel.toggleChaal
+            subLine: root.panel.txtBtnChaalSubLine
+        }
+    }
+}
