@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The server chooser of staging builds: one button per server.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The first step of a password recovery: the account's e-mail address or mobile number.
 Item {

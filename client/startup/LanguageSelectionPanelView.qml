@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The language choice: four buttons, each labelled in the current language.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The loading bar: a wooden trough filled in gold by its widget's fill amount.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // One lamp of the loading screen: a dark socket that glows gold while its widget is shown.
 Item {

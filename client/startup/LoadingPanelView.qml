@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The loading screen: the game's name, a row of lamps, the bar with its percentage, and the
 // ceiling lights that come on when it is full.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The login screen: Facebook login with its free-chips promise, and the user login.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The user login: user name, password, login, and the ways to sign up or recover a password.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The mobile-number confirmation: the number and its send button, then the code and its verify
 // button, and the server's answer below.

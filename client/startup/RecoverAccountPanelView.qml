@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The second step of a password recovery: the one-time password and the new password.
 Item {

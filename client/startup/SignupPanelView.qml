@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The sign-up form: name, user name, e-mail or mobile, password, the optional referral code, the
 // terms, and the way to the user login.
@@ -12,7 +13,7 @@ Item {
         title: "Sign Up"
         closeButton: root.panel.btnClose
         cardWidth: 1500
-        cardHeight: 1040
+        cardHeight: 860
 
         Row {
             spacing: 30

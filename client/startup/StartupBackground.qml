@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The backdrop of the start-up screens: a felt table glowing under the room's lights, with the
 // game's name on top.

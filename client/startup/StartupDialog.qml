@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The card of the account pop-ups: a title ribbon with a close button and a column of fields.
 DialogFrame {
