@@ -215,7 +215,13 @@ bool TstLobbyE2E::LogIn(Client& client)
         }
         return true;
     };
-    return wait([&] { return client.Settled(QStringLiteral("LoginPanel")); })
+    // The first start asks for the language.
+    const bool firstScreen = wait([&] {
+        return client.Settled(QStringLiteral("LoginPanel")) || client.Settled(QStringLiteral("LanguageSelectionPanel"));
+    });
+    if (firstScreen && client.IsShown(QStringLiteral("LanguageSelectionPanel")))
+        client.Tap(QStringLiteral("LanguageSelectionPanel/btnSetEnglishLanguage"));
+    return firstScreen && wait([&] { return client.Settled(QStringLiteral("LoginPanel")); })
         && client.Tap(QStringLiteral("LoginPanel/btnUserLogin"))
         && wait([&] { return client.Settled(QStringLiteral("ManualLoginPanel")); })
         && client.Type(QStringLiteral("ManualLoginPanel/inptUserName"), QString::fromLatin1(kUsername))
