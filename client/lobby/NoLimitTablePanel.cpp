@@ -3,6 +3,7 @@
 #include "TableJoin.h"
 
 #include "app/Constants.h"
+#include "app/StockPictures.h"
 #include "app/UIManager.h"
 #include "app/Utility.h"
 
@@ -15,6 +16,11 @@ NoLimitBootButton::NoLimitBootButton(NoLimitTablePanel* panel, qint64 boot)
     btnBoot = new ButtonWidget(this, QStringLiteral("btnBoot"));
     btnBoot->setLabel(Utility::GetGameNormalNumberString(boot));
     btnBoot->OnTap(this, &NoLimitBootButton::OnBootButtonTap);
+}
+
+QString NoLimitBootButton::ChipPicture() const
+{
+    return StockPictures::ChipSprite(boot);
 }
 
 void NoLimitBootButton::OnBootButtonTap()

@@ -12,11 +12,12 @@ class NoLimitBootButton : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("rows belong to their list")
     Q_PROPERTY(ButtonWidget* btnBoot MEMBER btnBoot CONSTANT)
-    Q_PROPERTY(qint64 boot READ Boot CONSTANT)
+    Q_PROPERTY(QString chipPicture READ ChipPicture CONSTANT)
 public:
     NoLimitBootButton(NoLimitTablePanel* panel, qint64 boot);
 
-    qint64 Boot() const { return boot; }
+    // The chip drawn beside the boot.
+    QString ChipPicture() const;
 
     ButtonWidget* btnBoot;
     const qint64 boot;

@@ -45,7 +45,7 @@ DialogFrame {
                 UiButton {
                     widget: parent.row.btnBoot
                     anchors.fill: parent
-                    icon: "image://chips/" + parent.row.boot
+                    icon: parent.row.chipPicture
                     fontSize: Theme.fontLarge
                 }
             }

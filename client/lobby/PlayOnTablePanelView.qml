@@ -91,8 +91,8 @@ DialogFrame {
             model: [["Table", 0.2], ["Boot", 0.27], ["Max Bet", 0.27], ["Players", 0.26]]
             delegate: Text {
                 required property var modelData
-                width: header.width * modelData[1]
-                height: header.height
+                width: parent ? parent.width * modelData[1] : 0
+                height: parent ? parent.height : 0
                 text: modelData[0]
                 color: Theme.textDim
                 font.family: Theme.fontFamily
