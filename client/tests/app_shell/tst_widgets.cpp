@@ -1,3 +1,4 @@
+#include "app/DemoNavigationScript.h"
 #include "app/FlyingLayer.h"
 #include "app/Panel.h"
 #include "app/Widgets.h"
@@ -46,6 +47,7 @@ private slots:
     void rowsTakeTheirPlaceAsIndex();
     void clearedRowsAreDestroyed();
     void flyingObjectsGoWithTheirOwner();
+    void demoNavigationShowsOnePage();
 };
 
 void TestWidgets::pathsNameTheOwner()
@@ -168,6 +170,22 @@ void TestWidgets::flyingObjectsGoWithTheirOwner()
     QCOMPARE(layer.count(), 1);
     layer.DestroyAll(&other);
     QCOMPARE(layer.count(), 0);
+}
+
+void TestWidgets::demoNavigationShowsOnePage()
+{
+    QObject owner;
+    NodeWidget prev(&owner, QStringLiteral("prev"));
+    NodeWidget current(&owner, QStringLiteral("current"));
+    NodeWidget next(&owner, QStringLiteral("next"));
+    DemoNavigationScript pages;
+    pages.prevObject = &prev;
+    pages.currentObject = &current;
+    pages.nextObject = &next;
+    pages.OnNextButtonTap();
+    QCOMPARE((QList<bool>{prev.visible(), current.visible(), next.visible()}), (QList<bool>{false, false, true}));
+    pages.OnPrevButtonTap();
+    QCOMPARE((QList<bool>{prev.visible(), current.visible(), next.visible()}), (QList<bool>{true, false, false}));
 }
 
 QTEST_MAIN(TestWidgets)
