@@ -1,0 +1,89 @@
+// Steps of a newcomer's path shared by the end-to-end cases: each asserts what the player sees.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { Client, GameServer, clientBinary, waitFor } from '../../../scripts/lib/velmora.mjs';
+
+export { waitFor };
+
+// A server and a client in a fresh folder. Both stop when the case ends; the folder goes too
+// unless the case did not reach `passed()` (then its logs say why).
+export async function startBoth(t) {
+  let passed = false;
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-e2e-'));
+  const server = new GameServer({ data: path.join(work, 'server') });
+  await server.start();
+  const client = new Client({ binary: clientBinary(), server, configDir: path.join(work, 'client') });
+  await client.start();
+  t.after(async () => {
+    await client.quit().catch(() => {});
+    await server.stop();
+    if (passed) fs.rmSync(work, { recursive: true, force: true });
+    else console.log(`# logs kept in ${work}`);
+  });
+  return { work, server, client, passed: () => { passed = true; } };
+}
+
+export async function noLoader(client, seconds = 30) {
+  await waitFor('the loader to go', async () => !(await client.isShown('loader')), { seconds });
+}
+
+export async function messageText(client) {
+  return (await client.get('messagePopupPanel/txtMessage')).text;
+}
+
+// From the first start to the lobby: language, sign-up, login. Gives the account.
+export async function signUpAndLogIn(client) {
+  await client.waitShown('LanguageSelectionPanel', 60);
+  await client.tapWhenReady('LanguageSelectionPanel/btnSetEnglishLanguage');
+  await client.waitShown('LoginPanel');
+  await client.tapWhenReady('LoginPanel/btnUserLogin');
+  await client.waitShown('ManualLoginPanel');
+  await client.tapWhenReady('ManualLoginPanel/btnSignUpNavigation');
+  await client.waitShown('SignupPanel');
+
+  const suffix = `${process.pid.toString(36)}${Date.now().toString(36).slice(-4)}`;
+  const account = { name: 'Ravi Test', user: `ravi${suffix}`, email: `ravi${suffix}@example.com`, password: 'secret123' };
+  await client.type('SignupPanel/inptName', account.name);
+  await client.type('SignupPanel/inptUserName', account.user);
+  await client.type('SignupPanel/inptEmailOrPhone', account.email);
+  await client.type('SignupPanel/inptPassword', account.password);
+  await client.tapWhenReady('SignupPanel/toggleButton');
+  await client.tapWhenReady('SignupPanel/btnSignup');
+  await client.waitShown('messagePopupPanel');
+  assert.ok(await client.isShown('ManualLoginPanel'), 'a successful sign-up leads to the login form');
+  await client.tap('messagePopupPanel/btnOK');
+  await client.waitHidden('messagePopupPanel');
+
+  await client.type('ManualLoginPanel/inptUserName', account.user);
+  await client.type('ManualLoginPanel/inptPassword', account.password);
+  await client.tapWhenReady('ManualLoginPanel/btnLogin');
+  await client.waitShown('LobbyPanel');
+  await noLoader(client);
+  assert.ok(!(await client.isShown('ManualLoginPanel')), 'the login form is gone once the lobby shows');
+  return account;
+}
+
+// From the lobby to a seat at a table of bots.
+export async function quickPlay(client) {
+  const from = (await client.log()).length;
+  await client.tapWhenReady('LobbyPanel/btnQuickPlay');
+  await client.waitShown('GamePanel');
+  await noLoader(client);
+  assert.ok(!(await client.isShown('LobbyPanel')), 'the lobby hides when the table shows');
+  const lines = await client.log(from);
+  assert.ok(lines.some((line) => /LobbyAction/.test(line)), 'the table is asked for with "LobbyAction"');
+  assert.ok(lines.some((line) => /JoinRoom/.test(line)), 'the seat is taken with "JoinRoom"');
+}
+
+// Log lines that name a pushed event or a request, from line `from` on.
+export async function linesWith(client, pattern, from = 0) {
+  return (await client.log(from)).filter((line) => pattern.test(line));
+}
+
+// The own "see cards" button of the table's layout (five or seven seats).
+export async function seeCardsButton(client) {
+  const seven = (await client.count('PlayerPanel/btnSitHere')) === 7;
+  return seven ? 'GamePanel/btnSeeCardsUsedInPlayer7' : 'GamePanel/btnSeeCardsUsedInPlayer5';
+}
