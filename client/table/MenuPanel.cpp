@@ -1,0 +1,89 @@
+#include "MenuPanel.h"
+
+#include "GamePanel.h"
+
+#include "app/UIManager.h"
+
+namespace {
+
+GamePanel* Table()
+{
+    const UIManager* ui = UIManager::Instance();
+    return ui ? ui->GetPanelAs<GamePanel>(QStringLiteral("gamePanel")) : nullptr;
+}
+
+} // namespace
+
+MenuPanel::MenuPanel(QObject* parent)
+    : Panel(parent)
+{
+    btnBackToLobby = MakeButton(QStringLiteral("btnBackToLobby"));
+    btnStandUp = MakeButton(QStringLiteral("btnStandUp"));
+    btnStandUpInNextRound = MakeButton(QStringLiteral("btnStandUpInNextRound"));
+    btnTableHelp = MakeButton(QStringLiteral("btnTableHelp"));
+    btnClose = MakeButton(QStringLiteral("btnClose"));
+
+    btnBackToLobby->setLabel(QStringLiteral("Back to Lobby"));
+    btnStandUp->setLabel(QStringLiteral("Stand Up"));
+    btnStandUpInNextRound->setLabel(QStringLiteral("Stand Up in Next Round"));
+    btnTableHelp->setLabel(QStringLiteral("How to Play"));
+    btnStandUp->setVisible(false);
+
+    btnBackToLobby->OnTap(this, &MenuPanel::OnBackToLobbyButtonTap);
+    btnStandUp->OnTap(this, &MenuPanel::OnStandUpButtonTap);
+    btnStandUpInNextRound->OnTap(this, &MenuPanel::OnStandUpInNextRoundButtonTap);
+    btnTableHelp->OnTap(this, &MenuPanel::OnTableHelpButtonTap);
+    btnClose->OnTap(this, &MenuPanel::OnCloseButtonTap);
+    AttachToTable();
+}
+
+void MenuPanel::AttachToTable()
+{
+    GamePanel* table = Table();
+    if (!table)
+        return;
+    auto follow = [this, table] {
+        btnStandUp->setVisible(table->btnStandUp->visible());
+        // A new seat can ask again.
+        if (!table->btnStandUp->visible())
+            btnStandUpInNextRound->setInteractable(true);
+    };
+    connect(table->btnStandUp, &WidgetState::visibleChanged, this, follow, Qt::UniqueConnection);
+    connect(table, &GamePanel::standUpInNextRoundAccepted, this, [this] {
+        btnStandUpInNextRound->setInteractable(false);
+        MyExtension::Close(this);
+    }, Qt::UniqueConnection);
+    follow();
+}
+
+void MenuPanel::OnBackToLobbyButtonTap()
+{
+    MyExtension::Close(this);
+    if (GamePanel* table = Table())
+        table->OnBackToLobbyButtonTap();
+}
+
+void MenuPanel::OnStandUpButtonTap()
+{
+    MyExtension::Close(this);
+    if (GamePanel* table = Table())
+        table->OnStandUpButtonTap();
+}
+
+void MenuPanel::OnStandUpInNextRoundButtonTap()
+{
+    if (GamePanel* table = Table())
+        table->OnStandUpInNextRoundButtonTap();
+}
+
+void MenuPanel::OnTableHelpButtonTap()
+{
+    if (const UIManager* ui = UIManager::Instance())
+        MyExtension::Open(ui->GetPanel(QStringLiteral("tableHelpPanel")));
+    MyExtension::Close(this);
+}
+
+void MenuPanel::OnCloseButtonTap()
+{
+    MyExtension::Close(this);
+}
