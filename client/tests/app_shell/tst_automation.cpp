@@ -20,6 +20,8 @@ private slots:
     void cleanupTestCase();
 
     void listsPanelsAndDrivesADialog();
+    void longPressHoldsThenReleases();
+    void typesIntoAnInput();
     void refusesBadCommands_data();
     void refusesBadCommands();
     void readsTheLog();
@@ -54,11 +56,11 @@ void TestAutomation::initTestCase()
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A server address nobody answers on: the client stays at its first screens.
+    // A staging start: the client waits on the server choice and makes no connection.
     m_app.start(binary, {QStringLiteral("--automation-port"), QString::number(port), QStringLiteral("--config-dir"),
                          m_dir.path(), QStringLiteral("--server"), QStringLiteral("local"), QStringLiteral("--base-url"),
                          QStringLiteral("http://127.0.0.1:9"), QStringLiteral("--geo-url"),
-                         QStringLiteral("http://127.0.0.1:9/json")});
+                         QStringLiteral("http://127.0.0.1:9/json"), QStringLiteral("--staging-build")});
     QVERIFY(m_app.waitForStarted(30000));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -96,12 +98,14 @@ void TestAutomation::listsPanelsAndDrivesADialog()
     Json answer = Send({{"cmd", "panels"}});
     QVERIFY(answer["ok"].get<bool>());
     QVERIFY(answer["shown"].is_array());
+    const size_t shownAtStart = answer["shown"].size();
 
     answer = Send({{"cmd", "invoke"}, {"target", "UIManager"}, {"method", "DisplayMessagePanel"},
                    {"args", {"Table is full <b>now</b>"}}});
     QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
 
     answer = Send({{"cmd", "panels"}});
+    QCOMPARE(answer["shown"].size(), shownAtStart + 1);
     QCOMPARE(answer["shown"].back().get<std::string>(), std::string("messagePopupPanel"));
 
     answer = Send({{"cmd", "get"}, {"path", "messagePopupPanel/txtMessage"}});
@@ -132,6 +136,33 @@ void TestAutomation::listsPanelsAndDrivesADialog()
     QImage picture;
     QVERIFY(picture.load(file, "PNG"));
     QCOMPARE(picture.size(), QSize(1280, 720));
+}
+
+void TestAutomation::longPressHoldsThenReleases()
+{
+    Json answer = Send({{"cmd", "invoke"}, {"target", "UIManager"}, {"method", "DisplayMessagePanel"}, {"args", {"Hold me"}}});
+    QVERIFY(answer["ok"].get<bool>());
+    answer = Send({{"cmd", "longpress"}, {"path", "messagePopupPanel/btnOK"}, {"seconds", 0.3}});
+    QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
+    // The release ends the press as a tap: the dialog is gone.
+    answer = Send({{"cmd", "get"}, {"path", "messagePopupPanel/txtMessage"}});
+    QVERIFY(!answer["visible"].get<bool>());
+}
+
+void TestAutomation::typesIntoAnInput()
+{
+    Json answer = Send({{"cmd", "invoke"}, {"target", "LoginPanel"}, {"method", "OnUserLoginButtonTap"}, {"args", Json::array()}});
+    if (!answer["ok"].get<bool>())
+        QSKIP("no login panel in this build");
+    answer = Send({{"cmd", "type"}, {"path", "ManualLoginPanel/inptUserName"}, {"text", "player_<one>"}});
+    QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
+    answer = Send({{"cmd", "get"}, {"path", "ManualLoginPanel/inptUserName"}});
+    QCOMPARE(answer["text"].get<std::string>(), std::string("player_<one>"));
+    // Typing replaces what was there.
+    Send({{"cmd", "type"}, {"path", "ManualLoginPanel/inptUserName"}, {"text", "second"}});
+    QCOMPARE(Send({{"cmd", "get"}, {"path", "ManualLoginPanel/inptUserName"}})["text"].get<std::string>(), std::string("second"));
+    Send({{"cmd", "type"}, {"path", "ManualLoginPanel/inptUserName"}, {"text", ""}});
+    QCOMPARE(Send({{"cmd", "get"}, {"path", "ManualLoginPanel/inptUserName"}})["text"].get<std::string>(), std::string());
 }
 
 void TestAutomation::refusesBadCommands_data()
