@@ -127,17 +127,39 @@ async function main() {
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await picture('round-result');
 
+  await leaveTable();
+  say('left the table; back in the lobby');
+
+  // A private table of seven seats, filled with bots: the own cards seen, the boots in the pot.
+  await client.tapWhenReady('LobbyPanel/btnCreatePrivateTable');
+  await client.waitShown('CreatePrivateTable');
+  await client.tapWhenReady('CreatePrivateTable/toggleNoOfPlayer7');
+  await picture('private-table-choice');
+  await client.tapWhenReady('CreatePrivateTable/btnCreateTable');
+  await client.waitShown('GamePanel', 30);
+  await waitFor('the table to settle', async () => !(await client.isShown('loader')), { seconds: 30 });
+  const privateSeats = await client.count('PlayerPanel/btnSitHere');
+  say(`private table of ${privateSeats} seats created`);
+  const privateFrom = (await client.log()).length;
+  await client.waitLog(/OnPlayerDeck/, { from: privateFrom, seconds: 90 });
+  await client.tapWhenReady(privateSeats === 7 ? 'GamePanel/btnSeeCardsUsedInPlayer7' : 'GamePanel/btnSeeCardsUsedInPlayer5', { seconds: 20 });
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await picture('seven-seat-table');
+  say('looked at the own cards at the seven-seat table');
+  await leaveTable();
+  say('left the private table; back in the lobby');
+}
+
+async function leaveTable() {
   await client.tapWhenReady('GamePanel/btnBackToLobby');
-  if (await waitFor('a question', async () => (await client.isShown('messagePopupPanel')) || (await client.isShown('LobbyPanel')), { seconds: 10 })) {
-    if (await client.isShown('messagePopupPanel')) {
-      await picture('leave-question');
-      await client.tapWhenReady('messagePopupPanel/btnPositiveAction');
-    }
+  await waitFor('the lobby or a question', async () => (await client.isShown('messagePopupPanel')) || client.isShown('LobbyPanel'), { seconds: 10 });
+  if (await client.isShown('messagePopupPanel')) {
+    await picture('leave-question');
+    await client.tapWhenReady('messagePopupPanel/btnPositiveAction');
   }
   await client.waitShown('LobbyPanel', 30);
   await waitFor('the lobby to settle', async () => !(await client.isShown('loader')), { seconds: 30 });
   await picture('back-in-lobby');
-  say('left the table; back in the lobby');
 }
 
 async function sendChat(text) {

@@ -78,6 +78,10 @@ export class GameServer {
     return port;
   }
 
+  logText() {
+    return fs.readFileSync(this.logFile, 'utf8');
+  }
+
   get url() {
     return `http://127.0.0.1:${this.port}`;
   }

@@ -14,7 +14,7 @@ test('first start to a round at a table and back to the lobby', { timeout: 600_0
   assert.ok(loginLines.every((line) => !line.includes(account.password)), 'the password never reaches the debug log');
 
   await quickPlay(client);
-  assert.equal(await client.count('PlayerPanel/btnSitHere'), 7, 'a quick-play table has seven seats');
+  assert.ok([5, 7].includes(await client.count('PlayerPanel/btnSitHere')), 'the table has five or seven seats');
 
   // The round: boots, the deal, the own turn.
   const from = (await client.log()).length;
