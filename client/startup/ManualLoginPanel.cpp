@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/CredentialStore.h"
+#include "app/DebugLog.h"
 #include "app/SettingsStore.h"
 #include "app/UIManager.h"
 
@@ -72,16 +73,15 @@ void ManualLoginPanel::OnLoginButtonTap()
 
 void ManualLoginPanel::Remember(const QString& username, const QString& password)
 {
+    SettingsStore::Instance()->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 1);
     CredentialStore::Instance()->Remember(username, password, this, [](CredentialStore::Status status) {
-        SettingsStore* settings = SettingsStore::Instance();
-        if (!settings)
-            return;
         if (status == CredentialStore::Status::Ok) {
-            settings->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 1);
+            DebugLog::Write(QStringLiteral("[ManualLoginPanel] the account is remembered"));
             return;
         }
         // Without a protected storage the account is not remembered at all.
-        settings->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 0);
+        if (SettingsStore* settings = SettingsStore::Instance())
+            settings->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 0);
         if (UIManager* ui = UIManager::Instance())
             ui->ShowNotification(CredentialStore::UnavailableNotice);
     });

@@ -146,7 +146,7 @@ private slots:
         QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_2")) == (Json{{"playerId", "p8"}, {"roomId", "r3"}}));
         f.Answer(QStringLiteral("ReconnectGame"), rejoined ? Success(Json{{"roomId", "r3"}}) : Fail(QStringLiteral("gone")),
                  QStringLiteral("/game_2"));
-        QCOMPARE(f.log.contains(QStringLiteral("show gamePanel")), rejoined);
+        QCOMPARE(f.IsShown(QStringLiteral("gamePanel")), rejoined);
     }
 
     void aRefusedFacebookLoginForgetsIt()

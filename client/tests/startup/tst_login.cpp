@@ -80,7 +80,7 @@ private slots:
         QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
         // The user-login path does not re-join.
         QCOMPARE(f.connection->Get(QStringLiteral("/game_4")), nullptr);
-        QVERIFY(!f.log.contains(QStringLiteral("show gamePanel")));
+        QVERIFY(!f.IsShown(QStringLiteral("gamePanel")));
 
         if (keychain) {
             QTRY_COMPARE_WITH_TIMEOUT(SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsManualLoggedIn), 1, 20000);
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_4")) == (Json{{"playerId", "p7"}, {"roomId", "r9"}}));
         f.Answer(QStringLiteral("ReconnectGame"), rejoined ? Success(JoinResult()) : Fail(QStringLiteral("Gone")),
                  QStringLiteral("/game_4"));
-        QCOMPARE(f.log.contains(QStringLiteral("show gamePanel")), rejoined);
+        QCOMPARE(f.IsShown(QStringLiteral("gamePanel")), rejoined);
         QCOMPARE(f.IsShown(QStringLiteral("lobbyPanel")), !rejoined);
         QVERIFY(!f.messageShown());
         if (rejoined) {
