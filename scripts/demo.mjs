@@ -52,6 +52,10 @@ async function main() {
   say(`client started (automation port ${client.port}), log ${client.logFile}`);
 
   await client.waitShown('LoadingPanel');
+  await waitFor('the loading bar to move', async () => {
+    const bar = await client.get('LoadingPanel/imgLoadingBar');
+    return !bar.ok || bar.fill >= 0.3 || !(await client.isShown('LoadingPanel'));
+  }, { seconds: 30 });
   await picture('loading');
 
   await client.waitShown('LanguageSelectionPanel', 60);
@@ -82,6 +86,7 @@ async function main() {
   await client.waitShown('ManualLoginPanel');
   await client.type('ManualLoginPanel/inptUserName', account.user);
   await client.type('ManualLoginPanel/inptPassword', account.password);
+  await picture('login-form');
   await client.tapWhenReady('ManualLoginPanel/btnLogin');
   await client.waitShown('LobbyPanel', 30);
   await dismissMessage();

@@ -134,8 +134,11 @@ export class Client {
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_QUICK_BACKEND: 'software' },
     });
     fs.closeSync(out);
+    let failure = null;
+    this.process.once('error', (error) => { failure = error; });
     this.exited = new Promise((resolve) => this.process.once('exit', (code, signal) => resolve(code ?? signal)));
     await waitFor('the client\'s automation channel', async () => {
+      if (failure) throw new Error(`cannot run ${this.binary}: ${failure.message}`);
       if (this.process.exitCode !== null) throw new Error(`the client exited (${this.process.exitCode}); see ${this.logFile}`);
       return this.connect().then(() => true, () => false);
     }, { seconds: 60, everyMs: 200 });

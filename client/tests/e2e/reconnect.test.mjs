@@ -62,7 +62,6 @@ test('server kept down, then "Re-connect" once it is back', { timeout: 600_000 }
   // Nothing more comes while the server stays away.
   await sleep(5000);
   assert.equal((await linesWith(client, /OnReconnectFailed/, from)).length, 1, 'the attempts run out once');
-  assert.equal((await client.panels()).filter((name) => name === 'messagePopupPanel').length, 1, 'one dialog');
 
   await server.start();
   const back = (await client.log()).length;

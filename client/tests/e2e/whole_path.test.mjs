@@ -4,6 +4,14 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { linesWith, seeCardsButton, noLoader, quickPlay, signUpAndLogIn, startBoth, waitFor } from './flow.mjs';
 
+// The pot's amount as a number ("1,200" or "2.5 L").
+async function potAmount(client) {
+  const text = (await client.get('GamePanel/txtPotAmount')).text.replace(/,/g, '');
+  const found = /([\d.]+)\s*(L|Cr|K)?/.exec(text);
+  if (!found) return 0;
+  return Number(found[1]) * ({ K: 1e3, L: 1e5, Cr: 1e7 }[found[2]] ?? 1);
+}
+
 test('first start to a round at a table and back to the lobby', { timeout: 600_000 }, async (t) => {
   const { client, passed } = await startBoth(t);
 
@@ -22,19 +30,21 @@ test('first start to a round at a table and back to the lobby', { timeout: 600_0
   await client.tapWhenReady(await seeCardsButton(client), { seconds: 20 });
   await client.waitLog(/SeeMyCard|SeeCard/, { from, seconds: 10 });
 
-  let chaals = 0;
-  await waitFor('the round to finish', async () => {
-    if ((await linesWith(client, /OnGameFinished/, from)).length > 0) return true;
+  // Play until the own chaal has gone out and a round has ended after it.
+  let chaalAt = -1;
+  await waitFor('an own chaal and the end of its round', async () => {
+    if (chaalAt >= 0 && (await linesWith(client, /OnGameFinished/, chaalAt)).length > 0) return true;
     const chaal = await client.get('BetPanel/btnChaal');
-    if (chaal.ok && chaal.visible && chaal.enabled) {
+    if (chaalAt < 0 && chaal.ok && chaal.visible && chaal.enabled) {
+      const pot = await potAmount(client);
+      chaalAt = (await client.log()).length;
       await client.tap('BetPanel/btnChaal');
-      chaals += 1;
-      await client.waitLog(/PlayerAction/, { from, seconds: 10 });
+      const sent = await client.waitLog(/PlayerAction {2}:/, { from: chaalAt, seconds: 10 });
+      assert.match(sent, /"action":"chaal"/, 'the chaal goes out as "PlayerAction"');
+      await waitFor('the chaal to reach the pot', async () => (await potAmount(client)) > pot, { seconds: 15 });
     }
     return false;
-  }, { seconds: 300, everyMs: 300 });
-  const actions = await linesWith(client, /PlayerAction {2}:/, from);
-  assert.equal(actions.length >= chaals, true, 'every chaal went out as "PlayerAction"');
+  }, { seconds: 400, everyMs: 300 });
 
   // A chat line reaches the table.
   await client.tapWhenReady('GamePanel/btnChat');
