@@ -1,6 +1,5 @@
 import QtQuick
 import Velmora
-import QtQuick.Controls
 
 // The busy indicator over the whole screen.
 Item {
@@ -24,7 +23,7 @@ Item {
         border.width: Theme.border
         border.color: Theme.gold
 
-        BusyIndicator {
+        GoldSpinner {
             id: spinner
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top

@@ -1,6 +1,5 @@
 import QtQuick
 import Velmora
-import QtQuick.Controls
 
 // Draws an ImageWidget: its picture, cut to its fill amount (left to right, or bottom to top when
 // `vertical`), a spinner while the picture loads. Without a picture the widget's colour fills the
@@ -46,7 +45,7 @@ Item {
         }
     }
 
-    BusyIndicator {
+    GoldSpinner {
         anchors.centerIn: parent
         width: Math.min(parent.width, parent.height) * 0.6
         height: width
