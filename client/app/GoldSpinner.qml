@@ -11,15 +11,16 @@ Item {
     Repeater {
         model: 12
         Rectangle {
+            id: dot
             required property int index
-            readonly property real angle: index * Math.PI / 6
+            readonly property real angle: dot.index * Math.PI / 6
             width: root.width * 0.14
             height: width
             radius: width / 2
             color: Theme.goldLight
-            opacity: 0.25 + 0.75 * index / 11
-            x: root.width / 2 + Math.cos(angle) * root.width * 0.4 - width / 2
-            y: root.height / 2 + Math.sin(angle) * root.height * 0.4 - height / 2
+            opacity: 0.25 + 0.75 * dot.index / 11
+            x: root.width / 2 + Math.cos(dot.angle) * root.width * 0.4 - dot.width / 2
+            y: root.height / 2 + Math.sin(dot.angle) * root.height * 0.4 - dot.height / 2
         }
     }
 
