@@ -108,6 +108,10 @@ GamePanel::GamePanel(QObject* parent)
     btnSeeCardsUsedInPlayer5->OnTap(this, &GamePanel::OnSeeCardsButtonTap);
     btnSeeCardsUsedInPlayer7->OnTap(this, &GamePanel::OnSeeCardsButtonTap);
 
+    betPanel = new BetPanel(this);
+    preBetPanel = new PreBetPanel(this);
+    sideShowRequestPanel = new SideShowRequestPanel(this);
+
     if (TableManager* table = TableManager::Instance()) {
         auto showDealer = [this](qint32 dealerId) {
             const UIManager* ui = UIManager::Instance();
@@ -152,6 +156,8 @@ void GamePanel::OnHidden()
 {
     SetIsPlayerStandUp(false);
     m_events.Clear();
+    HideBetPanels();
+    sideShowRequestPanel->Hide();
     for (PlayerPanel* slot : std::as_const(playerPanel)) {
         slot->HideButtons();
         slot->teenPattiPlayer->CloseCardContainer();
@@ -193,7 +199,16 @@ void GamePanel::RegisterHandlers()
     on(Events::OnGameReset, &GamePanel::OnGameReset);
     on(Events::OnPlayerAction, &GamePanel::OnPlayerAction);
     m_events.On<LowChips>(socket, Events::OnLowChipsAction, [this](const LowChips& record) { OnLowChipsAction(record); });
-    on(Events::OnGameFinished, &GamePanel::OnGameFinished);
+    m_events.On<GameFinishResponse>(socket, Events::OnGameFinished, [this](const GameFinishResponse& record) {
+        HideBetPanels();
+        const TableManager* table = TableManager::Instance();
+        if (table && !table->IsRoomIdSame(record.roomId)) {
+            DebugLog::Write(QStringLiteral("[Event] OnGameFinished dropped: room ") + record.roomId
+                            + QStringLiteral(" is not the current table"));
+            return;
+        }
+        OnGameFinished(record);
+    });
     // Only logged (every event received is written to the debug log).
     m_events.On(socket, Events::OnPlayerIsWinLoseUpdate, [] {});
     on(Events::OnSideShowRequest, &GamePanel::OnSideShowRequest);
@@ -722,8 +737,15 @@ void GamePanel::SetPlayerActionNotification(const QString& text)
 // The flights of chips, cards and gifts, the bet and pre-bet panels, the side-show request panel
 // and the chat history join these handlers with the panels that draw them.
 
+void GamePanel::HideBetPanels()
+{
+    betPanel->Hide();
+    preBetPanel->Hide();
+}
+
 void GamePanel::OnGameStartWait(const GameStartWaitResponse& record)
 {
+    HideBetPanels();
     SetNotificationMessage(record.timer == 0 ? QString()
                                              : QStringLiteral("Game will start in\n") + QString::number(record.timer));
 }
@@ -777,6 +799,59 @@ void GamePanel::OnTurnPlayer(const TurnPlayerResponse& record)
         else if (seat->imgPlayerTurnTimer->visible())
             seat->StopTurnTimerAnimation();
     }
+
+    const QString own = OwnPlayerId();
+    const TurnPlayerResponse::SideShow& sideShow = record.sideshow;
+    if (!own.isEmpty() && record.playerId == own && sideShow.toPlayerId.isEmpty()) {
+        betPanel->Show();
+        betPanel->btnShow->setVisible(false);
+        betPanel->btnSideShow->setVisible(false);
+        if (record.enableShowButton)
+            betPanel->btnShow->setVisible(true);
+        else if (record.enableSideShowButton)
+            betPanel->btnSideShow->setVisible(true);
+        betPanel->btnBlind->setVisible(record.enableBlindButton);
+        betPanel->btnChaal->setVisible(!record.enableBlindButton && record.enableChaalButton);
+        if (record.minChaal != betPanel->MinChaal() || record.maxChaal != betPanel->MaxChaal())
+            betPanel->SetMinMaxChaalValue(record.minChaal, record.maxChaal, record.noChaalLimit);
+    } else {
+        betPanel->Hide();
+    }
+
+    if (!sideShow.toPlayerId.isEmpty()) {
+        betPanel->Hide();
+        const TeenPattiPlayer* from = GetTeenPattiPlayerObject(sideShow.fromPlayerId);
+        const TeenPattiPlayer* to = GetTeenPattiPlayerObject(sideShow.toPlayerId);
+        if (from) {
+            sideShowRequestPanel->OpenSideShowRequestPanel(from->PlayerName(), to ? to->PlayerName() : QString(),
+                                                           sideShow.fromPlayerId, sideShow.toPlayerId, record.timer);
+        }
+        if (!sideShowRequestPanel->IsSideShow()) {
+            sideShowRequestPanel->SetIsSideShow(true);
+            if (sideShow.fromPlayerId == own) {
+                if (to)
+                    SetPlayerActionNotification(QStringLiteral("You have send sideshow request to ") + to->PlayerName());
+            } else if (from) {
+                SetPlayerActionNotification(from->PlayerName() + QStringLiteral(" has send sideshow request to ")
+                                            + (to ? to->PlayerName() : QString()));
+            }
+        }
+    } else {
+        sideShowRequestPanel->Hide();
+        sideShowRequestPanel->SetIsSideShow(false);
+    }
+
+    preBetPanel->Hide();
+    if (record.playerId != own && sideShow.toPlayerId != own && sideShow.fromPlayerId != own) {
+        for (const TurnPlayerResponse::PreBet& entry : record.defaultButtons) {
+            if (entry.playerId != own)
+                continue;
+            preBetPanel->SetPreBetPack(entry.isPack);
+            preBetPanel->SetPreBetBlind(entry.isBlind);
+            preBetPanel->SetPreBetChaal(entry.isChaal);
+            preBetPanel->Show();
+        }
+    }
 }
 
 void GamePanel::OnCardSeen(const CardSeenResponse& record)
@@ -791,6 +866,7 @@ void GamePanel::OnPlayerLeft(const PlayerLeftResponse& record)
         return;
     btnChat->setVisible(false);
     btnTip->setVisible(false);
+    HideBetPanels();
     isOwnPlayerSeated = false;
     btnDealer->setInteractable(false);
     TurnEmptySlots(false);
@@ -807,6 +883,8 @@ void GamePanel::OnGameReset(const GameResetResponse&)
     SetNotificationMessage({});
     SetHukumCard({});
     btnSeeCards->setVisible(false);
+    sideShowRequestPanel->Hide();
+    HideBetPanels();
 }
 
 void GamePanel::OnPlayerAction(const PlayerActionResponse& record)
@@ -878,8 +956,27 @@ void GamePanel::OnGameFinished(const GameFinishResponse& record)
 
 void GamePanel::OnSideShowRequest(const SideShowRequestResponse& record)
 {
-    DebugLog::Write(QStringLiteral("[GamePanel] side show request from ") + record.fromPlayerId
-                    + QStringLiteral(" to ") + record.toPlayerId);
+    const QString own = OwnPlayerId();
+    const TeenPattiPlayer* from = GetTeenPattiPlayerObject(record.fromPlayerId);
+    const TeenPattiPlayer* to = GetTeenPattiPlayerObject(record.toPlayerId);
+    if (!own.isEmpty() && record.toPlayerId == own) {
+        UIManager* ui = UIManager::Instance();
+        if (!ui || !from)
+            return;
+        auto answer = [requester = record.fromPlayerId, asked = record.toPlayerId](bool accept) {
+            if (APIManager* api = APIManager::Instance())
+                api->SideShowResponse(requester, asked, accept);
+        };
+        ui->DisplayConfirmationPanel(QStringLiteral("Side show request from ") + from->PlayerName(),
+                                     QStringLiteral("Accept"), QStringLiteral("Denied"),
+                                     [answer] { answer(true); }, [answer] { answer(false); });
+    } else if (!own.isEmpty() && record.fromPlayerId == own) {
+        if (to)
+            SetPlayerActionNotification(QStringLiteral("You have send sideshow request to ") + to->PlayerName());
+    } else if (from && to) {
+        SetNotificationMessage(from->PlayerName() + QStringLiteral(" has send sideshow request to ")
+                               + to->PlayerName());
+    }
 }
 
 void GamePanel::OnTipToDealer(const TipToDealerResponse& record)
@@ -898,6 +995,7 @@ void GamePanel::OnRevertChips(const RevertChipsResponse& record)
         seat->SetPlayerChips(record.playerChips);
     }
     SetPotAmount(0);
+    HideBetPanels();
 }
 
 void GamePanel::OnOpenCards(const OpenCardsResponse& record)
@@ -925,10 +1023,11 @@ void GamePanel::OnSideShowPlayerPack(const SideShowPlayerPackResponse& record)
         loser->PlayerPacked();
     if (winner && record.sideShowWinnerId != OwnPlayerId())
         winner->OpenClosedCards();
-    SetPlayerActionNotification((winner ? winner->PlayerName() : QString())
-                                + QStringLiteral(" won side show request against ")
-                                + (loser ? loser->PlayerName() : QString()));
+    if (winner && loser)
+        SetPlayerActionNotification(winner->PlayerName() + QStringLiteral(" won side show request against ")
+                                    + loser->PlayerName());
     SetNotificationMessage({});
+    sideShowRequestPanel->Hide();
 }
 
 void GamePanel::OnSideShowWinnerCards(const SideShowWinnerCardsResponse& record)
@@ -943,6 +1042,7 @@ void GamePanel::OnSideShowWinnerCards(const SideShowWinnerCardsResponse& record)
 void GamePanel::OnPotLimitReached(const PotLimitReachedResponse&)
 {
     SetPlayerActionNotification(QStringLiteral("Pot limit reached"));
+    HideBetPanels();
 }
 
 void GamePanel::OnAllCardSeen(const AllCardSeenResponse& record)
@@ -963,10 +1063,11 @@ void GamePanel::OnAllCardSeen(const AllCardSeenResponse& record)
 
 void GamePanel::OnSideShowActionNotification(const SideShowActionNotificationResponse& record)
 {
-    if (!GetTeenPattiPlayerObject(record.toPlayerId))
-        return;
+    sideShowRequestPanel->Hide();
     const TeenPattiPlayer* answering = GetTeenPattiPlayerObject(record.formPlayerId);
-    const QString name = answering ? answering->PlayerName() : QString();
+    if (!GetTeenPattiPlayerObject(record.toPlayerId) || !answering)
+        return;
+    const QString name = answering->PlayerName();
     if (record.isTimeOut && !record.action)
         SetPlayerActionNotification(name + QStringLiteral(" has not accepted the side show request"));
     else
@@ -984,6 +1085,7 @@ void GamePanel::OnSideShowWinner(const SideShowWinnerResponse& record)
                                     + loser->PlayerName());
         SetNotificationMessage({});
     }
+    sideShowRequestPanel->Hide();
 }
 
 void GamePanel::OnGroupChat(const GroupChatResponse& record)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "BetPanel.h"
 #include "PlayerPanel.h"
+#include "PreBetPanel.h"
+#include "SideShowRequestPanel.h"
 #include "TeenPattiPlayer.h"
 
 #include "app/Clock.h"
@@ -58,6 +61,9 @@ class GamePanel : public Panel
     Q_PROPERTY(NodeWidget* transformTableCardDeck MEMBER transformTableCardDeck CONSTANT)
     Q_PROPERTY(NodeWidget* transformTablePotAmount MEMBER transformTablePotAmount CONSTANT)
     Q_PROPERTY(NodeWidget* transformDealerTipBox MEMBER transformDealerTipBox CONSTANT)
+    Q_PROPERTY(BetPanel* betPanel MEMBER betPanel CONSTANT)
+    Q_PROPERTY(PreBetPanel* preBetPanel MEMBER preBetPanel CONSTANT)
+    Q_PROPERTY(SideShowRequestPanel* sideShowRequestPanel MEMBER sideShowRequestPanel CONSTANT)
 public:
     static constexpr int kRotationSize = 7;
 
@@ -96,6 +102,11 @@ public:
     NodeWidget* transformTableCardDeck;
     NodeWidget* transformTablePotAmount;
     NodeWidget* transformDealerTipBox;
+
+    // --- Sub-panels ---------------------------------------------------------------------------
+    BetPanel* betPanel;
+    PreBetPanel* preBetPanel;
+    SideShowRequestPanel* sideShowRequestPanel;
 
     // --- Seats --------------------------------------------------------------------------------
     QList<PlayerPanel*> playerPanelFor5;
@@ -218,6 +229,8 @@ private:
     void OnEnableSeenButton(const EnableSeenButtonResponse& record);
     void OnPlayerCards(const PlayerCardsResponse& record);
     void OnChipsDiamondsUpdate(const ::OnPlayerChipsDiamondsUpdate& record);
+    // The own bet and pre-bet panels go away whenever the round stops waiting for the own choice.
+    void HideBetPanels();
 
     bool _isPlayerStandUp = false;
     qint64 _potAmount = 0;

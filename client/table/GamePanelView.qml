@@ -49,6 +49,12 @@ Item {
 
     TableButtonsView { panel: root.panel }
 
+    SideShowRequestPanelView { panel: root.panel.sideShowRequestPanel }
+
+    PreBetPanelView { panel: root.panel.preBetPanel }
+
+    BetPanelView { panel: root.panel.betPanel }
+
     Repeater {
         model: root.panel.playerPanel
         ChatBubbleView {
