@@ -48,7 +48,10 @@ export function openDatabase(dataDir) {
   if (dataDir) fs.mkdirSync(dataDir, { recursive: true });
   const db = new Database(file);
   db.pragma('journal_mode = WAL');
-  db.pragma('synchronous = FULL');
+  // In WAL mode NORMAL keeps every committed change through a crash or kill of the server
+  // process; only a crash of the machine itself may lose the last commits. FULL would fsync on
+  // every bet, which stalls the tables behind the disk.
+  db.pragma('synchronous = NORMAL');
   db.pragma('foreign_keys = ON');
   db.exec(schema);
   return db;
