@@ -1,4 +1,3 @@
-import QtQuick
 import Velmora
 
 // A button whose label is a text widget of its panel (a localised text).
