@@ -53,7 +53,7 @@ public:
 #endif
     }
 
-    // The picture providers of the views.
+    // What the views need of the engine: the module's import path and the picture providers.
     void RegisterWithEngine(QQmlEngine& engine);
     // The start of the app (the panel manager's start-up steps).
     void Start();
