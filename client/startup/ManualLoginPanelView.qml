@@ -11,7 +11,7 @@ Item {
     StartupDialog {
         title: "User Login"
         closeButton: root.panel.btnClose
-        cardHeight: 820
+        cardHeight: 700
 
         UiInput { widget: root.panel.inptUserName; width: 860 }
         UiInput { widget: root.panel.inptPassword; width: 860 }
