@@ -1,12 +1,17 @@
 #include "GamePanel.h"
 
+#include "ChangeDealerPanel.h"
+#include "ChatPanel.h"
+#include "GiftStorePanel.h"
 #include "PlayerPanel.h"
+#include "TableInfoPanel.h"
 #include "TableLayout.h"
 #include "TeenPattiPlayer.h"
 
 #include "app/Clock.h"
 #include "app/Constants.h"
 #include "app/DebugLog.h"
+#include "app/SharingManager.h"
 #include "app/SoundManager.h"
 #include "app/TableManager.h"
 #include "app/UIManager.h"
@@ -24,6 +29,31 @@ QString OwnPlayerId()
 {
     const UserManager* user = UserManager::Instance();
     return user ? user->PlayerId() : QString();
+}
+
+// The table's own pop-ups, closed whenever the table is cleared or hidden.
+const QStringList& SubPanels()
+{
+    static const QStringList names = {QStringLiteral("giftStorePanel"),  QStringLiteral("changeDealerPanel"),
+                                      QStringLiteral("chatPanel"),       QStringLiteral("tableInfoPanel"),
+                                      QStringLiteral("gameSettingPanel"), QStringLiteral("menuPanel"),
+                                      QStringLiteral("tableHelpPanel")};
+    return names;
+}
+
+void CloseSubPanels()
+{
+    if (const UIManager* ui = UIManager::Instance()) {
+        for (const QString& name : SubPanels())
+            MyExtension::Close(ui->GetPanel(name));
+    }
+}
+
+template <typename T>
+T* SubPanel(const QString& name)
+{
+    const UIManager* ui = UIManager::Instance();
+    return ui ? ui->GetPanelAs<T>(name) : nullptr;
 }
 
 } // namespace
@@ -112,17 +142,6 @@ GamePanel::GamePanel(QObject* parent)
     preBetPanel = new PreBetPanel(this);
     sideShowRequestPanel = new SideShowRequestPanel(this);
 
-    if (TableManager* table = TableManager::Instance()) {
-        auto showDealer = [this](qint32 dealerId) {
-            const UIManager* ui = UIManager::Instance();
-            if (!ui || ui->dealerStoreDataList.isEmpty())
-                return;
-            const QList<DealerStoreData>& dealers = ui->dealerStoreDataList;
-            SetDealerSprite(dealers.at(dealerId >= 0 && dealerId < dealers.size() ? dealerId : 0).sprite);
-        };
-        connect(table, &TableManager::dealerIdChanged, this, showDealer);
-        showDealer(table->DealerId());
-    }
     if (APIManager* api = APIManager::Instance()) {
         connect(api, &APIManager::reconnectGameRequested, this, [this] {
             if (IsShown())
@@ -163,9 +182,7 @@ void GamePanel::OnHidden()
         slot->teenPattiPlayer->CloseCardContainer();
         slot->teenPattiPlayer->Hide();
     }
-    if (const UIManager* ui = UIManager::Instance()) {
-        MyExtension::Close(ui->GetPanel(QStringLiteral("giftStorePanel")));
-    }
+    CloseSubPanels();
     if (m_rejoinWaiting) {
         m_rejoinWaiting = false;
         if (UIManager* ui = UIManager::Instance())
@@ -262,8 +279,9 @@ void GamePanel::ClearAllGameData()
         slot->SetShown(true);
 
     // 2. The sub-panels of the table.
-    if (const UIManager* ui = UIManager::Instance())
-        MyExtension::Close(ui->GetPanel(QStringLiteral("giftStorePanel")));
+    CloseSubPanels();
+    if (ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel")))
+        chat->ResetData();
 
     // 3. Buttons and displays.
     btnStandUp->setVisible(false);
@@ -305,6 +323,8 @@ void GamePanel::SetTableInfo()
         return;
     SetTableNumberString(table->TableNumberString());
     SetTableGameLogo(table->TableLogo());
+    if (TableInfoPanel* info = SubPanel<TableInfoPanel>(QStringLiteral("tableInfoPanel")))
+        info->FillFromTable();
 }
 
 // --- Rotation and seats ------------------------------------------------------------------------
@@ -601,6 +621,7 @@ void GamePanel::SetIsPlayerStandUp(bool value)
     if (value) {
         if (const UIManager* ui = UIManager::Instance()) {
             MyExtension::Close(ui->GetPanel(QStringLiteral("giftStorePanel")));
+            MyExtension::Close(ui->GetPanel(QStringLiteral("chatPanel")));
             MyExtension::Close(ui->GetPanel(QStringLiteral("otherPlayerProfile")));
         }
     }
@@ -626,13 +647,34 @@ void GamePanel::ShowFeatureNotAvailable()
 void GamePanel::OnBuddiesButtonTap() { OpenPanelOrNotice(QStringLiteral("buddiesPanel")); }
 void GamePanel::OnLeaderboardButtonTap() { OpenPanelOrNotice(QStringLiteral("leaderboardPanel")); }
 void GamePanel::OnNotificationButtonTap() { OpenPanelOrNotice(QStringLiteral("notificationPanel")); }
-void GamePanel::OnInfoButtonTap() { ShowFeatureNotAvailable(); }
-void GamePanel::OnSettingsButtonTap() { ShowFeatureNotAvailable(); }
-void GamePanel::OnMenuButtonTap() { ShowFeatureNotAvailable(); }
-void GamePanel::OnChatButtonTap() { ShowFeatureNotAvailable(); }
-void GamePanel::OnCameraButtonTap() { ShowFeatureNotAvailable(); }
-void GamePanel::OnDealerButtonTap() { ShowFeatureNotAvailable(); }
-void GamePanel::OnTipButtonTap() { ShowFeatureNotAvailable(); }
+void GamePanel::OnInfoButtonTap() { OpenPanelOrNotice(QStringLiteral("tableInfoPanel")); }
+void GamePanel::OnSettingsButtonTap() { OpenPanelOrNotice(QStringLiteral("gameSettingPanel")); }
+void GamePanel::OnMenuButtonTap() { OpenPanelOrNotice(QStringLiteral("menuPanel")); }
+void GamePanel::OnDealerButtonTap() { OpenPanelOrNotice(QStringLiteral("changeDealerPanel")); }
+
+void GamePanel::OnChatButtonTap()
+{
+    if (ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel")))
+        chat->OpenGroupChatPanel();
+    else
+        ShowFeatureNotAvailable();
+}
+
+void GamePanel::OnCameraButtonTap()
+{
+    if (SharingManager* sharing = SharingManager::Instance())
+        sharing->TakeScreenShotAndShare();
+    else
+        ShowFeatureNotAvailable();
+}
+
+void GamePanel::OnTipButtonTap()
+{
+    if (ChangeDealerPanel* dealer = SubPanel<ChangeDealerPanel>(QStringLiteral("changeDealerPanel")))
+        dealer->TipFromTable();
+    else
+        ShowFeatureNotAvailable();
+}
 
 void GamePanel::OnSeeCardsButtonTap()
 {
@@ -981,8 +1023,12 @@ void GamePanel::OnSideShowRequest(const SideShowRequestResponse& record)
 
 void GamePanel::OnTipToDealer(const TipToDealerResponse& record)
 {
-    if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId))
-        seat->SetPlayerChips(record.playerChips);
+    TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId);
+    if (!seat)
+        return;
+    seat->SetPlayerChips(record.playerChips);
+    if (ChangeDealerPanel* dealer = SubPanel<ChangeDealerPanel>(QStringLiteral("changeDealerPanel")))
+        dealer->FlyTip(seat, record.tipAmount);
 }
 
 void GamePanel::OnRevertChips(const RevertChipsResponse& record)
@@ -1092,6 +1138,8 @@ void GamePanel::OnGroupChat(const GroupChatResponse& record)
 {
     if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId))
         seat->GroupChatMessage(record.message);
+    if (ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel")))
+        chat->ReceiveGroupChat(record);
 }
 
 void GamePanel::OnPrivateChat(const PrivateChatResponse& record)
@@ -1101,6 +1149,8 @@ void GamePanel::OnPrivateChat(const PrivateChatResponse& record)
         return;
     if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.fromPlayerId))
         seat->PrivateChatMessage(record.message);
+    if (ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel")))
+        chat->ReceivePrivateChat(record);
 }
 
 void GamePanel::OnChangeDealer(const ChangeDealerResponse& record)
@@ -1117,9 +1167,13 @@ void GamePanel::OnPlayerSuspended(const PlayerSuspendedResponse&) {}
 
 void GamePanel::OnGiftSend(const GiftSendResponse& record)
 {
-    if (TeenPattiPlayer* giver = GetTeenPattiPlayerObject(record.fromPlayerId))
+    TeenPattiPlayer* giver = GetTeenPattiPlayerObject(record.fromPlayerId);
+    if (giver)
         giver->SetPlayerChips(record.fromPlayerChips);
-    if (TeenPattiPlayer* receiver = GetTeenPattiPlayerObject(record.toPlayerId)) {
+    TeenPattiPlayer* receiver = GetTeenPattiPlayerObject(record.toPlayerId);
+    if (GiftStorePanel* store = SubPanel<GiftStorePanel>(QStringLiteral("giftStorePanel")))
+        store->FlyGift(giver, receiver, record.giftId);
+    if (receiver) {
         if (const UIManager* ui = UIManager::Instance())
             receiver->SetGift(ui->GetGiftSprite(record.giftId));
     }
@@ -1127,11 +1181,16 @@ void GamePanel::OnGiftSend(const GiftSendResponse& record)
 
 void GamePanel::OnGiftSendToAll(const GiftSendToAllResponse& record)
 {
-    if (TeenPattiPlayer* giver = GetTeenPattiPlayerObject(record.fromPlayerId))
+    TeenPattiPlayer* giver = GetTeenPattiPlayerObject(record.fromPlayerId);
+    if (giver)
         giver->SetPlayerChips(record.fromPlayerChips);
     const UIManager* ui = UIManager::Instance();
+    GiftStorePanel* store = SubPanel<GiftStorePanel>(QStringLiteral("giftStorePanel"));
     for (const QString& id : record.toPlayerId) {
-        if (TeenPattiPlayer* receiver = GetTeenPattiPlayerObject(id); receiver && ui)
+        TeenPattiPlayer* receiver = GetTeenPattiPlayerObject(id);
+        if (store)
+            store->FlyGift(giver, receiver, record.giftId);
+        if (receiver && ui)
             receiver->SetGift(ui->GetGiftSprite(record.giftId));
     }
 }

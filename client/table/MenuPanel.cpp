@@ -48,11 +48,11 @@ void MenuPanel::AttachToTable()
         if (!table->btnStandUp->visible())
             btnStandUpInNextRound->setInteractable(true);
     };
-    connect(table->btnStandUp, &WidgetState::visibleChanged, this, follow, Qt::UniqueConnection);
+    connect(table->btnStandUp, &WidgetState::visibleChanged, this, follow);
     connect(table, &GamePanel::standUpInNextRoundAccepted, this, [this] {
         btnStandUpInNextRound->setInteractable(false);
         MyExtension::Close(this);
-    }, Qt::UniqueConnection);
+    });
     follow();
 }
 

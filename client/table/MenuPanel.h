@@ -26,13 +26,14 @@ public:
     ButtonWidget* btnTableHelp;
     ButtonWidget* btnClose;
 
-    // Follows the table: the menu's stand-up shows with the table's, and stand-up-in-next-round
-    // stays non-interactable once the server accepted it.
-    void AttachToTable();
-
     Q_INVOKABLE void OnBackToLobbyButtonTap();
     Q_INVOKABLE void OnStandUpButtonTap();
     Q_INVOKABLE void OnStandUpInNextRoundButtonTap();
     Q_INVOKABLE void OnTableHelpButtonTap();
     Q_INVOKABLE void OnCloseButtonTap();
+
+private:
+    // Follows the table: the menu's stand-up shows with the table's, and stand-up-in-next-round
+    // stays non-interactable once the server accepted it.
+    void AttachToTable();
 };

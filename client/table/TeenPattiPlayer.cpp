@@ -1,6 +1,7 @@
 #include "TeenPattiPlayer.h"
 
 #include "GamePanel.h"
+#include "GiftStorePanel.h"
 #include "PlayerPanel.h"
 
 #include "app/CardManager.h"
@@ -431,5 +432,9 @@ void TeenPattiPlayer::OpenGiftPanel()
 {
     if (m_table->IsPlayerStandUp())
         return;
-    m_table->ShowFeatureNotAvailable();
+    const UIManager* ui = UIManager::Instance();
+    if (GiftStorePanel* store = ui ? ui->GetPanelAs<GiftStorePanel>(QStringLiteral("giftStorePanel")) : nullptr)
+        store->SetData(PlayerId());
+    else
+        m_table->ShowFeatureNotAvailable();
 }
