@@ -48,6 +48,9 @@ quint16 FreePort()
 
 void TestAutomation::initTestCase()
 {
+#ifndef VELMORA_TEST_BUILD
+    QSKIP("release builds have no automation channel");
+#endif
     const QString binary = QStringLiteral(VELMORA_BUILD_DIR "/client/velmora");
     QVERIFY2(QFile::exists(binary), qPrintable(binary));
     const quint16 port = FreePort();
