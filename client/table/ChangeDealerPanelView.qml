@@ -56,7 +56,7 @@ DialogFrame {
         cellWidth: width / 3
         cellHeight: 330
         model: root.panel.dealerRows
-        delegate: DealerRowView { row: model.row; width: gallery.cellWidth - 16; height: gallery.cellHeight - 16 }
+        delegate: DealerRowView { width: gallery.cellWidth - 16; height: gallery.cellHeight - 16 }
         Connections {
             target: root.panel.dealerRows
             function onScrollToTopRequested() { gallery.positionViewAtBeginning() }

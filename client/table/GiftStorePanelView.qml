@@ -43,7 +43,7 @@ DialogFrame {
         cellWidth: width / 5
         cellHeight: 200
         model: root.panel.giftRows
-        delegate: GiftRowView { row: model.row; width: gifts.cellWidth - 14; height: gifts.cellHeight - 14 }
+        delegate: GiftRowView { width: gifts.cellWidth - 14; height: gifts.cellHeight - 14 }
     }
 
     Column {

@@ -25,7 +25,7 @@ DialogFrame {
         clip: true
         spacing: 10
         model: root.panel.handRows
-        delegate: HandRankRowView { row: model.row; width: hands.width }
+        delegate: HandRankRowView { width: hands.width }
         Connections {
             target: root.panel.handRows
             function onScrollToTopRequested() { hands.positionViewAtBeginning() }
