@@ -25,6 +25,7 @@
 #include "lobby/PlayOnTablePanel.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
+#include "platform/FacebookLoginDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -99,8 +100,14 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     auto* firebase = Make<FirebaseManager>();
     api.pushToken = [firebase] { return firebase->FCMToken(); };
     auto* connection = Make<APIManager>(std::move(api));
-    Make<FaceBookScript>(std::make_unique<FacebookDesktop>(
-        connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); }));
+    auto facebook = std::make_unique<FacebookDesktop>(
+        connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); },
+        (overrides.credentialService.isEmpty() ? CredentialStore::DefaultService : overrides.credentialService)
+            + QStringLiteral("-facebook"));
+    auto* facebookDialog = new FacebookLoginDialog(ui);
+    ui->AddDialog(facebookDialog, QStringLiteral("platform/FacebookLoginDialogView.qml"));
+    facebook->askTestUser = [facebookDialog](FacebookDesktop::Answer answer) { facebookDialog->Ask(std::move(answer)); };
+    Make<FaceBookScript>(std::move(facebook));
 
     Make<GlobalBroadcastManager>();
     RegisterPanels();
