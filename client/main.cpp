@@ -3,6 +3,7 @@
 #include "app/Automation.h"
 #include "app/Clock.h"
 #include "app/DebugLog.h"
+#include "app/SharingManager.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (SharingManager* sharing = SharingManager::Instance())
+        sharing->SetWindow(window);
 
 #ifdef VELMORA_TEST_BUILD
     std::unique_ptr<Automation> automation;
