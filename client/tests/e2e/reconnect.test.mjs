@@ -38,7 +38,8 @@ test('server killed during a round and restarted after 3 s', { timeout: 600_000 
   assert.ok(server.logText().includes(`session resumed player=${playerId}`), 'the session is resumed by its token');
   const rejoin = await client.waitLog(/ReconnectGame {2}:/, { from, seconds: 30 });
   assert.equal(roomIdOf(rejoin), roomId, '"ReconnectGame" asks for the same table');
-  await client.waitLog(/Response of ReconnectGame {2}:.*"status":"success"/, { from, seconds: 15 });
+  const answer = await client.waitLog(/Response of ReconnectGame {2}:/, { from, seconds: 15 });
+  assert.match(answer, /"status":"success"/, `the table takes the player back: ${answer}`);
 
   await noLoader(client, 15);
   assert.ok(await client.isShown('GamePanel'), 'the table is still shown');
