@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// The own turn's controls in the lower right corner: show or side show, the amount between minus
+// The own turn's controls in the lower left corner: show or side show, the amount between minus
 // and plus, blind or chaal, and pack.
 Item {
     id: root
@@ -9,15 +9,15 @@ Item {
 
     objectName: "BetPanel"
     visible: panel.shown
-    x: 1585
-    y: 672
+    x: 12
+    y: 712
     width: 325
-    height: 398
+    height: 358
 
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: "#cc0c1424"
+        color: "#0c1424"
         border.width: Theme.border
         border.color: Theme.goldDark
     }
@@ -25,29 +25,29 @@ Item {
     Column {
         anchors.fill: parent
         anchors.margins: 14
-        spacing: 12
+        spacing: 10
 
         Item {
             width: parent.width
-            height: 78
+            height: 72
             UiButton { widget: root.panel.btnShow; look: "blue"; anchors.fill: parent; fontSize: Theme.fontSmall }
             UiButton { widget: root.panel.btnSideShow; look: "blue"; anchors.fill: parent; fontSize: Theme.fontSmall }
         }
 
         Item {
             width: parent.width
-            height: 78
+            height: 72
             UiButton {
                 widget: root.panel.btnMinusChaal
                 look: "plain"
-                width: 78
-                height: 78
+                width: 72
+                height: 72
                 anchors.left: parent.left
                 fontSize: Theme.fontLarge
             }
             Rectangle {
                 anchors.centerIn: parent
-                width: parent.width - 2 * 78 - 16
+                width: parent.width - 2 * 72 - 16
                 height: 64
                 radius: 32
                 color: Theme.navyDeep
@@ -66,8 +66,8 @@ Item {
             UiButton {
                 widget: root.panel.btnPlusChaal
                 look: "plain"
-                width: 78
-                height: 78
+                width: 72
+                height: 72
                 anchors.right: parent.right
                 fontSize: Theme.fontLarge
             }
@@ -75,7 +75,7 @@ Item {
 
         Item {
             width: parent.width
-            height: 90
+            height: 84
             UiButton { widget: root.panel.btnBlind; look: "green"; anchors.fill: parent }
             UiButton { widget: root.panel.btnChaal; look: "green"; anchors.fill: parent }
         }
@@ -84,7 +84,7 @@ Item {
             widget: root.panel.btnPack
             look: "red"
             width: parent.width
-            height: 78
+            height: 72
         }
     }
 }

@@ -1,14 +1,14 @@
 import QtQuick
 import Velmora
 
-// The choices for the own next turn, in the lower right corner while another player plays.
+// The choices for the own next turn, in the lower left corner while another player plays.
 Item {
     id: root
     required property PreBetPanel panel
 
     objectName: "PreBetPanel"
     visible: panel.shown
-    x: 1605
+    x: 12
     y: 770
     width: 305
     height: 300
@@ -16,7 +16,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: "#b30c1424"
+        color: "#0c1424"
         border.width: Theme.border
         border.color: Theme.goldDark
     }

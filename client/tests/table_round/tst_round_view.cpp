@@ -1,0 +1,145 @@
+// The round's panels drawn offscreen over a seven-seat table: the own bet panel on the own turn,
+// the pre-bet panel during another player's turn and the side-show request of the asked player;
+// every shown text fits its box. The pictures go to <build>/art/round-<case>.png.
+#include "RoundFixture.h"
+
+#include "app/AppFonts.h"
+#include "app/GameArt.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+// Every visible text item whose drawn text is wider or taller than its box.
+QStringList OverflowingTexts(QQuickItem* item)
+{
+    QStringList found;
+    if (!item->isVisible())
+        return found;
+    if (item->inherits("QQuickText")) {
+        const double contentWidth = item->property("contentWidth").toDouble();
+        const double contentHeight = item->property("contentHeight").toDouble();
+        const QString text = item->property("text").toString();
+        const bool fixedBox = item->width() > 0 && item->height() > 0;
+        if (fixedBox && !text.isEmpty()
+            && (contentWidth > item->width() + 1 || contentHeight > item->height() + 1 || item->property("truncated").toBool()))
+            found.append(text + QStringLiteral(" (") + item->objectName() + QLatin1Char(')'));
+    }
+    for (QQuickItem* child : item->childItems())
+        found += OverflowingTexts(child);
+    return found;
+}
+
+bool HasVisibleItem(QQuickItem* item, const QString& name)
+{
+    if (!item->isVisible())
+        return false;
+    if (item->objectName() == name)
+        return true;
+    for (QQuickItem* child : item->childItems()) {
+        if (HasVisibleItem(child, name))
+            return true;
+    }
+    return false;
+}
+
+void SeatPlayers(RoundFixture& f)
+{
+    f.game->Show();
+    const QStringList names = {"Asha", "Vikramaditya", "Meera", "Kabir", "Rameshwari", "Dev", "Zoya"};
+    Json players = Json::array();
+    for (int seat = 0; seat < 7; ++seat) {
+        Json player = TableFixture::Player(seat == 0 ? "p1" : QStringLiteral("s%1").arg(seat), seat, "playing");
+        player["playerName"] = names.at(seat).toStdString();
+        player["chips"] = 1250000 + seat * 37000;
+        player["avatarId"] = seat;
+        players.push_back(player);
+    }
+    f.PushPlayers(players);
+    f.Push("OnPlayerDeck", Json{{"roomId", "room9"}, {"playerCards", Json::array()}, {"dealerId", "s3"}, {"hukum", ""}});
+    f.Push("OnPlayerCards", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"playerCards", {"AH", "KH", "QH"}}});
+    f.game->SetPotAmount(128000);
+}
+
+} // namespace
+
+class TstRoundView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { AppFonts::Apply(); }
+
+    void drawsThePanels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QByteArray>("turn");
+
+        QTest::newRow("bet") << "bet" << "BetPanel"
+                             << QByteArray(R"({"roomId":"room9","playerId":"p1","timer":15,"enableShowButton":false,
+                                "enableSideShowButton":true,"enableChaalButton":true,"minChaal":16000,
+                                "maxChaal":1024000,"noChaalLimit":true})");
+        QTest::newRow("pre-bet") << "prebet" << "PreBetPanel"
+                                 << QByteArray(R"({"roomId":"room9","playerId":"s2","timer":15,"defaultButtons":
+                                    [{"playerId":"p1","isPack":0,"isBlind":2,"isChaal":0}]})");
+        QTest::newRow("side show") << "sideshow" << "SideShowRequestPanel"
+                                   << QByteArray(R"({"roomId":"room9","playerId":"s1","timer":15,"sideshow":
+                                      {"fromPlayerId":"s1","toPlayerId":"p1"}})");
+    }
+    void drawsThePanels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, panel);
+        QFETCH(QByteArray, turn);
+        RoundFixture f;
+        SeatPlayers(f);
+        f.Push("OnTurnPlayer", Json::parse(turn.toStdString()));
+        if (name == "bet")
+            f.game->betPanel->btnPlusChaal->tap();
+        f.clock.Advance(3);
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        GameArt::RegisterImageProviders(engine);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Velmora
+            Window {
+                id: window
+                required property GamePanel panel
+                width: 1920; height: 1080; visible: true; color: "black"
+                GamePanelView { panel: window.panel }
+            })",
+                          QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({{"panel", QVariant::fromValue(f.game)}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto* window = qobject_cast<QQuickWindow*>(object.get());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT(!(shot = window->grabWindow()).isNull(), 10000);
+        QDir().mkpath(QStringLiteral(VELMORA_BUILD_DIR "/art"));
+        QVERIFY(shot.save(QStringLiteral(VELMORA_BUILD_DIR "/art/round-%1.png").arg(name)));
+
+        QVERIFY(HasVisibleItem(window->contentItem(), panel));
+        const QStringList overflowing = OverflowingTexts(window->contentItem());
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(TstRoundView)
+#include "tst_round_view.moc"
