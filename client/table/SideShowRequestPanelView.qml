@@ -11,7 +11,7 @@ Item {
     visible: panel.shown
     width: 760
     height: panel.panelButtons.visible ? 250 : 150
-    x: TableLayout.pot.x - width / 2
+    x: (Theme.canvasWidth - width) / 2
     y: 385
 
     Rectangle {
