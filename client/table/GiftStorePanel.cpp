@@ -144,7 +144,7 @@ void GiftStorePanel::OnSendGiftToOnePlayerTap()
     QPointer<GiftStorePanel> self(this);
     api->GiftSend(selectedGiftData.price, selectedGiftData.id, toPlayerId, [self](const PlainEventResponse& answer) {
         if (self)
-            self->Answered(answer.status, answer.message);
+            self->Answered(answer);
     });
     ClosePanel();
 }
@@ -157,17 +157,17 @@ void GiftStorePanel::OnSendGiftToAllPlayerTap()
     QPointer<GiftStorePanel> self(this);
     api->GiftSendToAll(selectedGiftData.id, selectedGiftData.price, [self](const PlainEventResponse& answer) {
         if (self)
-            self->Answered(answer.status, answer.message);
+            self->Answered(answer);
     });
     ClosePanel();
 }
 
-void GiftStorePanel::Answered(const QString& status, const QString& message)
+void GiftStorePanel::Answered(const PlainEventResponse& answer)
 {
-    if (status == QLatin1String("success"))
+    if (answer.IsSuccess())
         return;
     if (UIManager* ui = UIManager::Instance())
-        ui->DisplayMessagePanel(message);
+        ui->DisplayMessagePanel(answer.message);
 }
 
 void GiftStorePanel::ClosePanel()

@@ -2,6 +2,7 @@
 
 #include "app/Panel.h"
 #include "app/StockPictures.h"
+#include "net/EventResponse.h"
 
 #include <QList>
 #include <QObject>
@@ -78,7 +79,7 @@ protected:
     void OnShown() override;
 
 private:
-    void Answered(const QString& status, const QString& message);
+    void Answered(const PlainEventResponse& answer);
 
     int m_category = 0;
 };
