@@ -11,6 +11,7 @@
 #include "GlobalBroadcastManager.h"
 #include "SettingPanel.h"
 #include "SettingsStore.h"
+#include "SharingManager.h"
 #include "SoundManager.h"
 #include "TableManager.h"
 #include "TemplateStore.h"
@@ -26,6 +27,7 @@
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
 #include "platform/FacebookLoginDialog.h"
+#include "platform/ShareDesktop.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -89,6 +91,8 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     Make<TableManager>();
 
     auto* ui = Make<UIManager>();
+    QObject::connect(CredentialStore::Instance(), &CredentialStore::unavailable, ui,
+                     [ui] { ui->ShowNotification(CredentialStore::UnavailableNotice); });
     const bool staging = IsStagingBuildCompiled() || options.stagingBuild;
     ui->SetBuildFlags(overrides.isTestBuild, staging);
 
@@ -108,6 +112,9 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     ui->AddDialog(facebookDialog, QStringLiteral("platform/FacebookLoginDialogView.qml"));
     facebook->askTestUser = [facebookDialog](FacebookDesktop::Answer answer) { facebookDialog->Ask(std::move(answer)); };
     Make<FaceBookScript>(std::move(facebook));
+
+    Make<SharingManager>(std::make_unique<ShareDesktop>([ui](const QString& text) { ui->ShowNotification(text); }),
+                         settings->ConfigDir() + QStringLiteral("/cache"));
 
     Make<GlobalBroadcastManager>();
     RegisterPanels();

@@ -1,6 +1,7 @@
 #include "SettingPanel.h"
 
 #include "Constants.h"
+#include "CredentialStore.h"
 #include "DebugLog.h"
 #include "FaceBookScript.h"
 #include "SettingsStore.h"
@@ -145,6 +146,9 @@ void SettingPanel::OnLogoutButtonTap()
         settings->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 0);
         settings->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 0);
         settings->SetInt(Constants::SettingsKeys::IsGuestLoggedIn, 0);
+        // The remembered account ends with the logout: its password leaves the protected storage.
+        if (CredentialStore* credentials = CredentialStore::Instance())
+            credentials->Forget(nullptr, {});
         user->ResetData();
         MyExtension::Close(ui->GetPanel(QStringLiteral("lobbyPanel")));
         MyExtension::Close(self);

@@ -79,11 +79,10 @@ void ManualLoginPanel::Remember(const QString& username, const QString& password
             DebugLog::Write(QStringLiteral("[ManualLoginPanel] the account is remembered"));
             return;
         }
-        // Without a protected storage the account is not remembered at all.
+        // Without a protected storage the account is not remembered at all; the player is told
+        // once per run, when the store first finds it missing.
         if (SettingsStore* settings = SettingsStore::Instance())
             settings->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 0);
-        if (UIManager* ui = UIManager::Instance())
-            ui->ShowNotification(CredentialStore::UnavailableNotice);
     });
 }
 
