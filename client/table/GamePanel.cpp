@@ -141,6 +141,7 @@ GamePanel::GamePanel(QObject* parent)
     betPanel = new BetPanel(this);
     preBetPanel = new PreBetPanel(this);
     sideShowRequestPanel = new SideShowRequestPanel(this);
+    m_round = new RoundFlow(this);
 
     if (APIManager* api = APIManager::Instance()) {
         connect(api, &APIManager::reconnectGameRequested, this, [this] {
@@ -799,21 +800,14 @@ void GamePanel::OnGameStarted(const GameStartedResponse&)
 
 void GamePanel::OnBootAmountCollect(const BootAmountCollectResponse& record)
 {
-    for (const BootAmountCollectResponse::PlayerChips& entry : record.playerChip) {
-        if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(entry.id))
-            seat->SetPlayerChips(entry.chips);
-    }
-    SetPotAmount(record.pot);
+    m_round->BootCollection(record);
     SetPlayerActionNotification(QStringLiteral("Collecting boot amount"));
 }
 
 void GamePanel::OnPlayerDeck(const PlayerDeckResponse& record)
 {
     SetDealerIcon(record.dealerId);
-    for (const PlayerDeckResponse::Player& player : record.playerCards) {
-        if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(player.playerId))
-            seat->OpenCards();
-    }
+    m_round->Deal(record);
     if (!record.hukum.isEmpty())
         SetHukumCard(record.hukum);
 }
@@ -939,12 +933,10 @@ void GamePanel::OnPlayerAction(const PlayerActionResponse& record)
     SoundManager* sound = SoundManager::Instance();
     const QString& action = record.action;
     if (action == QLatin1String("chaal") || action == QLatin1String("sideshow")) {
-        seat->SetPlayerChips(record.playerChips);
-        SetPotAmount(record.potAmount);
+        m_round->BetFlight(seat, record.betAmount, record.playerChips, record.potAmount);
     } else if (action == QLatin1String("show")) {
         seat->ClosePlayerTimer();
-        seat->SetPlayerChips(record.playerChips);
-        SetPotAmount(record.potAmount);
+        m_round->BetFlight(seat, record.betAmount, record.playerChips, record.potAmount);
         SetPlayerActionNotification(seat->PlayerName() + QStringLiteral(" has make show request"));
     } else if (action == QLatin1String("pack")) {
         seat->PlayerPacked();
@@ -985,7 +977,7 @@ void GamePanel::OnGameFinished(const GameFinishResponse& record)
         seat->ResetLastAction();
         seat->StopTurnTimerAnimation();
         seat->StartWinnerAnimation();
-        seat->SetPlayerChips(winner.playerChips);
+        m_round->PotFlight(seat, winner.winingChips, winner.playerChips);
         SetPlayerActionNotification(winner.playerName + QStringLiteral(" won by ") + winner.winingType
                                     + QLatin1Char('!'));
     }
@@ -1038,7 +1030,7 @@ void GamePanel::OnRevertChips(const RevertChipsResponse& record)
     if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId)) {
         seat->imgCrown->setVisible(true);
         seat->CloseCardContainer();
-        seat->SetPlayerChips(record.playerChips);
+        m_round->PotFlight(seat, record.revertChips, record.playerChips);
     }
     SetPotAmount(0);
     HideBetPanels();

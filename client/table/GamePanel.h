@@ -3,6 +3,7 @@
 #include "BetPanel.h"
 #include "PlayerPanel.h"
 #include "PreBetPanel.h"
+#include "RoundFlow.h"
 #include "SideShowRequestPanel.h"
 #include "TeenPattiPlayer.h"
 
@@ -232,6 +233,7 @@ private:
     // The own bet and pre-bet panels go away whenever the round stops waiting for the own choice.
     void HideBetPanels();
 
+    RoundFlow* m_round;
     bool _isPlayerStandUp = false;
     qint64 _potAmount = 0;
     bool m_rejoinWaiting = false;
