@@ -37,11 +37,17 @@ MenuPanel::MenuPanel(QObject* parent)
     AttachToTable();
 }
 
+void MenuPanel::OnShown()
+{
+    AttachToTable();
+}
+
 void MenuPanel::AttachToTable()
 {
     GamePanel* table = Table();
-    if (!table)
+    if (!table || m_attached)
         return;
+    m_attached = true;
     auto follow = [this, table] {
         btnStandUp->setVisible(table->btnStandUp->visible());
         // A new seat can ask again.

@@ -32,8 +32,13 @@ public:
     Q_INVOKABLE void OnTableHelpButtonTap();
     Q_INVOKABLE void OnCloseButtonTap();
 
+protected:
+    void OnShown() override;
+
 private:
     // Follows the table: the menu's stand-up shows with the table's, and stand-up-in-next-round
-    // stays non-interactable once the server accepted it.
+    // stays non-interactable once the server accepted it. Done once, as soon as the table exists.
     void AttachToTable();
+
+    bool m_attached = false;
 };
