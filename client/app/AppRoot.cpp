@@ -37,6 +37,13 @@
 #include "startup/OTPVerificationPanel.h"
 #include "startup/RecoverAccountPanel.h"
 #include "startup/SignupPanel.h"
+#include "table/ChangeDealerPanel.h"
+#include "table/ChatPanel.h"
+#include "table/GameSettingPanel.h"
+#include "table/GiftStorePanel.h"
+#include "table/MenuPanel.h"
+#include "table/TableHelpPanel.h"
+#include "table/TableInfoPanel.h"
 
 #include <QQmlEngine>
 #include <QSettings>
@@ -153,6 +160,15 @@ void AppRoot::RegisterPanels()
     ui->Register(QStringLiteral("playOnTablePanel"), new PlayOnTablePanel(),
                  QStringLiteral("lobby/PlayOnTablePanelView.qml"));
     ui->Register(QStringLiteral("playHukumPanel"), new PlayHukumPanel(), QStringLiteral("lobby/PlayHukumPanelView.qml"));
+    ui->Register(QStringLiteral("changeDealerPanel"), new ChangeDealerPanel(),
+                 QStringLiteral("table/ChangeDealerPanelView.qml"));
+    ui->Register(QStringLiteral("chatPanel"), new ChatPanel(), QStringLiteral("table/ChatPanelView.qml"));
+    ui->Register(QStringLiteral("tableInfoPanel"), new TableInfoPanel(), QStringLiteral("table/TableInfoPanelView.qml"));
+    ui->Register(QStringLiteral("gameSettingPanel"), new GameSettingPanel(),
+                 QStringLiteral("table/GameSettingPanelView.qml"));
+    ui->Register(QStringLiteral("menuPanel"), new MenuPanel(), QStringLiteral("table/MenuPanelView.qml"));
+    ui->Register(QStringLiteral("tableHelpPanel"), new TableHelpPanel(), QStringLiteral("table/TableHelpPanelView.qml"));
+    ui->Register(QStringLiteral("giftStorePanel"), new GiftStorePanel(), QStringLiteral("table/GiftStorePanelView.qml"));
     ui->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("app/SettingPanelView.qml"));
 }
 
