@@ -630,6 +630,12 @@ void GamePanel::SetIsPlayerStandUp(bool value)
 
 // --- Buttons of later panels -------------------------------------------------------------------
 
+TextWidget* GamePanel::NewChatCounterText() const
+{
+    const ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel"));
+    return chat ? chat->txtNewChatCounter : nullptr;
+}
+
 void GamePanel::OpenPanelOrNotice(const QString& fieldName)
 {
     const UIManager* ui = UIManager::Instance();

@@ -47,6 +47,8 @@ class GamePanel : public Panel
     Q_PROPERTY(ButtonWidget* btnNotification MEMBER btnNotification CONSTANT)
     Q_PROPERTY(TextWidget* txtNotificationCounter MEMBER txtNotificationCounter CONSTANT)
     Q_PROPERTY(TextWidget* txtBuddyOnlineCounter MEMBER txtBuddyOnlineCounter CONSTANT)
+    // The chat's unread badge, drawn on the chat button (nullptr without a chat panel).
+    Q_PROPERTY(TextWidget* txtNewChatCounter READ NewChatCounterText CONSTANT)
     Q_PROPERTY(TextWidget* txtTableNumber MEMBER txtTableNumber CONSTANT)
     Q_PROPERTY(ImageWidget* imgTableLogo MEMBER imgTableLogo CONSTANT)
     Q_PROPERTY(ImageWidget* imgHukumCard MEMBER imgHukumCard CONSTANT)
@@ -123,6 +125,7 @@ public:
     QList<PlayerPanel*> playerPanelList() const { return playerPanel; }
     int SlotCount() const { return static_cast<int>(playerPanel.size()); }
     ButtonWidget* SeeCardsButton() const { return btnSeeCards; }
+    TextWidget* NewChatCounterText() const;
 
     // --- Operations ---------------------------------------------------------------------------
     void ClearAllGameData();

@@ -76,7 +76,11 @@ Item {
         spacing: 14
         TableButton { widget: root.panel.btnDealer; look: "plain" }
         TableButton { widget: root.panel.btnTip; look: "gold" }
-        TableButton { widget: root.panel.btnChat; look: "blue" }
+        TableButton {
+            widget: root.panel.btnChat
+            look: "blue"
+            CounterBadge { widget: root.panel.txtNewChatCounter }
+        }
         TableButton { widget: root.panel.btnStandUp; look: "red" }
     }
 }
