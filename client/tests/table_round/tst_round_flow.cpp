@@ -1,8 +1,10 @@
-// The round on the table screen against a scripted game namespace: the turn message driving the
+// The round on the table screen against a scripted game namespace: the boot, deal, bet and winner
+// flights on the stepped clock, the turn message driving the
 // bet, pre-bet and side-show request panels, the side-show messages, actions, finish and reset.
 #include "RoundFixture.h"
 
 #include "app/Constants.h"
+#include "app/FlyingLayer.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,6 +45,91 @@ private slots:
         sideShow = f->game->sideShowRequestPanel;
     }
     void cleanup() { f.reset(); }
+
+    void bootChipsLeaveApartWithOneSoundAndThePotAfterHalfASecond()
+    {
+        f->PushPlayers(Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing"),
+                                    TableFixture::Player("p3", 2, "playing"), TableFixture::Player("p4", 3, "playing")}));
+        QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
+        Json chips = Json::array();
+        for (const char* id : {"p1", "p2", "p3", "p4"})
+            chips.push_back(Json{{"id", id}, {"chips", 4900}, {"boot", 100}});
+        f->Push("OnBootAmountCollect", Json{{"roomId", "room9"}, {"playerChip", chips}, {"pot", 400}});
+        QCOMPARE(f->game->txtPlayerActionNotification->plainText(), QStringLiteral("Collecting boot amount"));
+        FlyingLayer* layer = f->ui.flyingLayer();
+        QCOMPARE(layer->count(), 1);
+        for (int chip = 2; chip <= 4; ++chip) {
+            f->clock.Advance(0.05);
+            QCOMPARE(layer->count(), chip);
+        }
+        QCOMPARE(sounds.count(), 0);
+        f->clock.Advance(0.05);
+        QCOMPARE(sounds.count(), 1);
+        QCOMPARE(sounds.at(0).at(0).value<SoundManager::Sound>(), SoundManager::Sound::ChipsMove);
+        f->clock.Advance(0.48);
+        QCOMPARE(f->game->PotAmount(), 0);
+        f->clock.Advance(0.03);
+        QCOMPARE(f->game->PotAmount(), 400);
+        QCOMPARE(sounds.count(), 1);
+        QCOMPARE(f->Seat(3)->txtPlayerChips->plainText(), Utility::GetGameNormalNumberString(qint64(4900)));
+    }
+
+    void dealLandsCardByCardInListOrder()
+    {
+        QStringList landed;
+        for (int slot = 0; slot < 3; ++slot) {
+            for (int card = 0; card < 3; ++card) {
+                ImageWidget* place = f->Seat(slot)->playerCards.at(card);
+                place->setVisible(false);
+                connect(place, &WidgetState::visibleChanged, this, [place, slot, &landed] {
+                    if (place->visible())
+                        landed.append(QString::number(slot + 1));
+                });
+            }
+        }
+        QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
+        f->Push("OnPlayerDeck", Json{{"roomId", "room9"}, {"dealerId", "p2"}, {"hukum", ""},
+                                     {"playerCards", Json::array({Json{{"playerId", "p1"}}, Json{{"playerId", "p2"}},
+                                                                  Json{{"playerId", "p3"}}})}});
+        f->clock.Advance(1.34);
+        QCOMPARE(landed.size(), 8);
+        f->clock.Advance(0.02);
+        QCOMPARE(landed.join(' '), QStringLiteral("1 2 3 1 2 3 1 2 3"));
+        QCOMPARE(sounds.count(), 9);
+        QVERIFY(f->Seat(1)->iconDealer->visible());
+        f->clock.Advance(0.1);
+        QCOMPARE(f->ui.flyingLayer()->count(), 0);
+    }
+
+    void betFlightSetsThePotWhenItLandsAndOutlivesAClearedSeat()
+    {
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"}, {"playerId", "p2"}, {"action", "chaal"}, {"betAmount", 200},
+                                       {"playerChips", 4800}, {"potAmount", 700}, {"lastAction", "Chaal"}});
+        QCOMPARE(f->Seat(1)->txtPlayerChips->plainText(), Utility::GetGameNormalNumberString(qint64(4800)));
+        QCOMPARE(f->ui.flyingLayer()->count(), 1);
+        f->PushPlayers(Json::array({TableFixture::Player("p1", 0, "playing")}));
+        f->clock.Advance(0.54);
+        QCOMPARE(f->game->PotAmount(), 0);
+        f->clock.Advance(0.02);
+        QCOMPARE(f->game->PotAmount(), 700);
+        QCOMPARE(f->ui.flyingLayer()->count(), 1);
+        f->clock.Advance(0.05);
+        QCOMPARE(f->ui.flyingLayer()->count(), 0);
+    }
+
+    void winnerChipsFlyFromThePot()
+    {
+        f->Push("OnGameFinished",
+                Json{{"roomId", "room9"},
+                     {"winners", Json::array({Json{{"playerId", "p2"}, {"playerName", "Player p2"}, {"playerChips", 5600},
+                                                   {"winingChips", 600}, {"winingType", "Pair"}}})}});
+        QCOMPARE(f->ui.flyingLayer()->count(), 1);
+        QCOMPARE(f->ui.flyingLayer()->AtAs<FlyingObject>(0)->label(), Utility::GetGameNormalNumberString(qint64(600)));
+        f->clock.Advance(0.56);
+        QCOMPARE(f->Seat(1)->txtPlayerChips->plainText(), Utility::GetGameNormalNumberString(qint64(5600)));
+        f->clock.Advance(2);
+        QCOMPARE(f->ui.flyingLayer()->count(), 0);
+    }
 
     void ownTurnSetsTheBetButtons_data()
     {
