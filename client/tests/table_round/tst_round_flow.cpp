@@ -1,6 +1,6 @@
 // The round on the table screen against a scripted game namespace: the boot, deal, bet and winner
-// flights on the stepped clock, the turn message driving the
-// bet, pre-bet and side-show request panels, the side-show messages, actions, finish and reset.
+// flights on the stepped clock, the turn message driving the bet, pre-bet and side-show request
+// panels, the side-show messages, actions, finish and reset.
 #include "RoundFixture.h"
 
 #include "app/Constants.h"
