@@ -4,38 +4,14 @@
 // to a frame that decodes to the same packet (the codec loses nothing).
 
 #include "net/EventResponse.h"
-#include "net/LobbyRecords.h"
-#include "net/MiniGameRecords.h"
-#include "net/SessionRecords.h"
-#include "net/StoreRecords.h"
-#include "net/TableRecords.h"
 #include "net/socketio/SocketIoPacket.h"
+#include "support/AllRecords.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <tuple>
 
 namespace {
-
-using AllRecords = std::tuple<
-    PlayerInfoListResponse, GameStartWaitResponse, GameStartedResponse, GameResetResponse, PotLimitReachedResponse,
-    PlayerSuspendedResponse, EnableSeenButtonResponse, BootAmountCollectResponse, PlayerDeckResponse,
-    TurnPlayerResponse, CardSeenResponse, SeeCardEventResponse, PlayerLeftResponse, PlayerActionResponse, LowChips,
-    GameFinishResponse, SideShowRequestResponse, SideShowActionNotificationResponse, SideShowPlayerPackResponse,
-    SideShowWinnerResponse, SideShowWinnerCardsResponse, OpenCardsResponse, OpenOpponentCardsResponse,
-    AllCardSeenResponse, PlayerCardsResponse, RevertChipsResponse, TipToDealerResponse, ChangeDealerResponse,
-    GroupChatResponse, PrivateChatResponse, GiftSendResponse, GiftSendToAllResponse, OnPlayerChipsDiamondsUpdate,
-    MessageBroadcast, JoinRoomResponse, LoginResponse, RegisterResponse, ForgotPasswordResponse,
-    PlayerProfileResponse, GetPlayerProfileResponse, UpdateProfilePictureResponse, LobbyActionResponse,
-    IpAPICallResponse, PreCheckAPICallResponse, NoLimitBootResponse, GetPrivateTableBootResponse,
-    GetPlayOnDataResponse, GetPlayOnTableListResponse, BuddyListObject, GetBuddyListResponse,
-    LeaderboardListResponse, WeeklyContestLeaderboardResponse, PlayerNotificationsListResponse,
-    PlayerNotificationCounterResponse, GetPersonalMessageResponse, PersonalMessageClass, BuddyUseId,
-    FacebbokFriendsListResponse, FBShareFeedResponse, HighLowGameResponse, JoinHighLowGameResponse,
-    HighLowGameWinnerResponse, ScratchCardGameResponse, JoinScratchCardGameResponse, ScratchCardWinnerResponse,
-    LuckyDrawGameResponse, LuckyDrawMyCardResponse, JoinLuckyDrawGameResponse, LuckyDrawWinnerResponse,
-    InAppPurchaseResponse, GetSpecialOfferResult, GetDailyBonusResponse, AddDailyBonusResponse, History,
-    AdminChatHistoryResponse>;
 
 template <typename... Records>
 void ReadAll(const Json& args, std::tuple<Records...>*)

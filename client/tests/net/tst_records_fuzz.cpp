@@ -3,12 +3,8 @@
 // built with AddressSanitizer and UndefinedBehaviorSanitizer under the CTest label "fuzz").
 
 #include "net/EventResponse.h"
-#include "net/LobbyRecords.h"
 #include "net/LogRedaction.h"
-#include "net/MiniGameRecords.h"
-#include "net/SessionRecords.h"
-#include "net/StoreRecords.h"
-#include "net/TableRecords.h"
+#include "support/AllRecords.h"
 
 #include <QTest>
 
@@ -16,26 +12,6 @@
 #include <tuple>
 
 namespace {
-
-using AllRecords = std::tuple<
-    PlayerInfoListResponse, GameStartWaitResponse, GameStartedResponse, GameResetResponse, PotLimitReachedResponse,
-    PlayerSuspendedResponse, EnableSeenButtonResponse, BootAmountCollectResponse, PlayerDeckResponse,
-    TurnPlayerResponse, CardSeenResponse, SeeCardEventResponse, PlayerLeftResponse, PlayerActionResponse, LowChips,
-    GameFinishResponse, SideShowRequestResponse, SideShowActionNotificationResponse, SideShowPlayerPackResponse,
-    SideShowWinnerResponse, SideShowWinnerCardsResponse, OpenCardsResponse, OpenOpponentCardsResponse,
-    AllCardSeenResponse, PlayerCardsResponse, RevertChipsResponse, TipToDealerResponse, ChangeDealerResponse,
-    GroupChatResponse, PrivateChatResponse, GiftSendResponse, GiftSendToAllResponse, OnPlayerChipsDiamondsUpdate,
-    MessageBroadcast, JoinRoomResponse, LoginResponse, RegisterResponse, ForgotPasswordResponse,
-    PlayerProfileResponse, GetPlayerProfileResponse, UpdateProfilePictureResponse, LobbyActionResponse,
-    IpAPICallResponse, PreCheckAPICallResponse, NoLimitBootResponse, GetPrivateTableBootResponse,
-    GetPlayOnDataResponse, GetPlayOnTableListResponse, BuddyListObject, GetBuddyListResponse,
-    LeaderboardListResponse, WeeklyContestLeaderboardResponse, PlayerNotificationsListResponse,
-    PlayerNotificationCounterResponse, GetPersonalMessageResponse, PersonalMessageClass, BuddyUseId,
-    FacebbokFriendsListResponse, FBShareFeedResponse, HighLowGameResponse, JoinHighLowGameResponse,
-    HighLowGameWinnerResponse, ScratchCardGameResponse, JoinScratchCardGameResponse, ScratchCardWinnerResponse,
-    LuckyDrawGameResponse, LuckyDrawMyCardResponse, JoinLuckyDrawGameResponse, LuckyDrawWinnerResponse,
-    InAppPurchaseResponse, GetSpecialOfferResult, GetDailyBonusResponse, AddDailyBonusResponse, History,
-    AdminChatHistoryResponse>;
 
 // Key names the records read, so that random objects hit real fields with every kind of value.
 const char* const kKeys[] = {
