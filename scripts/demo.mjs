@@ -172,7 +172,9 @@ async function sendChat(text) {
     await client.tapWhenReady('GamePanel/btnChat', { seconds: 5 });
     await client.waitShown('ChatPanel', 10);
     await client.type('ChatPanel/inputChat', text);
-    await client.invoke('ChatPanel', 'SendChat');
+    await client.tapWhenReady('ChatPanel/btnSendChat');
+    await client.waitHidden('ChatPanel', 10);
+    await waitFor('the chat line at the own seat', async () => (await client.get('TeenPattiPlayer/txtChatMessage', 0)).text.includes(text), { seconds: 10 });
     await picture('chat');
     say(`chat: "${text}"`);
   } catch (error) {

@@ -50,9 +50,11 @@ test('first start to a round at a table and back to the lobby', { timeout: 600_0
   await client.tapWhenReady('GamePanel/btnChat');
   await client.waitShown('ChatPanel');
   await client.type('ChatPanel/inputChat', 'Good game!');
-  const chatFrom = (await client.log()).length;
-  await client.invoke('ChatPanel', 'SendChat');
-  await client.waitLog(/SendChat|GroupChat/, { from: chatFrom, seconds: 10 });
+  await client.tapWhenReady('ChatPanel/btnSendChat');
+  await client.waitHidden('ChatPanel', 10);
+  await waitFor('the line at the own seat', async () => (await client.get('TeenPattiPlayer/txtChatMessage', 0)).text.includes('Good game!'), { seconds: 15 });
+  assert.match((await client.get('ChatPanel/txtChatHistory')).text, /Good game!/, 'the chat history keeps the line');
+  assert.equal((await client.get('ChatPanel/inputChat')).text, '', 'the input is emptied once sent');
 
   // Back to the lobby.
   await client.tapWhenReady('GamePanel/btnBackToLobby');
