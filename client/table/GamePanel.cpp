@@ -949,11 +949,13 @@ void GamePanel::OnPlayerAction(const PlayerActionResponse& record)
         SetPlayerActionNotification(seat->PlayerName() + QStringLiteral(" has packed"));
         if (sound)
             sound->PlayPackAudio();
+        m_round->SeatEffect(seat, false);
     } else if (action == QLatin1String("timeout")) {
         seat->PlayerTimeOut();
         SetPlayerActionNotification(seat->PlayerName() + QStringLiteral(" timeout"));
         if (sound)
             sound->PlayPackAudio();
+        m_round->SeatEffect(seat, true);
     }
     seat->LastAction(record.lastAction, record.betAmount);
 }

@@ -25,6 +25,8 @@ constexpr double kChipsOffset = 115;
 constexpr double kCardsOffset = 170;
 const QSizeF kChipSize{56, 56};
 const QSizeF kCardSize{70, 98};
+const QSizeF kEffectSize{190, 64};
+const QString kSeatEffectTemplate = QStringLiteral("qrc:/Velmora/table/SeatEffectView.qml");
 
 FlyingLayer* Layer()
 {
@@ -108,6 +110,16 @@ QPointF RoundFlow::CardsPosition(const TeenPattiPlayer* seat) const
         return centre + QPointF(centre.x() < TableLayout::Pot().x() ? kCardsOffset : -kCardsOffset, 0);
     }
     return TableLayout::Deck();
+}
+
+void RoundFlow::SeatEffect(TeenPattiPlayer* seat, bool timeout)
+{
+    FlyingObject* effect = SpawnOnTable(kSeatEffectTemplate, ChipsPosition(seat) - QPointF(0, kChipsOffset), m_table,
+                                        timeout ? QStringLiteral("timeoutAnimation") : QStringLiteral("packedAnimation"));
+    if (!effect)
+        return;
+    effect->setSize(kEffectSize);
+    effect->setLabel(timeout ? QStringLiteral("Time Out") : QStringLiteral("Packed"));
 }
 
 // --- Boot -------------------------------------------------------------------------------------

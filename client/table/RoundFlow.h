@@ -29,6 +29,9 @@ public:
     // lands.
     void PotFlight(TeenPattiPlayer* seat, qint64 amount, qint64 playerChips);
 
+    // The packed or time-out mark over the seat, gone after 2 s.
+    void SeatEffect(TeenPattiPlayer* seat, bool timeout);
+
     // Where a seat's chips text and its closed cards are on the canvas.
     QPointF ChipsPosition(const TeenPattiPlayer* seat) const;
     QPointF CardsPosition(const TeenPattiPlayer* seat) const;

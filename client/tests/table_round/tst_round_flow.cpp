@@ -356,6 +356,34 @@ private slots:
         QCOMPARE(f->game->txtPlayerActionNotification->plainText(), QStringLiteral("Player p2 has packed"));
     }
 
+    void packAndTimeOutFlashTheirMarkForTwoSeconds_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("pack") << "pack" << "Packed" << "Player p2 has packed";
+        QTest::newRow("timeout") << "timeout" << "Time Out" << "Player p2 timeout";
+    }
+    void packAndTimeOutFlashTheirMarkForTwoSeconds()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, mark);
+        QFETCH(QString, line);
+        QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"}, {"playerId", "p2"}, {"action", action.toStdString()},
+                                       {"betAmount", 0}, {"playerChips", 5000}, {"potAmount", 0}, {"lastAction", "Packed"}});
+        QCOMPARE(f->game->txtPlayerActionNotification->plainText(), line);
+        QCOMPARE(sounds.count(), 1);
+        QCOMPARE(sounds.at(0).at(0).value<SoundManager::Sound>(), SoundManager::Sound::Pack);
+        FlyingLayer* layer = f->ui.flyingLayer();
+        QCOMPARE(layer->count(), 1);
+        QCOMPARE(layer->AtAs<FlyingObject>(0)->label(), mark);
+        f->clock.Advance(1.98);
+        QCOMPARE(layer->count(), 1);
+        f->clock.Advance(0.04);
+        QCOMPARE(layer->count(), 0);
+    }
+
     void finishWithTwoWinnersTheSecondKeepsTheCrownAndResetKeepsIt()
     {
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
