@@ -34,7 +34,7 @@ UiNode {
 
     SequentialAnimation on scale {
         running: root.visible
-        NumberAnimation { from: 0.6; to: 1.1; duration: 180; easing.type: Easing.OutBack }
+        NumberAnimation { from: 0.6; to: 1.1; duration: 180 }
         NumberAnimation { to: 1.0; duration: 120 }
     }
 }
