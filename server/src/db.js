@@ -41,6 +41,24 @@ CREATE TABLE IF NOT EXISTS sessions (
   expires_at INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS sessions_player ON sessions(player_id);
+CREATE TABLE IF NOT EXISTS open_tables (
+  room_id TEXT PRIMARY KEY,
+  kind TEXT NOT NULL,
+  table_number TEXT NOT NULL,
+  settings TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS table_seats (
+  room_id TEXT NOT NULL REFERENCES open_tables(room_id),
+  player_id TEXT NOT NULL REFERENCES players(id),
+  seat_index INTEGER NOT NULL,
+  PRIMARY KEY (room_id, player_id)
+);
+CREATE TABLE IF NOT EXISTS round_stakes (
+  room_id TEXT NOT NULL,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  chips INTEGER NOT NULL,
+  PRIMARY KEY (room_id, player_id)
+);
 `;
 
 export function openDatabase(dataDir) {

@@ -20,6 +20,7 @@ import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
 import { tableHandlers } from './requests/table.js';
 import { TableRegistry } from './tables.js';
+import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
 
 const sweepMs = 5000;
@@ -37,8 +38,10 @@ export async function createGameServer(options = {}) {
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config.maxPictureBytes);
   const tables = new TableRegistry({
-    Table, accounts, identity, log, config, timers: options.timers, random: options.random, timing: options.tableTiming,
+    Table, accounts, store: new TableStore(db), identity, log, config,
+    timers: options.timers, random: options.random, timing: options.tableTiming,
   });
+  tables.restore();
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;

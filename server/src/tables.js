@@ -1,6 +1,8 @@
 // The running tables: creating them, finding one for a player, and the glue between a table's
 // engine and the sockets. A table pushes to its Socket.IO room (everyone at the table screen) or
 // to one player's socket on the table's namespace; balances go through the account store.
+// Open tables, their people and the stakes of the round in play are kept in the table store,
+// so a restarted server (even after a crash) takes the same tables back up.
 
 import crypto from 'node:crypto';
 import { BotRoster } from './game/bots.js';
@@ -12,10 +14,11 @@ import { chaalLimitOf, Classes, Logos, maxBlindTurns, Namespaces, potLimitOf, Ta
 export const TableGone = 'This table is no longer available.';
 
 export class TableRegistry {
-  // timers, random and timing (the engine's step lengths) are injected by tests.
-  constructor({ Table, accounts, identity, log, config, timers, random = Math.random, timing }) {
+  // store: a TableStore; timers, random and timing (the engine's step lengths) are injected by tests.
+  constructor({ Table, accounts, store, identity, log, config, timers, random = Math.random, timing }) {
     this.Table = Table;
     this.accounts = accounts;
+    this.store = store;
     this.identity = identity;
     this.log = log;
     this.timers = timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
@@ -31,9 +34,10 @@ export class TableRegistry {
     this.namespaces.set(nsp.name, nsp);
   }
 
-  // kind: a LobbyAction type; settings: boot, gameType, blindOnly, maxPlayers, speed, isLimitGame.
-  create(kind, settings) {
-    const roomId = crypto.randomBytes(12).toString('hex');
+  // kind: a LobbyAction type; settings: boot, gameType, blindOnly, maxPlayers, speed, isLimitGame,
+  // classKey. restored: { roomId, tableNumber } of a table taken back up from the store.
+  create(kind, settings, restored = null) {
+    const roomId = restored?.roomId ?? crypto.randomBytes(12).toString('hex');
     const boot = settings.boot;
     const noLimit = kind === 'no_limit';
     const gameType = settings.gameType || (kind === 'hukum' ? 'hukum' : 'normal');
@@ -46,7 +50,7 @@ export class TableRegistry {
       roomId,
       kind,
       namespace: Namespaces[kind],
-      tableNumber: String(this.nextTableNumber++),
+      tableNumber: restored?.tableNumber ?? String(this.nextTableNumber++),
       dealerPic: 0,
       members: new Set(),
       gifts: new Map(),
@@ -75,6 +79,7 @@ export class TableRegistry {
     room.config.tableNumber = room.tableNumber;
     room.table = new this.Table(room.config, this.#depsFor(room));
     this.rooms.set(roomId, room);
+    this.store.opened(roomId, kind, room.tableNumber, settings);
     this.log.info(`table created room=${roomId} kind=${kind} boot=${boot} seats=${maxPlayers} type=${gameType}`);
     return room;
   }
@@ -82,6 +87,7 @@ export class TableRegistry {
   #depsFor(room) {
     const nspName = `/${room.namespace}`;
     const accounts = this.accounts;
+    const store = this.store;
     room.out = {
       toRoom: (event, record) => this.namespaces.get(nspName)?.to(room.roomId).emit(event, record),
       toPlayer: (playerId, event, record) => this.identity.emitTo(playerId, nspName, event, record),
@@ -90,10 +96,14 @@ export class TableRegistry {
       out: room.out,
       bank: {
         chips: (id) => accounts.chips(id),
-        debit: (id, amount) => accounts.debit(id, amount),
-        credit: (id, amount) => accounts.credit(id, amount),
-        roundFinished: (stats) => this.#roundFinished(stats),
+        debit: (id, amount) => store.staked(room.roomId, id, amount, () => accounts.debit(id, amount)),
+        credit: (id, amount) => store.settled(room.roomId, () => accounts.credit(id, amount)),
+        roundFinished: (stats) => {
+          store.settled(room.roomId);
+          this.#roundFinished(stats);
+        },
       },
+      seatsChanged: () => store.seated(room.roomId, room.table.seatedPlayers().filter((s) => !s.bot)),
       bots: this.bots,
       timers: this.timers,
       random: this.random,
@@ -252,6 +262,7 @@ export class TableRegistry {
     if (room.kind === 'play_on' && !this.#idlePlayOnTwin(room)) return;
     room.table.stop();
     this.rooms.delete(room.roomId);
+    this.store.closed(room.roomId);
     this.log.info(`table closed room=${room.roomId}`);
   }
 
@@ -296,6 +307,33 @@ export class TableRegistry {
       if (room.kind === 'play_on' && room.tableNumber === tableNumber && room.config.gameType === gameType) return room;
     }
     return null;
+  }
+
+  // At start-up: gives back the stakes of rounds that never settled, then opens the stored
+  // tables again with their people seated as disconnected, so each has the usual grace period
+  // to come back ("ReconnectGame") before the seat is freed and an empty table closes.
+  restore() {
+    for (const { playerId, chips } of this.store.refundUnsettled((id, chips) => this.accounts.credit(id, chips))) {
+      this.log.info(`round stake given back player=${playerId} chips=${chips}`);
+    }
+    for (const stored of this.store.openTables()) {
+      if (!Namespaces[stored.kind]) {
+        this.store.closed(stored.roomId);
+        continue;
+      }
+      const room = this.create(stored.kind, stored.settings, { roomId: stored.roomId, tableNumber: stored.tableNumber });
+      const number = Number(stored.tableNumber);
+      if (Number.isSafeInteger(number) && number >= this.nextTableNumber) this.nextTableNumber = number + 1;
+      for (const { playerId, seatIndex } of stored.seats) {
+        if (!this.accounts.get(playerId)) continue;
+        let answer = room.table.join(playerId, { seatIndex });
+        if (answer?.error) answer = room.table.join(playerId, {});
+        if (answer?.error) continue;
+        room.table.disconnected(playerId);
+      }
+      this.log.info(`table restored room=${room.roomId} people=${room.table.humanCount()}`);
+      this.#dropIfIdle(room);
+    }
   }
 
   stopAll() {

@@ -24,7 +24,8 @@
 //   now: optional () -> ms (default timers.now or Date.now), for the seconds left of a turn
 //   random: () -> [0, 1)
 //   profile(id) -> { name, fbPlayerId, profilePictureType, profilePictureUrl, avatarId, giftId }
-//   log: optional { info(text) } for faults inside timed steps }
+//   log: optional { info(text) } for faults inside timed steps
+//   seatsChanged: optional () called after a person took or left a seat (not for bots) }
 //
 // Methods (every failure is { error: message }, fit to show to the player):
 //   join(id, { seatIndex }) -> JoinRoomResponse record   seats the player (again)
@@ -185,6 +186,7 @@ export class Table {
 
   #seat(playerId, seatIndex, bot) {
     this.seats[seatIndex] = { playerId, seatIndex, bot, standUpNext: false, disconnected: false, lowChipsSent: false };
+    if (!bot) this.deps.seatsChanged?.();
     this.#pushPlayerList();
     if (!bot) this.#checkLowChips(this.seats[seatIndex]);
     this.#scheduleBotFill();
@@ -242,6 +244,7 @@ export class Table {
     }
     this.seats[seat.seatIndex] = null;
     if (seat.bot) this.deps.bots.release(playerId);
+    else this.deps.seatsChanged?.();
     this.#toRoom('OnPlayerLeft', { playerId, roomId: this.roomId });
     this.#pushPlayerList();
     if (this.isEmpty() && !this.config.botsWithoutPeople && (this.state === 'idle' || this.state === 'countdown')) {
