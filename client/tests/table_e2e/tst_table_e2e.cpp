@@ -15,7 +15,8 @@ using e2e::kWait;
 
 namespace {
 
-const QString kName = QStringLiteral("Meera");
+// A name no bot of the local server carries, so the own seat is told apart by its name.
+const QString kName = QStringLiteral("Zoya");
 const QString kUsername = QStringLiteral("tabletester");
 const QString kPassword = QStringLiteral("secret123");
 
