@@ -39,6 +39,7 @@
 #include "startup/SignupPanel.h"
 #include "table/ChangeDealerPanel.h"
 #include "table/ChatPanel.h"
+#include "table/GamePanel.h"
 #include "table/GameSettingPanel.h"
 #include "table/GiftStorePanel.h"
 #include "table/MenuPanel.h"
@@ -160,6 +161,7 @@ void AppRoot::RegisterPanels()
     ui->Register(QStringLiteral("playOnTablePanel"), new PlayOnTablePanel(),
                  QStringLiteral("lobby/PlayOnTablePanelView.qml"));
     ui->Register(QStringLiteral("playHukumPanel"), new PlayHukumPanel(), QStringLiteral("lobby/PlayHukumPanelView.qml"));
+    ui->Register(QStringLiteral("gamePanel"), new GamePanel(), QStringLiteral("table/GamePanelView.qml"));
     ui->Register(QStringLiteral("changeDealerPanel"), new ChangeDealerPanel(),
                  QStringLiteral("table/ChangeDealerPanelView.qml"));
     ui->Register(QStringLiteral("chatPanel"), new ChatPanel(), QStringLiteral("table/ChatPanelView.qml"));
