@@ -41,7 +41,7 @@ export async function createGameServer(options = {}) {
     Table, accounts, store: new TableStore(db), identity, log, config,
     timers: options.timers, random: options.random, timing: options.tableTiming,
   });
-  tables.restore();
+  const restored = tables.restore();
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -137,6 +137,10 @@ export async function createGameServer(options = {}) {
     httpServer.listen(config.port, config.host, resolve);
   });
   const { port } = httpServer.address();
+  // The caller announces the address first (main.js prints it as the first line of output).
+  setImmediate(() => {
+    for (const line of restored) log.info(line);
+  });
 
   return {
     port,

@@ -36,7 +36,13 @@ export class TableRegistry {
 
   // kind: a LobbyAction type; settings: boot, gameType, blindOnly, maxPlayers, speed, isLimitGame,
   // classKey. restored: { roomId, tableNumber } of a table taken back up from the store.
-  create(kind, settings, restored = null) {
+  create(kind, settings) {
+    const room = this.#open(kind, settings);
+    this.log.info(`table created room=${room.roomId} kind=${kind} boot=${room.config.bootAmount} seats=${room.config.maxPlayers} type=${room.config.gameType}`);
+    return room;
+  }
+
+  #open(kind, settings, restored = null) {
     const roomId = restored?.roomId ?? crypto.randomBytes(12).toString('hex');
     const boot = settings.boot;
     const noLimit = kind === 'no_limit';
@@ -80,7 +86,6 @@ export class TableRegistry {
     room.table = new this.Table(room.config, this.#depsFor(room));
     this.rooms.set(roomId, room);
     this.store.opened(roomId, kind, room.tableNumber, settings);
-    this.log.info(`table created room=${roomId} kind=${kind} boot=${boot} seats=${maxPlayers} type=${gameType}`);
     return room;
   }
 
@@ -256,14 +261,14 @@ export class TableRegistry {
 
   // Closes a table without people. The last idle table of each play-on group stays, so the rows
   // of the list remain joinable.
-  #dropIfIdle(room) {
+  #dropIfIdle(room, { quiet = false } = {}) {
     if (!room.table.isEmpty()) return;
     if ([...room.members].some((id) => this.identity.isOnline(id))) return;
     if (room.kind === 'play_on' && !this.#idlePlayOnTwin(room)) return;
     room.table.stop();
     this.rooms.delete(room.roomId);
     this.store.closed(room.roomId);
-    this.log.info(`table closed room=${room.roomId}`);
+    if (!quiet) this.log.info(`table closed room=${room.roomId}`);
   }
 
   #idlePlayOnTwin(room) {
@@ -312,16 +317,16 @@ export class TableRegistry {
   // At start-up: gives back the stakes of rounds that never settled, then opens the stored
   // tables again with their people seated as disconnected, so each has the usual grace period
   // to come back ("ReconnectGame") before the seat is freed and an empty table closes.
+  // Returns the lines for the log of what was done.
   restore() {
-    for (const { playerId, chips } of this.store.refundUnsettled((id, chips) => this.accounts.credit(id, chips))) {
-      this.log.info(`round stake given back player=${playerId} chips=${chips}`);
-    }
+    const notes = this.store.refundUnsettled((id, chips) => this.accounts.credit(id, chips))
+      .map(({ playerId, chips }) => `round stake given back player=${playerId} chips=${chips}`);
     for (const stored of this.store.openTables()) {
       if (!Namespaces[stored.kind]) {
         this.store.closed(stored.roomId);
         continue;
       }
-      const room = this.create(stored.kind, stored.settings, { roomId: stored.roomId, tableNumber: stored.tableNumber });
+      const room = this.#open(stored.kind, stored.settings, { roomId: stored.roomId, tableNumber: stored.tableNumber });
       const number = Number(stored.tableNumber);
       if (Number.isSafeInteger(number) && number >= this.nextTableNumber) this.nextTableNumber = number + 1;
       for (const { playerId, seatIndex } of stored.seats) {
@@ -331,9 +336,10 @@ export class TableRegistry {
         if (answer?.error) continue;
         room.table.disconnected(playerId);
       }
-      this.log.info(`table restored room=${room.roomId} people=${room.table.humanCount()}`);
-      this.#dropIfIdle(room);
+      notes.push(`table restored room=${room.roomId} people=${room.table.humanCount()}`);
+      this.#dropIfIdle(room, { quiet: true });
     }
+    return notes;
   }
 
   stopAll() {

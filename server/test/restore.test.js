@@ -1,0 +1,101 @@
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import readline from 'node:readline';
+import { describe, it } from 'node:test';
+import { io as connectSocket, Manager } from 'socket.io-client';
+import { nextPush, request, tempDir, userLogin, person } from './support/server.js';
+
+const startingChips = 20_000;
+
+// The server program as its own process, so that it can be killed the hard way.
+async function runProgram(dataDir, port = 0) {
+  const child = spawn(process.execPath, [
+    'src/main.js', '--port', String(port), '--data', dataDir, '--test', '--starting-chips', String(startingChips),
+  ], { cwd: new URL('..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'] });
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  const lines = readline.createInterface({ input: child.stdout });
+  const first = await new Promise((resolve) => lines.once('line', resolve));
+  lines.on('line', () => {});
+  const match = /^listening on 127\.0\.0\.1:(\d+)$/.exec(first);
+  assert.ok(match, first);
+  const url = `http://127.0.0.1:${match[1]}`;
+  const sockets = [];
+  return {
+    url,
+    port: Number(match[1]),
+    connect(namespace = '/', { auth, manager } = {}) {
+      const socket = manager
+        ? manager.socket(namespace, { auth })
+        : connectSocket(`${url}${namespace}`, { transports: ['websocket'], forceNew: true, reconnection: false, auth });
+      if (manager) socket.connect();
+      sockets.push(socket);
+      return socket;
+    },
+    async kill(signal) {
+      for (const socket of sockets) socket.disconnect();
+      if (child.exitCode === null) child.kill(signal);
+      await exited;
+    },
+  };
+}
+
+// A person coming back after the restart: one connection, logged in again, with a socket on
+// the game namespace the login answer names.
+async function comeBack(env, username, token) {
+  const manager = new Manager(env.url, { transports: ['websocket'], reconnection: false, autoConnect: false });
+  const main = env.connect('/', { manager, auth: { token } });
+  const login = await request(main, 'LoginPlayer', userLogin(username));
+  assert.equal(login.status, 'success', login.message);
+  const game = env.connect(`/${login.result.room.namespaceString}`, { manager });
+  return { login: login.result, main, game };
+}
+
+describe('a crash of the server during a round', () => {
+  it('gives the stakes back and seats the people again at the same table', async () => {
+    const dataDir = tempDir();
+    let first = null;
+    let second = null;
+    try {
+      first = await runProgram(dataDir);
+      const people = [await person(first, 'crash1'), await person(first, 'crash2')];
+      const games = [];
+      for (const p of people) games.push(await p.game('quick_play'));
+      const booted = nextPush(games[0], 'OnBootAmountCollect', () => true, 20_000);
+      const joins = [];
+      for (const [i, p] of people.entries()) joins.push(await request(games[i], 'JoinRoom', { playerId: p.id }));
+      assert.ok(joins.every((j) => j.status === 'success'), JSON.stringify(joins));
+      const { roomId } = joins[0].result;
+      assert.equal(joins[1].result.roomId, roomId);
+      const boot = await booted;
+      for (const p of people) {
+        const paid = boot.playerChip.find((entry) => entry.id === p.id);
+        assert.ok(paid, 'both people are in the round');
+        assert.equal(paid.chips, startingChips - paid.boot, 'the boot is in the pot');
+      }
+
+      await first.kill('SIGKILL');
+      second = await runProgram(dataDir, first.port);
+
+      const back = [await comeBack(second, 'crash1', people[0].token), await comeBack(second, 'crash2', people[1].token)];
+      for (const b of back) {
+        assert.equal(b.login.chips, startingChips, 'the stake of the unsettled round is given back');
+        assert.deepEqual(b.login.room, { roomId, namespaceString: 'teenpatti' });
+      }
+      const nextRound = nextPush(back[0].game, 'OnBootAmountCollect', () => true, 30_000);
+      const again = await request(back[0].game, 'ReconnectGame', { playerId: people[0].id, roomId });
+      assert.equal(again.status, 'success', again.message);
+      assert.equal(again.result.roomId, roomId);
+      const joined = await request(back[1].game, 'JoinRoom', { playerId: people[1].id, roomId });
+      assert.equal(joined.status, 'success', joined.message);
+      assert.equal(joined.result.roomId, roomId);
+      const round = await nextRound;
+      assert.deepEqual(people.map((p) => Boolean(round.playerChip.find((entry) => entry.id === p.id))), [true, true],
+        'a new round starts with both people');
+    } finally {
+      await second?.kill('SIGTERM');
+      await first?.kill('SIGKILL');
+      fs.rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
