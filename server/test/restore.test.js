@@ -4,7 +4,8 @@ import fs from 'node:fs';
 import readline from 'node:readline';
 import { describe, it } from 'node:test';
 import { io as connectSocket, Manager } from 'socket.io-client';
-import { nextPush, request, tempDir, userLogin, person } from './support/server.js';
+import { VirtualTimers } from '../src/game/virtual-timers.js';
+import { nextPush, request, startServer, tempDir, userLogin, person } from './support/server.js';
 
 const startingChips = 20_000;
 
@@ -95,6 +96,40 @@ describe('a crash of the server during a round', () => {
     } finally {
       await second?.kill('SIGTERM');
       await first?.kill('SIGKILL');
+      fs.rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('a restored table nobody comes back to', () => {
+  it('frees the seats after the grace period and is gone for good', async () => {
+    const dataDir = tempDir();
+    try {
+      const first = await startServer({ dataDir, timers: new VirtualTimers(), startingChips });
+      const p = await person(first, 'absent');
+      const joined = await request(await p.game('quick_play'), 'JoinRoom', { playerId: p.id });
+      assert.equal(joined.status, 'success');
+      await first.close();
+
+      const timers = new VirtualTimers();
+      const second = await startServer({ dataDir, timers });
+      assert.equal(second.server.tables.seatOf(p.id)?.roomId, joined.result.roomId, 'seated again, as disconnected');
+      timers.advance(59_000);
+      assert.ok(second.server.tables.seatOf(p.id), 'the seat is kept during the grace period');
+      timers.advance(2_000);
+      second.server.tables.sweep();
+      assert.equal(second.server.tables.seatOf(p.id), null);
+      assert.equal(second.server.tables.get(joined.result.roomId), null, 'the empty table is closed');
+      await second.close();
+
+      const third = await startServer({ dataDir, timers: new VirtualTimers() });
+      try {
+        assert.equal(third.server.tables.get(joined.result.roomId), null);
+        assert.equal(third.server.accounts.chips(p.id), startingChips);
+      } finally {
+        await third.close();
+      }
+    } finally {
       fs.rmSync(dataDir, { recursive: true, force: true });
     }
   });
