@@ -35,13 +35,15 @@ export class TableRegistry {
   }
 
   // kind: a LobbyAction type; settings: boot, gameType, blindOnly, maxPlayers, speed, isLimitGame,
-  // classKey. restored: { roomId, tableNumber } of a table taken back up from the store.
+  // classKey.
   create(kind, settings) {
     const room = this.#open(kind, settings);
     this.log.info(`table created room=${room.roomId} kind=${kind} boot=${room.config.bootAmount} seats=${room.config.maxPlayers} type=${room.config.gameType}`);
     return room;
   }
 
+  // Opens the table and records it in the store; restored: { roomId, tableNumber } of a table
+  // taken back up from the store.
   #open(kind, settings, restored = null) {
     const roomId = restored?.roomId ?? crypto.randomBytes(12).toString('hex');
     const boot = settings.boot;
