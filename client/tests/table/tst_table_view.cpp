@@ -5,6 +5,8 @@
 #include "app/AppFonts.h"
 #include "app/GameArt.h"
 
+#include "support/ViewChecks.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,40 +19,10 @@
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+using ViewChecks::FindItems;
+using ViewChecks::OverflowingTexts;
+
 namespace {
-
-// Every visible text item whose drawn text is wider or taller than its box.
-QStringList OverflowingTexts(QQuickItem* item)
-{
-    QStringList found;
-    if (!item->isVisible())
-        return found;
-    if (item->inherits("QQuickText")) {
-        const double contentWidth = item->property("contentWidth").toDouble();
-        const double contentHeight = item->property("contentHeight").toDouble();
-        const QString text = item->property("text").toString();
-        const bool fixedBox = item->width() > 0 && item->height() > 0;
-        if (fixedBox && !text.isEmpty()
-            && (contentWidth > item->width() + 1 || contentHeight > item->height() + 1 || item->property("truncated").toBool()))
-            found.append(text + QStringLiteral(" (") + item->objectName() + QLatin1Char(')'));
-    }
-    for (QQuickItem* child : item->childItems())
-        found += OverflowingTexts(child);
-    return found;
-}
-
-// The visible items of that objectName under `item`, in drawing order.
-QList<QQuickItem*> FindItems(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> found;
-    if (!item->isVisible())
-        return found;
-    if (item->objectName() == name)
-        found.append(item);
-    for (QQuickItem* child : item->childItems())
-        found += FindItems(child, name);
-    return found;
-}
 
 void PlayRound(TableFixture& f, int seats)
 {

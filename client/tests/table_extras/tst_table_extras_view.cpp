@@ -5,6 +5,8 @@
 #include "app/AppFonts.h"
 #include "app/GameArt.h"
 
+#include "support/ViewChecks.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,32 +19,7 @@
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-namespace {
-
-// Every visible text item whose drawn text is wider or taller than its box.
-QStringList OverflowingTexts(QQuickItem* item)
-{
-    QStringList found;
-    if (!item->isVisible())
-        return found;
-    if (item->inherits("QQuickText")) {
-        const bool fixedBox = item->width() > 0 && item->height() > 0;
-        const bool fits = item->property("contentWidth").toDouble() <= item->width() + 1
-                          && item->property("contentHeight").toDouble() <= item->height() + 1
-                          && !item->property("truncated").toBool();
-        const QString text = item->property("text").toString();
-        // Texts in a scrolled area (the history, the rules) grow with their content.
-        const bool scrolled = item->parentItem() && item->parentItem()->parentItem()
-                              && item->parentItem()->parentItem()->inherits("QQuickFlickable");
-        if (fixedBox && !text.isEmpty() && !fits && !scrolled)
-            found.append(text + QStringLiteral(" (") + item->objectName() + QLatin1Char(')'));
-    }
-    for (QQuickItem* child : item->childItems())
-        found += OverflowingTexts(child);
-    return found;
-}
-
-} // namespace
+using ViewChecks::OverflowingTexts;
 
 class TstTableExtrasView : public QObject
 {

@@ -6,6 +6,8 @@
 #include "app/AppFonts.h"
 #include "app/GameArt.h"
 
+#include "support/ViewChecks.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,27 +20,9 @@
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-namespace {
+using ViewChecks::OverflowingTexts;
 
-// Every visible text item whose drawn text is wider or taller than its box.
-QStringList OverflowingTexts(QQuickItem* item)
-{
-    QStringList found;
-    if (!item->isVisible())
-        return found;
-    if (item->inherits("QQuickText")) {
-        const double contentWidth = item->property("contentWidth").toDouble();
-        const double contentHeight = item->property("contentHeight").toDouble();
-        const QString text = item->property("text").toString();
-        const bool fixedBox = item->width() > 0 && item->height() > 0;
-        if (fixedBox && !text.isEmpty()
-            && (contentWidth > item->width() + 1 || contentHeight > item->height() + 1 || item->property("truncated").toBool()))
-            found.append(text + QStringLiteral(" (") + item->objectName() + QLatin1Char(')'));
-    }
-    for (QQuickItem* child : item->childItems())
-        found += OverflowingTexts(child);
-    return found;
-}
+namespace {
 
 bool HasVisibleItem(QQuickItem* item, const QString& name)
 {
