@@ -46,6 +46,7 @@
 #include "table/TableHelpPanel.h"
 #include "table/TableInfoPanel.h"
 
+#include <QDir>
 #include <QQmlEngine>
 #include <QSettings>
 
@@ -76,10 +77,13 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     DebugLog::SetEnabled(overrides.isTestBuild);
 
     auto* settings = Make<SettingsStore>(options.configDir);
+    // The remembered password belongs to the settings folder that holds its user name: another
+    // folder (--config-dir) keeps its own entry in the protected storage.
     if (overrides.credentialService.isEmpty())
-        Make<CredentialStore>(settings);
-    else
-        Make<CredentialStore>(settings, overrides.credentialService);
+        overrides.credentialService = options.configDir.isEmpty()
+            ? CredentialStore::DefaultService
+            : CredentialStore::DefaultService + QLatin1Char('@') + QDir(settings->ConfigDir()).absolutePath();
+    Make<CredentialStore>(settings, overrides.credentialService);
     Make<Clock>();
 
     // Addresses: defaults, then the settings file, then the command line.
@@ -114,8 +118,7 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     auto* connection = Make<APIManager>(std::move(api));
     auto facebook = std::make_unique<FacebookDesktop>(
         connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); },
-        (overrides.credentialService.isEmpty() ? CredentialStore::DefaultService : overrides.credentialService)
-            + QStringLiteral("-facebook"));
+        overrides.credentialService + QStringLiteral("-facebook"));
     auto* facebookDialog = new FacebookLoginDialog(ui);
     ui->AddDialog(facebookDialog, QStringLiteral("platform/FacebookLoginDialogView.qml"));
     facebook->askTestUser = [facebookDialog](FacebookDesktop::Answer answer) { facebookDialog->Ask(std::move(answer)); };
