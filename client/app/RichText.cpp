@@ -18,19 +18,19 @@ const std::pair<QLatin1String, QChar> kEntities[] = {
 };
 
 // "#rrggbb" / "#aarrggbb" for a colour of the markup, or nothing when it names no colour.
-QString ColorName(const QString& spec)
+QString ColorName(const QString& value)
 {
     static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{6})([0-9a-fA-F]{2})?$"));
     static const QRegularExpression name(QStringLiteral("^[a-zA-Z]+$"));
-    const auto match = hex.match(spec);
+    const auto match = hex.match(value);
     if (match.hasMatch()) {
         QColor color(QLatin1Char('#') + match.captured(1));
         if (!match.captured(2).isEmpty())
             color.setAlpha(match.captured(2).toInt(nullptr, 16));
         return color.alpha() == 255 ? color.name(QColor::HexRgb) : color.name(QColor::HexArgb);
     }
-    if (name.match(spec).hasMatch() && QColor::isValidColor(spec))
-        return QColor(spec).name(QColor::HexRgb);
+    if (name.match(value).hasMatch() && QColor::isValidColor(value))
+        return QColor(value).name(QColor::HexRgb);
     return {};
 }
 

@@ -338,14 +338,14 @@ void TstApiRequests::payload()
     for (auto it = payload.begin(); it != payload.end(); ++it)
         keys.append(QString::fromStdString(it.key()));
     QStringList expectedKeys;
-    const QStringList specs = QString::fromLatin1(c.keys).split(QLatin1Char(','));
-    for (const QString& spec : specs)
-        expectedKeys.append(spec.section(QLatin1Char(':'), 0, 0));
+    const QStringList fields = QString::fromLatin1(c.keys).split(QLatin1Char(','));
+    for (const QString& field : fields)
+        expectedKeys.append(field.section(QLatin1Char(':'), 0, 0));
     QCOMPARE(keys, expectedKeys);
 
-    for (const QString& spec : specs) {
-        const QString key = spec.section(QLatin1Char(':'), 0, 0);
-        const QString type = spec.section(QLatin1Char(':'), 1, 1);
+    for (const QString& field : fields) {
+        const QString key = field.section(QLatin1Char(':'), 0, 0);
+        const QString type = field.section(QLatin1Char(':'), 1, 1);
         const Json& value = payload.at(key.toStdString());
         QVERIFY2(HasType(value, type), qPrintable(key + QStringLiteral(" should be ") + type + QStringLiteral(", is ")
                                                   + QString::fromStdString(value.dump())));
