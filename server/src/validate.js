@@ -5,7 +5,7 @@ export const InvalidRequest = 'Invalid request.';
 
 const maxStringLength = 1024;
 
-// Field kinds: 'string', 'int' (32-bit), 'long' (safe 64-bit), 'number', 'bool'. A spec entry is
+// Field kinds: 'string', 'int' (32-bit), 'long' (safe 64-bit), 'number', 'bool'. A field entry is
 // a kind, or { kind, optional, max } for optional keys and longer strings.
 function check(kind, value, max) {
   switch (kind) {
@@ -39,8 +39,8 @@ export function readPayload(raw, fields) {
   if (payload === undefined || payload === null) payload = {};
   if (typeof payload !== 'object' || Array.isArray(payload)) return null;
   const out = {};
-  for (const [key, spec] of Object.entries(fields)) {
-    const { kind, optional = false, max = maxStringLength } = typeof spec === 'string' ? { kind: spec } : spec;
+  for (const [key, field] of Object.entries(fields)) {
+    const { kind, optional = false, max = maxStringLength } = typeof field === 'string' ? { kind: field } : field;
     if (!Object.prototype.hasOwnProperty.call(payload, key) || payload[key] === undefined) {
       if (optional) continue;
       return null;
