@@ -5,10 +5,20 @@
 
 import { evaluateHand, HandType } from './hands.js';
 
+// The client's twelve stock avatars alternate man (even ids) and woman (odd ids); a bot's
+// picture is drawn from those of its name.
+const AVATAR_COUNT = 12;
 const BOT_NAMES = [
-  'Aarav', 'Vihaan', 'Diya', 'Ishaan', 'Ananya', 'Kabir', 'Meera', 'Arjun', 'Saanvi', 'Rohan',
-  'Kavya', 'Aditya', 'Priya', 'Dev', 'Nisha', 'Karan', 'Tara', 'Yash', 'Riya', 'Neel',
+  ['Aarav', 'man'], ['Vihaan', 'man'], ['Diya', 'woman'], ['Ishaan', 'man'], ['Ananya', 'woman'],
+  ['Kabir', 'man'], ['Meera', 'woman'], ['Arjun', 'man'], ['Saanvi', 'woman'], ['Rohan', 'man'],
+  ['Kavya', 'woman'], ['Aditya', 'man'], ['Priya', 'woman'], ['Dev', 'man'], ['Nisha', 'woman'],
+  ['Karan', 'man'], ['Tara', 'woman'], ['Yash', 'man'], ['Riya', 'woman'], ['Neel', 'man'],
 ];
+
+export function botAvatarId(kind, random) {
+  const pick = Math.floor(random() * (AVATAR_COUNT / 2)) % (AVATAR_COUNT / 2);
+  return 2 * pick + (kind === 'woman' ? 1 : 0);
+}
 
 // 0 (weakest) .. 1 (strongest) for a hand.
 export function handStrength(cards, handOptions) {
@@ -80,14 +90,14 @@ export class BotRoster {
   take() {
     const playerId = `${this.prefix}_${this.next}`;
     this.next += 1;
-    const name = BOT_NAMES[Math.floor(this.random() * BOT_NAMES.length) % BOT_NAMES.length];
+    const [name, kind] = BOT_NAMES[Math.floor(this.random() * BOT_NAMES.length) % BOT_NAMES.length];
     this.profiles.set(playerId, {
       playerId,
       name,
       fbPlayerId: '',
       profilePictureType: 'avatar',
       profilePictureUrl: '',
-      avatarId: Math.floor(this.random() * 12) % 12,
+      avatarId: botAvatarId(kind, this.random),
     });
     const chips = this.startingChips;
     this.balances.set(playerId, chips);

@@ -48,3 +48,19 @@ test('bot balances stay in memory and account for every chip issued', () => {
   assert.equal(roster.debit('someone', 1), false);
   assert.equal(roster.issued, 1000);
 });
+
+test('a bot wears a picture of its name: men the even avatars, women the odd ones', () => {
+  const cases = [
+    { random: 0, name: 'Aarav', parity: 0 },
+    { random: 0.12, name: 'Diya', parity: 1 },
+    { random: 0.62, name: 'Priya', parity: 1 },
+    { random: 0.999, name: 'Neel', parity: 0 },
+  ];
+  for (const { random, name, parity } of cases) {
+    const roster = new BotRoster({ random: fixed(random) });
+    const profile = roster.profile(roster.take().playerId);
+    assert.equal(profile.name, name);
+    assert.equal(profile.avatarId % 2, parity, `${name} wears avatar ${profile.avatarId}`);
+    assert.ok(profile.avatarId >= 0 && profile.avatarId < 12);
+  }
+});
