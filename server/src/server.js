@@ -126,6 +126,25 @@ export async function createGameServer(options = {}) {
       admin.notify(query.get('playerId') || '', query.get('text') || '');
       return { body: { status: 'success' } };
     },
+    // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
+    // answer of steady bots), players=0 or 2..7 (how many seated players bots fill a table up to;
+    // 0 for the usual number). Left-out values stay as they are.
+    'POST /test/bots': (query) => {
+      const mode = query.get('play');
+      const answer = query.get('sideShow');
+      const players = query.get('players');
+      if ((mode !== null && mode !== 'steady' && mode !== 'random')
+        || (answer !== null && answer !== 'accept' && answer !== 'deny')
+        || (players !== null && !/^[02-7]$/.test(players))) {
+        return { status: 400, body: { status: 'fail', message: 'Use play=steady|random, sideShow=accept|deny, players=0 or 2..7.' } };
+      }
+      const play = tables.bots.play;
+      if (mode !== null) play.steady = mode === 'steady';
+      if (answer !== null) play.acceptSideShow = answer === 'accept';
+      if (players !== null) play.tableSize = Number(players);
+      log.info(`test bots steady=${play.steady} acceptSideShow=${play.acceptSideShow} tableSize=${play.tableSize}`);
+      return { body: { status: 'success', play: { ...play } } };
+    },
   };
   routes = createHttpHandler({ config, pictures, testRoutes, log });
 

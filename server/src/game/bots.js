@@ -69,6 +69,17 @@ export function decideSideShow(cards, random, handOptions) {
   return strength > 0.5 || random() < 0.3;
 }
 
+// The turn of a predictable bot (test tables only, see BotRoster.play): it looks at its cards at
+// the first chance, asks for a show as soon as it may and otherwise bets the lowest amount; it
+// never asks for a side show and packs only when it cannot bet.
+export function steadyTurn(view) {
+  const { options } = view;
+  if (!view.seen && view.canSee) return { see: true };
+  if (options.enableShowButton) return { action: 'show', amount: options.minChaal };
+  if (options.enableBlindButton || options.enableChaalButton) return { action: 'chaal', amount: options.minChaal };
+  return { action: 'pack' };
+}
+
 // Identities, balances and profiles of bots, kept in memory. `issued` is the total of every
 // balance handed out, so a caller can check that chips were conserved.
 export class BotRoster {
@@ -77,6 +88,10 @@ export class BotRoster {
     this.startingChips = startingChips;
     this.prefix = prefix;
     this.next = 1;
+    // How the bots play. The test routes make them predictable: `steady` bots take steadyTurn
+    // and answer every side show with `acceptSideShow`; `tableSize`, when not 0, is how many
+    // seated players they fill a table up to.
+    this.play = { steady: false, acceptSideShow: true, tableSize: 0 };
     this.balances = new Map();
     this.profiles = new Map();
     this.issued = 0;

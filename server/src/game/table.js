@@ -18,8 +18,8 @@
 //   bank: { chips(id) -> number, debit(id, amount) -> bool, credit(id, amount),
 //           roundFinished(stats) }                   balances of people, written at once
 //   bots: optional BotRoster-like { take() -> { playerId } | null, release(id), chips, debit,
-//           credit, profile }: bot identities and their in-memory balances; without it the
-//           table takes no bots
+//           credit, profile, play }: bot identities and their in-memory balances, and how they
+//           play (BotRoster.play, read at every decision); without it the table takes no bots
 //   timers: { setTimeout(fn, ms) -> handle, clearTimeout(handle) }
 //   now: optional () -> ms (default timers.now or Date.now), for the seconds left of a turn
 //   random: () -> [0, 1)
@@ -47,7 +47,7 @@
 
 import { Round } from './round.js';
 import { shuffledDeck } from './cards.js';
-import { decideTurn, decideSideShow } from './bots.js';
+import { decideTurn, decideSideShow, steadyTurn } from './bots.js';
 
 export const DEFAULT_TIMING = Object.freeze({
   countdownSeconds: 5,
@@ -419,7 +419,7 @@ export class Table {
   }
 
   #botTarget() {
-    return Math.min(this.seats.length - 1, 4);
+    return Math.min(this.seats.length - 1, this.deps.bots.play?.tableSize || 4);
   }
 
   #fillWithBots() {
@@ -456,7 +456,7 @@ export class Table {
       options: round.options(id),
       activeCount: round.active().length,
     };
-    const choice = decideTurn(view, this.deps.random, round.handOptions);
+    const choice = this.deps.bots.play?.steady ? steadyTurn(view) : decideTurn(view, this.deps.random, round.handOptions);
     if (choice.see) {
       this.seeCard(id);
       this.#schedule('bot', () => this.#botTurn(id), this.#thinkMs());
@@ -623,7 +623,9 @@ export class Table {
     if (this.#seatOf(to)?.bot) {
       const round = this.round;
       this.#schedule('bot', () => {
-        this.#answerSideShow(to, decideSideShow(round.player(to).cards, this.deps.random, round.handOptions), false);
+        const play = this.deps.bots.play;
+        const accept = play?.steady ? play.acceptSideShow : decideSideShow(round.player(to).cards, this.deps.random, round.handOptions);
+        this.#answerSideShow(to, accept, false);
       }, this.#thinkMs());
     }
   }

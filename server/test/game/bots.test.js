@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { decideTurn, decideSideShow, handStrength, BotRoster } from '../../src/game/bots.js';
+import { decideTurn, decideSideShow, handStrength, steadyTurn, BotRoster } from '../../src/game/bots.js';
 
 const fixed = (value) => () => value;
 const options = (o) => ({
@@ -62,5 +62,19 @@ test('a bot wears a picture of its name: men the even avatars, women the odd one
     assert.equal(profile.name, name);
     assert.equal(profile.avatarId % 2, parity, `${name} wears avatar ${profile.avatarId}`);
     assert.ok(profile.avatarId >= 0 && profile.avatarId < 12);
+  }
+});
+
+test('steady bot turns', async (t) => {
+  const cases = [
+    // view, expected
+    [{ seen: false, canSee: true, options: options({ enableBlindButton: true, enableChaalButton: false }) }, { see: true }, 'looks at the first chance'],
+    [{ seen: false, canSee: false, options: options({ enableBlindButton: true, enableChaalButton: false, minChaal: 100 }) }, { action: 'chaal', amount: 100 }, 'bets blind when it may not look'],
+    [{ seen: true, cards: ['2S', '4D', '7C'], options: options({ enableSideShowButton: true }) }, { action: 'chaal', amount: 200 }, 'bets the lowest amount, never a side show'],
+    [{ seen: true, cards: ['2S', '4D', '7C'], options: options({ enableShowButton: true }) }, { action: 'show', amount: 200 }, 'shows as soon as it may'],
+    [{ seen: true, cards: ['3S', '3D', '3C'], options: options({ enableChaalButton: false }) }, { action: 'pack' }, 'packs only when it cannot bet'],
+  ];
+  for (const [view, expected, title] of cases) {
+    await t.test(title, () => assert.deepEqual(steadyTurn(view), expected));
   }
 });

@@ -415,3 +415,72 @@ test('with minBlind set, the see button is offered after that many blind bets', 
   assert.deepEqual(fx.take().map((p) => [p.to, p.event]), [['room', 'OnPlayerAction'], ['b', 'OnEnableSeenButton'], ['room', 'OnTurnPlayer']]);
   assert.equal(fx.table.seeCard('b').cards.length, 3);
 });
+
+// Advances the virtual clock until it is `id`'s own turn to bet (no side show pending).
+function untilTurnOf(fx, id) {
+  for (let ms = 0; ms < 120_000; ms += 100) {
+    const round = fx.table.round;
+    if (fx.table.state === 'playing' && fx.table.dealt && round.turn === id && !round.sideShow) return;
+    fx.timers.advance(100);
+  }
+  assert.fail(`no turn of ${id}`);
+}
+
+test('steady bots of a test table: filled up to the set size, they look, bet the lowest amount, answer side shows as set and show once two are left', () => {
+  const fx = makeTable({}, { balances: { p1: 100_000 }, bots: true });
+  fx.roster.play.steady = true;
+  fx.roster.play.tableSize = 3;
+  fx.roster.play.acceptSideShow = false;
+  fx.table.join('p1');
+  fx.timers.advance(3000);
+  assert.deepEqual(fx.table.seatedPlayers().map((s) => [s.seatIndex, s.bot]), [[0, false], [1, true], [2, true]]);
+  const bots = fx.table.seatedPlayers().filter((s) => s.bot).map((s) => s.playerId);
+
+  untilTurnOf(fx, 'p1');
+  fx.table.seeCard('p1');
+  fx.act('p1', 'chaal', fx.last('OnTurnPlayer').minChaal);
+  untilTurnOf(fx, 'p1');
+  const botActions = fx.pushes.filter((p) => p.event === 'OnPlayerAction' && bots.includes(p.record.playerId));
+  assert.ok(botActions.length >= 2);
+  assert.ok(botActions.every((p) => p.record.action === 'chaal' && p.record.lastAction === 'Chaal'), 'bots look first, then bet');
+  assert.ok(bots.every((id) => fx.pushes.some((p) => p.event === 'OnCardSeen' && p.record.playerId === id)));
+  assert.ok(fx.last('OnTurnPlayer').enableSideShowButton);
+
+  fx.take();
+  fx.act('p1', 'sideshow');
+  fx.timers.advance(3000);
+  assert.deepEqual(fx.last('OnSideShowActionNotification'), { roomId: 'room1', toPlayerId: 'p1', formPlayerId: bots[1], action: false, isTimeOut: false });
+
+  fx.roster.play.acceptSideShow = true;
+  untilTurnOf(fx, 'p1');
+  fx.act('p1', 'sideshow');
+  fx.timers.advance(3000);
+  assert.equal(fx.last('OnSideShowActionNotification').action, true);
+  const { sideShowLoserId } = fx.last('OnSideShowPlayerPack');
+  fx.timers.advance(2500);
+  fx.timers.advance(3000);
+  assert.equal(fx.finished.length, 1);
+  assert.equal(fx.finished[0].reason, 'show');
+  const show = fx.pushes.find((p) => p.event === 'OnPlayerAction' && p.record.action === 'show');
+  assert.ok(bots.includes(show.record.playerId), 'a steady bot asks for the show');
+  assert.ok(show.record.playerId !== sideShowLoserId);
+});
+
+test('steady bots fill a two-seat game and never show against a blind player', () => {
+  const fx = makeTable({}, { balances: { p1: 100_000 }, bots: true });
+  fx.roster.play.steady = true;
+  fx.roster.play.tableSize = 2;
+  fx.table.join('p1');
+  fx.timers.advance(3000);
+  assert.equal(fx.table.seatedPlayers().length, 2);
+  for (let turn = 0; turn < 3; turn += 1) {
+    untilTurnOf(fx, 'p1');
+    assert.ok(fx.last('OnTurnPlayer').enableShowButton);
+    fx.act('p1', 'chaal', fx.last('OnTurnPlayer').minChaal);
+  }
+  assert.equal(fx.finished.length, 0);
+  untilTurnOf(fx, 'p1');
+  fx.act('p1', 'show');
+  fx.timers.advance(3000);
+  assert.equal(fx.finished[0].reason, 'show');
+});
