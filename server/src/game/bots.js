@@ -89,8 +89,8 @@ export class BotRoster {
     this.prefix = prefix;
     this.next = 1;
     // How the bots play. The test routes make them predictable: `steady` bots take steadyTurn
-    // and answer every side show with `acceptSideShow`; `tableSize`, when not 0, is how many
-    // seated players they fill a table up to.
+    // and answer every side show with `acceptSideShow` after the longest think time; `tableSize`,
+    // when not 0, is how many seated players they fill a table up to.
     this.play = { steady: false, acceptSideShow: true, tableSize: 0 };
     this.balances = new Map();
     this.profiles = new Map();

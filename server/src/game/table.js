@@ -626,7 +626,7 @@ export class Table {
         const play = this.deps.bots.play;
         const accept = play?.steady ? play.acceptSideShow : decideSideShow(round.player(to).cards, this.deps.random, round.handOptions);
         this.#answerSideShow(to, accept, false);
-      }, this.#thinkMs());
+      }, this.deps.bots.play?.steady ? this.timing.botThinkMaxMs : this.#thinkMs());
     }
   }
 

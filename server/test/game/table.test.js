@@ -448,7 +448,9 @@ test('steady bots of a test table: filled up to the set size, they look, bet the
 
   fx.take();
   fx.act('p1', 'sideshow');
-  fx.timers.advance(3000);
+  fx.timers.advance(2799);
+  assert.ok(!fx.take().some((p) => p.event === 'OnSideShowActionNotification'), 'a steady bot takes the longest think time to answer');
+  fx.timers.advance(1);
   assert.deepEqual(fx.last('OnSideShowActionNotification'), { roomId: 'room1', toPlayerId: 'p1', formPlayerId: bots[1], action: false, isTimeOut: false });
 
   fx.roster.play.acceptSideShow = true;
