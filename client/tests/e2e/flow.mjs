@@ -87,3 +87,44 @@ export async function seeCardsButton(client) {
   const seven = (await client.count('PlayerPanel/btnSitHere')) === 7;
   return seven ? 'GamePanel/btnSeeCardsUsedInPlayer7' : 'GamePanel/btnSeeCardsUsedInPlayer5';
 }
+
+// What the debug log says went over the wire: the pushes received ("[Event] Name  : {...}"), the
+// requests sent ("[APIManager] Name  : {...}") and their answers ("[APIManager] Response of Name  :
+// {...}"), from log line `from` on. Each entry is { record, at }, `at` being the line's number.
+const wire = {
+  push: (event) => `[Event] ${event}  : `,
+  request: (event) => `[APIManager] ${event}  : `,
+  answer: (event) => `[APIManager] Response of ${event}  : `,
+};
+
+async function entries(client, kind, event, from) {
+  const head = wire[kind](event);
+  const found = [];
+  (await client.log(from)).forEach((line, i) => {
+    if (line.startsWith(head)) found.push({ record: JSON.parse(line.slice(head.length)), at: from + i });
+  });
+  return found;
+}
+
+export const pushesOf = (client, event, from = 0) => entries(client, 'push', event, from);
+export const requestsOf = (client, event, from = 0) => entries(client, 'request', event, from);
+export const answersOf = (client, event, from = 0) => entries(client, 'answer', event, from);
+
+async function waitEntry(client, kind, event, { from = 0, seconds = 30, test = () => true } = {}) {
+  return waitFor(`${kind} ${event}`, async () => (await entries(client, kind, event, from)).find((e) => test(e.record)),
+    { seconds, everyMs: 100 });
+}
+
+export const waitPush = (client, event, options) => waitEntry(client, 'push', event, options);
+export const waitRequest = (client, event, options) => waitEntry(client, 'request', event, options);
+export const waitAnswer = (client, event, options) => waitEntry(client, 'answer', event, options);
+
+// An amount as the table writes it: "2,000" up to 99,999, then lakhs ("1.5 L") and crores ("2 Cr")
+// with two decimals at most.
+export function chipText(amount) {
+  if (amount <= 99_999) return amount.toLocaleString('en-US');
+  const digits = String(amount);
+  const cut = amount <= 9_999_999 ? 5 : 7;
+  const head = digits.slice(0, digits.length - cut);
+  return `${head}.${digits.slice(head.length, head.length + 2)}${cut === 5 ? ' L' : ' Cr'}`.replace('.00', '');
+}
