@@ -59,9 +59,31 @@ function readPng(file) {
   const width = ihdr.readUInt32BE(0);
   const height = ihdr.readUInt32BE(4);
   assert.deepEqual([ihdr[8], ihdr[9], ihdr[12]], [8, 2, 0], '24-bit colour without alpha, not interlaced');
-  const pixels = zlib.inflateSync(Buffer.concat(chunks.filter((c) => c.type === 'IDAT').map((c) => c.data)));
-  assert.equal(pixels.length, height * (1 + width * 3), 'every row of pixels is there');
-  return { width, height };
+  const data = zlib.inflateSync(Buffer.concat(chunks.filter((c) => c.type === 'IDAT').map((c) => c.data)));
+  assert.equal(data.length, height * (1 + width * 3), 'every row of pixels is there');
+  return { width, height, colours: colourCount(data, width, height) };
+}
+
+// How many colours a 24-bit picture's filtered rows hold once unfiltered.
+function colourCount(data, width, height) {
+  const stride = width * 3;
+  const colours = new Set();
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; y += 1) {
+    const filter = data[y * (stride + 1)];
+    const row = Buffer.from(data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i += 1) {
+      const a = i >= 3 ? row[i - 3] : 0;
+      const b = previous[i];
+      const c = i >= 3 ? previous[i - 3] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      row[i] = (row[i] + [0, a, b, (a + b) >> 1, paeth][filter]) & 0xff;
+    }
+    for (let i = 0; i < stride; i += 3) colours.add((row[i] << 16) | (row[i + 1] << 8) | row[i + 2]);
+    previous = row;
+  }
+  return colours.size;
 }
 
 // Pushed round messages that set a seat's chips.
@@ -275,7 +297,8 @@ test('the table extras: tips, dealer, chat, gift, information, help and the scre
       return (await client.get('popupAutoHideNotificationPanel/txtMessage')).text === `Picture copied. Saved at ${file}`;
     }, { seconds: 10 });
     const png = readPng(file);
-    assert.deepEqual(png, { width: window.width, height: window.height }, 'a picture of the whole window');
+    assert.deepEqual([png.width, png.height], [window.width, window.height], 'a picture of the whole window');
+    assert.ok(png.colours > 100, `the table drawn, not a blank picture (${png.colours} colours)`);
     assert.deepEqual(fs.readdirSync(cache).filter((name) => name.endsWith('.png')), ['Velmora.png'], 'one picture in the cache');
   });
   if (!failed) passed();
