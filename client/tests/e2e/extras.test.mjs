@@ -268,10 +268,12 @@ test('the table extras: tips, dealer, chat, gift, information, help and the scre
     assert.equal((await text('txtBootAmount')).text, chipText(r.bootAmount));
     assert.equal((await text('txtChaalLimit')).text, r.chaalLimit === 0 ? 'No Limit' : chipText(r.chaalLimit));
     assert.equal((await text('txtPotLimit')).text, r.potLimit === 0 ? 'No Limit' : chipText(r.potLimit));
-    const speed = await text('txtTableSpeed');
-    assert.ok(speed.visible);
-    assert.equal(speed.text.toLowerCase(), r.tableSpeed.toLowerCase());
-    assert.match(speed.text, /^[A-Z]/, 'the speed is capitalised');
+    // Words shown with every first letter in upper case ("slow" as "Slow").
+    const titled = (words) => words.split(' ').map((w) => w.charAt(0).toUpperCase() + w.slice(1)).join(' ').trim();
+    for (const [name, value] of [['txtTableSpeed', r.tableSpeed], ['txtTableType', r.tableType], ['txtTypeOfTableString', r.typeOfTable]]) {
+      const row = await text(name);
+      assert.deepEqual([row.visible, row.text], [true, titled(value)], name);
+    }
     assert.equal((await text('txtNoOfPlayer')).visible, false, 'no player count at a public table');
 
     await client.tapWhenReady('TableInfoPanel/btnTableHelp');
