@@ -89,6 +89,18 @@ function colourCount(data, width, height) {
 // Pushed round messages that set a seat's chips.
 const roundChips = /\[Event\] (OnPlayerInfoList|OnBootAmountCollect|OnPlayerAction|OnGameFinished|OnRevertChips|OnPlayerChipsDiamondsUpdate) /;
 
+// Waits for the own seat to show `chips`, the balance that `event` (logged from line `from` on)
+// announced. A round's message after it that sets the chips again (the next boot, say) makes the
+// check moot.
+async function ownChipsShow(client, chips, event, from) {
+  await waitFor(`the own chips after ${event}`, async () => {
+    if ((await client.get('TeenPattiPlayer/txtPlayerChips', 0)).text === chipText(chips)) return true;
+    const lines = await client.log(from);
+    const at = lines.findIndex((line) => line.includes(`[Event] ${event}  : `));
+    return at >= 0 && lines.slice(at + 1).some((line) => roundChips.test(line));
+  }, { seconds: 5 });
+}
+
 // Seat slots of the table in use whose seat shows a player.
 async function seatedSlots(client) {
   const slots = [];
@@ -140,14 +152,7 @@ test('the table extras: tips, dealer, chat, gift, information, help and the scre
       const line = await client.get('GamePanel/txtDealerMessage');
       return line.visible && line.text === `${ownName}, thanks for the tip!`;
     });
-    await waitFor('the own chips after the tip', async () => {
-      if ((await client.get('TeenPattiPlayer/txtPlayerChips', 0)).text === chipText(tip.playerChips)) return true;
-      // A round's message after the tip that sets the chips again (the next boot, say) makes the
-      // check moot.
-      const lines = await client.log(from);
-      const at = lines.findIndex((line) => line.includes('[Event] OnTipToDealer  : '));
-      return lines.slice(at + 1).some((line) => roundChips.test(line));
-    }, { seconds: 5 });
+    await ownChipsShow(client, tip.playerChips, 'OnTipToDealer', from);
 
     await client.tapWhenReady('GamePanel/btnDealer');
     await client.waitShown('ChangeDealerPanel');
@@ -207,6 +212,7 @@ test('the table extras: tips, dealer, chat, gift, information, help and the scre
     }, { seconds: 10, everyMs: 50 });
     assert.ok(seen);
     assert.equal((await client.get('GamePanel/imgDealer')).picture, picture, 'the table shows the new dealer');
+    await ownChipsShow(client, changed.playerChips, 'OnChangeDealer', from);
 
     await client.tapWhenReady('GamePanel/btnDealer');
     await client.waitShown('ChangeDealerPanel');
@@ -258,9 +264,10 @@ test('the table extras: tips, dealer, chat, gift, information, help and the scre
     assert.equal(gift.giftId, sent.giftId);
     assert.equal(gift.fromPlayerId, ownId);
     await waitFor('the gift on the bot\'s seat', async () => (await client.get('TeenPattiPlayer/imgGift', slot)).picture === selected, { seconds: 10 });
+    await ownChipsShow(client, gift.fromPlayerChips, 'OnGiftSend', from);
   });
 
-  await step('the information panel shows the table and leads to the rules', async () => {
+  await step('the information panel shows the table; it and the menu lead to the rules', async () => {
     const r = join.result;
     await client.tapWhenReady('GamePanel/btnInfo');
     await client.waitShown('TableInfoPanel');
@@ -282,6 +289,14 @@ test('the table extras: tips, dealer, chat, gift, information, help and the scre
     await waitFor('six hand rankings', async () => (await client.count('HandRankRowObject/txtHandName')) === 6, { seconds: 5 });
     assert.equal((await client.get('HandRankRowObject/txtHandName', 0)).visible, true);
     assert.ok((await client.get('TableHelpPanel/txtRules')).text.length > 100, 'the rules are written out');
+    await client.tapWhenReady('TableHelpPanel/btnClose');
+    await client.waitHidden('TableHelpPanel');
+
+    await client.tapWhenReady('GamePanel/btnMenu');
+    await client.waitShown('MenuPanel');
+    await client.tapWhenReady('MenuPanel/btnTableHelp');
+    await client.waitShown('TableHelpPanel');
+    assert.ok(!(await client.isShown('MenuPanel')), 'the rules take the menu\'s place');
     await client.tapWhenReady('TableHelpPanel/btnClose');
     await client.waitHidden('TableHelpPanel');
   });
