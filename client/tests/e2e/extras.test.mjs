@@ -8,22 +8,16 @@ import zlib from 'node:zlib';
 import { test } from 'node:test';
 import { linesWith, quickPlay, signUpAndLogIn, startBoth, waitFor } from './flow.mjs';
 
-// The JSON text a request, an answer or a pushed event carries in its debug-log line.
-function payloadOf(line) {
-  const at = line.indexOf('  : ');
-  assert.ok(at >= 0, `a log line with a payload: ${line}`);
-  return JSON.parse(line.slice(at + 4));
-}
-
-// The first log line from `from` on for a request sent (`[APIManager] Name  :`), its answer
-// (`Response of Name  :`) or a pushed event (`[Event] Name  :`) whose payload passes `accept`.
+// The JSON payload of the first debug-log line from `from` on that logs a request sent
+// (`[APIManager] Name  :`), its answer (`Response of Name  :`) or a pushed event
+// (`[Event] Name  :`), among those whose payload passes `accept`.
 async function waitWire(client, kind, name, { from, accept = () => true, seconds = 15 }) {
   const prefix = { request: `[APIManager] ${name}  : `, answer: `[APIManager] Response of ${name}  : `, event: `[Event] ${name}  : ` }[kind];
   return waitFor(`${kind} ${name}`, async () => {
     for (const line of await client.log(from)) {
       const at = line.indexOf(prefix);
       if (at < 0) continue;
-      const payload = payloadOf(line.slice(at + prefix.length - 4));
+      const payload = JSON.parse(line.slice(at + prefix.length));
       if (accept(payload)) return payload;
     }
     return null;
