@@ -136,10 +136,16 @@ async function raiseAndChaal(client, table, turn) {
 }
 
 async function pack(client, table) {
-  const { sent, done } = await act(client, table, 'BetPanel/btnPack');
+  const { sent, done, from } = await act(client, table, 'BetPanel/btnPack');
   assert.deepEqual([sent.action, sent.hasRaised], ['pack', false]);
   assert.equal(done.action, 'pack');
-  await waitText(client, 'GamePanel/txtPlayerActionNotification', `${table.myName} has packed`);
+  // The pack of the last but one player ends the round at once: the winner's line follows then,
+  // as a bot's pack or show that comes next writes its own.
+  await waitFor('the pack line, or the next line right after it', async () => {
+    if ((await text(client, 'GamePanel/txtPlayerActionNotification')) === `${table.myName} has packed`) return true;
+    if ((await pushesOf(client, 'OnGameFinished', from)).length > 0) return true;
+    return (await pushesOf(client, 'OnPlayerAction', from)).some((e) => e.record.playerId !== table.me && ['pack', 'show', 'timeout'].includes(e.record.action));
+  }, { seconds: 10, everyMs: 100 });
   await waitText(client, 'TeenPattiPlayer/txtLastAction', 'Packed');
   assert.equal(await openCards(client, 0), null, 'the own cards are closed');
 }
