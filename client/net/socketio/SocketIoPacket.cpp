@@ -13,8 +13,37 @@ void SetError(QString* error, const QString& text)
         *error = text;
 }
 
+// Whether the JSON text opens more than `limit` arrays or objects inside each other; brackets
+// inside strings do not count.
+bool NestsDeeperThan(const QByteArray& text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<Json> ParseJson(const QByteArray& text)
 {
+    if (NestsDeeperThan(text, kMaxJsonDepth))
+        return std::nullopt;
     Json value = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
     if (value.is_discarded())
         return std::nullopt;

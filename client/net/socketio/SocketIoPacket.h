@@ -22,6 +22,10 @@ struct EnginePacket
 };
 
 std::optional<EnginePacket> DecodeEngine(const QByteArray& frame, QString* error);
+
+// JSON nested deeper than this is refused: far deeper than any record, and shallow enough that
+// copying or printing the value, which recurses once per level, cannot exhaust the stack.
+constexpr int kMaxJsonDepth = 10000;
 QByteArray EncodeEngine(EnginePacketType type, const QByteArray& data = {});
 
 // The handshake of an Engine.IO "open" packet.

@@ -44,6 +44,12 @@ void TestSocketIoPacket::decode_data()
     QTest::newRow("connect error string") << QByteArray(R"(4/a,"legacy")") << true << 4 << "/a" << -1LL << QByteArray(R"("legacy")");
     QTest::newRow("disconnect nsp") << QByteArray("1/a,") << true << 1 << "/a" << -1LL << QByteArray();
     QTest::newRow("disconnect root") << QByteArray("1") << true << 1 << "/" << -1LL << QByteArray();
+    const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+    const int deepest = SocketIo::kMaxJsonDepth;
+    QTest::newRow("event nested as deep as allowed") << "2[\"ev\"," + nested(deepest - 1) + "]" << true << 2 << "/"
+                                                     << -1LL << "[\"ev\"," + nested(deepest - 1) + "]";
+    const QByteArray brackets = "[\"ev\",\"" + QByteArray(3 * deepest, '[') + "\\\"{\"]";
+    QTest::newRow("brackets inside a string") << "2" + brackets << true << 2 << "/" << -1LL << brackets;
 
     const auto bad = [](const char* name, const QByteArray& input) {
         QTest::newRow(name) << input << false << 0 << QString() << -1LL << QByteArray();
@@ -69,6 +75,9 @@ void TestSocketIoPacket::decode_data()
     bad("connect error array", "4/a,[]");
     bad("trailing garbage", R"(2["ev"]x)");
     bad("invalid utf8", QByteArray("2[\"\xff\"]"));
+    bad("event nested too deep", "2[\"ev\"," + nested(deepest) + "]");
+    bad("event nested far too deep", "2[\"ev\"," + nested(200000) + "]");
+    bad("unclosed nesting far too deep", "2[\"ev\"," + QByteArray(200000, '{'));
 }
 
 void TestSocketIoPacket::decode()
