@@ -3,10 +3,14 @@
 //
 //   node bench/startup.mjs CLIENT BLANK_WINDOW [runs = 5]
 //
-// Time to the first screen (the language or login panel, with no loader over it) minus the
-// loading bar's fixed second, seen through the client's automation channel (polled every 10 ms),
-// against the blank window's first frame; resident memory in the lobby after a login against the
-// blank window's. Loopback only; every wait is bounded.
+// Times, each against the blank window's first frame: the client's first frame (the line its
+// test build writes to the debug log when the window first shows a frame, read off its standard
+// error as it comes), and its first screen (the language or login panel, with no loader over it,
+// seen through the automation channel polled every 10 ms) minus the loading bar's fixed second.
+// Resident memory against the blank window's: in the lobby after a login, and at a private
+// seven-seat table in mid-round (the client creates it through its own screens; six scripted
+// people over sockets take the other seats and chaal on their turns). Loopback only; every wait
+// is bounded.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -15,7 +19,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 
 const require = createRequire(new URL('../server/node_modules/', import.meta.url));
-const { io } = require('socket.io-client');
+const { Manager } = require('socket.io-client');
 
 const [client, blank, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 5);
@@ -34,7 +38,7 @@ function fail(why) {
 }
 
 function start(command, args) {
-  const child = spawn(command, args, { env, stdio: ['pipe', 'pipe', 'ignore'] });
+  const child = spawn(command, args, { env, stdio: ['pipe', 'pipe', 'pipe'] });
   children.add(child);
   child.on('exit', () => children.delete(child));
   return child;
@@ -52,10 +56,12 @@ async function stop(child) {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const rssMb = (pid) => Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
 
-function firstLine(child, pattern) {
+// The first match of `pattern` in what the stream gives; the stream is read to its end, so that
+// the child never blocks on a full pipe.
+function firstLine(stream, pattern) {
   return new Promise((resolve) => {
     let text = '';
-    child.stdout.on('data', (chunk) => {
+    stream.on('data', (chunk) => {
       if (!resolve) return;
       text += chunk;
       const m = pattern.exec(text);
@@ -115,20 +121,54 @@ async function until(test, what, ms = 30_000) {
 
 const settled = (shown, panel) => shown.includes(panel) && !shown.includes('loader');
 
-// Game server and one account.
+const location = { ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '' };
+const envelope = (answer) => (typeof answer === 'string' ? JSON.parse(answer) : answer);
+async function request(socket, event, payload) {
+  const answer = envelope(await socket.timeout(30_000).emitWithAck(event, payload));
+  if (answer.status !== 'success') fail(`${event}: ${answer.message}`);
+  return answer;
+}
+
+// Game server and the client's account.
 const server = start('node', [path.join(root, 'server/src/main.js'), '--port', '0', '--data', path.join(temp, 'data'), '--test']);
-const baseUrl = `http://127.0.0.1:${(await firstLine(server, /listening on [\d.]+:(\d+)/))[1]}`;
-await new Promise((resolve) => {
-  const s = io(baseUrl, { transports: ['websocket'], reconnection: false });
-  s.emit('RegisterPlayer', {
+server.stderr.resume();
+const baseUrl = `http://127.0.0.1:${(await firstLine(server.stdout, /listening on [\d.]+:(\d+)/))[1]}`;
+{
+  const manager = new Manager(baseUrl, { transports: ['websocket'], reconnection: false });
+  await request(manager.socket('/'), 'RegisterPlayer', {
     deviceId: 'bench', name: 'Bench Player', username: 'benchplayer', emailMobile: 'bench@mail.com', password: 'secret123',
-    referralCode: '', ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '',
-  }, (answer) => {
-    if ((typeof answer === 'string' ? JSON.parse(answer) : answer).status !== 'success') fail('registration');
-    s.close();
-    resolve();
+    referralCode: '', ...location,
   });
-});
+  manager.engine.close();
+}
+
+// A scripted person on the private tables' namespace: signed up, logged in, and chaals the
+// lowest amount on each of its turns.
+async function person(name) {
+  const manager = new Manager(baseUrl, { transports: ['websocket'], reconnection: false });
+  const main = manager.socket('/');
+  await request(main, 'RegisterPlayer', {
+    deviceId: name, name, username: name, emailMobile: `${name}@mail.com`, password: 'secret123', referralCode: '', ...location,
+  });
+  const login = await request(main, 'LoginPlayer', {
+    deviceId: name, isFbLogin: false, username: name, password: 'secret123', platform: 'Linux', ...location, imeiNumber: '',
+  });
+  const lobby = await request(main, 'LobbyAction', { type: 'private' });
+  const game = manager.socket(`/${lobby.result.namespaceText}`);
+  const id = login.result.playerId;
+  let roomId = null;
+  game.on('OnTurnPlayer', (turn) => {
+    if (turn.playerId !== id || turn.roomId !== roomId || (!turn.enableChaalButton && !turn.enableBlindButton)) return;
+    setTimeout(() => game.emit('PlayerAction', { action: 'chaal', chaalAmount: turn.minChaal, playerId: id, roomId, hasRaised: false }), 1000);
+  });
+  return {
+    join: async (room) => {
+      roomId = room;
+      await request(game, 'JoinRoom', { playerId: id, roomId });
+    },
+    close: () => manager.engine.close(),
+  };
+}
 
 async function clientRun(run) {
   const port = await freePort();
@@ -136,34 +176,66 @@ async function clientRun(run) {
   const started = process.hrtime.bigint();
   const app = start(client, ['--automation-port', String(port), '--config-dir', configDir, '--server', 'local',
     '--base-url', baseUrl, '--geo-url', `${baseUrl}/json`]);
+  app.stdout.resume();
+  let log = '';
+  app.stderr.on('data', (chunk) => { log += chunk; });
+  const frameShown = firstLine(app.stderr, /\[Window\] first frame shown/).then(() => Number(process.hrtime.bigint() - started) / 1e9);
+  const others = await Promise.all([1, 2, 3, 4, 5, 6].map((seat) => person(`bench${run}seat${seat}`)));
   const channel = await automation(port, Date.now() + 30_000);
+  const panels = async () => (await channel.send({ cmd: 'panels' })).shown ?? [];
   let shown = [];
   await until(async () => {
-    shown = (await channel.send({ cmd: 'panels' })).shown ?? [];
+    shown = await panels();
     return settled(shown, 'LoginPanel') || settled(shown, 'LanguageSelectionPanel');
   }, 'first screen');
   const firstScreen = Number(process.hrtime.bigint() - started) / 1e9 - loadingBarSeconds;
+  const noFrame = setTimeout(() => fail('no first-frame line in the debug log'), 10_000);
+  const firstFrame = await frameShown;
+  clearTimeout(noFrame);
   if (shown.includes('LanguageSelectionPanel')) await channel.send({ cmd: 'tap', path: 'LanguageSelectionPanel/btnSetEnglishLanguage' });
-  await until(async () => settled((await channel.send({ cmd: 'panels' })).shown ?? [], 'LoginPanel'), 'login panel');
+  await until(async () => settled(await panels(), 'LoginPanel'), 'login panel');
   await channel.send({ cmd: 'tap', path: 'LoginPanel/btnUserLogin' });
-  await until(async () => settled((await channel.send({ cmd: 'panels' })).shown ?? [], 'ManualLoginPanel'), 'login form');
+  await until(async () => settled(await panels(), 'ManualLoginPanel'), 'login form');
   await channel.send({ cmd: 'type', path: 'ManualLoginPanel/inptUserName', text: 'benchplayer' });
   await channel.send({ cmd: 'type', path: 'ManualLoginPanel/inptPassword', text: 'secret123' });
   await channel.send({ cmd: 'tap', path: 'ManualLoginPanel/btnLogin' });
-  await until(async () => settled((await channel.send({ cmd: 'panels' })).shown ?? [], 'LobbyPanel'), 'lobby');
+  await until(async () => settled(await panels(), 'LobbyPanel'), 'lobby');
   await sleep(1000);
   const lobbyRss = rssMb(app.pid);
+
+  // A private seven-seat table, the six people sitting down before the lobby's bots would.
+  await channel.send({ cmd: 'tap', path: 'LobbyPanel/btnCreatePrivateTable' });
+  await until(async () => settled(await panels(), 'CreatePrivateTable'), 'private table screen');
+  await channel.send({ cmd: 'tap', path: 'CreatePrivateTable/toggleNoOfPlayer7' });
+  await channel.send({ cmd: 'tap', path: 'CreatePrivateTable/btnCreateTable' });
+  let roomId = null;
+  await until(() => (roomId = /Response of CreatePrivateRoom\s*:.*?"roomId":"([^"]+)"/.exec(log)?.[1] ?? null), 'the private table');
+  await Promise.all(others.map((other) => other.join(roomId)));
+  await until(async () => settled(await panels(), 'GamePanel'), 'table screen');
+  // Mid-round: all seven seats hold their cards.
+  const dealt = async () => {
+    for (let slot = 0; slot < 7; slot += 1) {
+      if (!(await channel.send({ cmd: 'get', path: 'TeenPattiPlayer/playerCard0', index: slot })).visible) return false;
+    }
+    return true;
+  };
+  await until(dealt, 'seven dealt hands', 60_000);
+  await sleep(2000);
+  const tableRss = rssMb(app.pid);
+
   await channel.send({ cmd: 'quit' }).catch(() => {});
   channel.close();
   await stop(app);
-  return { firstScreen, lobbyRss };
+  for (const other of others) other.close();
+  return { firstFrame, firstScreen, lobbyRss, tableRss };
 }
 
 async function blankRun() {
   const started = process.hrtime.bigint();
   const window = start(blank, []);
+  window.stderr.resume();
   const timer = setTimeout(() => fail('no first frame of the blank window'), 30_000);
-  await firstLine(window, /FIRST_FRAME/);
+  await firstLine(window.stdout, /FIRST_FRAME/);
   clearTimeout(timer);
   const firstFrame = Number(process.hrtime.bigint() - started) / 1e9;
   await sleep(1000);
@@ -179,19 +251,23 @@ for (let run = 0; run < runs; run += 1) {
   ours.push(await clientRun(run));
 }
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const first = median(ours.map((r) => r.firstScreen));
+const of = (field) => median(ours.map((r) => r[field]));
 const blankFirst = median(floor.map((r) => r.firstFrame));
-const lobby = median(ours.map((r) => r.lobbyRss));
 const blankRss = median(floor.map((r) => r.rss));
+const memoryBound = 1.5 * blankRss + 60;
 const row = (name, value, unit) => console.log(`   ${name.padEnd(44)} ${value.toFixed(2).padStart(14)} ${unit}`);
 const ratio = (name, value, target, met) => console.log(`   ${name.padEnd(44)} ${value.toFixed(2).padStart(14)} x   target ${target.padEnd(7)} ${met ? 'met' : 'MISSED'}`);
 console.log(`== Start-up and memory, offscreen, software renderer, median of ${runs} runs`);
-row('client: first screen minus the loading bar', first, 's');
 row('blank Qt Quick window: first frame', blankFirst, 's');
-ratio('client / blank window', first / blankFirst, '<= 2.0', first / blankFirst <= 2);
-row('client: resident memory in the lobby', lobby, 'MB');
+row('client: first frame', of('firstFrame'), 's');
+ratio('client first frame / blank window', of('firstFrame') / blankFirst, '<= 2.0', of('firstFrame') / blankFirst <= 2);
+row('client: first screen minus the loading bar', of('firstScreen'), 's');
+ratio('client first screen / blank window', of('firstScreen') / blankFirst, '<= 2.0', of('firstScreen') / blankFirst <= 2);
 row('blank Qt Quick window: resident memory', blankRss, 'MB');
-ratio('client / (1.5 x blank + 60 MB)', lobby / (1.5 * blankRss + 60), '<= 1.0', lobby <= 1.5 * blankRss + 60);
+row('client: resident memory in the lobby', of('lobbyRss'), 'MB');
+ratio('lobby / (1.5 x blank + 60 MB)', of('lobbyRss') / memoryBound, '<= 1.0', of('lobbyRss') <= memoryBound);
+row('client: resident memory, 7 seats mid-round', of('tableRss'), 'MB');
+ratio('table / (1.5 x blank + 60 MB)', of('tableRss') / memoryBound, '<= 1.0', of('tableRss') <= memoryBound);
 
 await stop(server);
 clearTimeout(watchdog);

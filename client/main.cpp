@@ -57,6 +57,12 @@ int main(int argc, char* argv[])
     }
 #endif
 
+#ifdef VELMORA_TEST_BUILD
+    // The start-up benchmark times the first frame the window shows by this line.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                     [] { DebugLog::Write(QStringLiteral("[Window] first frame shown")); }, Qt::SingleShotConnection);
+#endif
+
     Clock::Instance()->RunInRealTime(window);
     root.Start();
     const int status = app.exec();
