@@ -26,6 +26,16 @@ function wholeRoundSeen(proxy, start) {
   return false;
 }
 
+// Once the own cards are seen, a bot may fairly ask the player for a side show: that question
+// is declined, so that only dialogs nobody should see are left to the checks.
+async function declineSideShow(client) {
+  if (!(await client.isShown('messagePopupPanel'))) return;
+  const text = (await client.get('messagePopupPanel/txtMessage')).text;
+  if (!text.startsWith('Side show request from')) return;
+  await client.tap('messagePopupPanel/btnNegativeAction');
+  await client.waitHidden('messagePopupPanel', 10);
+}
+
 async function startBehindProxy(t) {
   let passed = false;
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-hostile-'));
@@ -81,6 +91,7 @@ test('malformed frames and misshapen records on every table event for a whole ro
   const chaal = await client.waitLog(/Response of PlayerAction {2}:/, { from: chaalFrom, seconds: 15 });
   assert.match(chaal, /"status":"success"/, `the chaal is answered: ${chaal}`);
   await noLoader(client, 15);
+  await declineSideShow(client);
   await assertTableClear(client, 'after the chaal');
 
   // Pings and pongs passed the proxy on the same connection all along.
@@ -89,8 +100,13 @@ test('malformed frames and misshapen records on every table event for a whole ro
   assert.equal(proxy.stats.connections, 1, 'still one connection');
 
   // And back to the lobby.
+  await declineSideShow(client);
   await client.tapWhenReady('GamePanel/btnBackToLobby');
   await client.waitShown('messagePopupPanel', 10);
+  await declineSideShow(client);
+  if (!(await client.isShown('messagePopupPanel'))) await client.tapWhenReady('GamePanel/btnBackToLobby');
+  await waitFor('the question to leave', async () => (await client.get('messagePopupPanel/txtMessage')).text
+    === 'Are you sure you want to leave the table?', { seconds: 10 });
   const leaveFrom = (await client.log()).length;
   await client.tap('messagePopupPanel/btnPositiveAction');
   const left = await client.waitLog(/Response of LeaveTable {2}:/, { from: leaveFrom, seconds: 15 });

@@ -4,7 +4,7 @@
 // extra frames of its own: text that is no packet at all, truncated or invalid Engine.IO and
 // Socket.IO packets, the same event again with its record bent out of shape (fields missing,
 // wrong types, arrays for objects, huge numbers, nulls, very long strings, unknown seat
-// indexes, deep nesting), and binary frames. Valid control packets (close, ping, namespace
+// indexes, deep nesting), another table event likewise bent, and binary frames. Valid control packets (close, ping, namespace
 // disconnect) are never forged: those would end the connection for good reason.
 //
 //   const proxy = await HostileProxy.start({ upstream: 'http://127.0.0.1:5141', seed: 7 });
@@ -117,7 +117,7 @@ function bentRecord(record, random, ownId) {
     const value = copy[key];
     if (Array.isArray(value) && value.length && typeof value[0] === 'object' && random.next() < 0.6) {
       const element = random.pick(value);
-      const inner = Object.keys(element ?? {});
+      const inner = element && typeof element === 'object' ? Object.keys(element) : [];
       if (inner.length) {
         const innerKey = random.pick(inner);
         if (random.next() < 0.3) delete element[innerKey];
@@ -132,8 +132,39 @@ function bentRecord(record, random, ownId) {
   return copy;
 }
 
-// The extra frames that follow one table event.
-function injectionsFor(event, random, ownId) {
+// Records of the table events a round may well not bring (side shows, chat, gifts, tips, the
+// dealer, given-back chips, shown cards), in the shape the server sends them; `ids` are players
+// seated at the table. They go in bent like the others, so that every handler of the table
+// meets wrong shapes. None names the own player: a side-show question to the player would be a
+// fair question, not a fault.
+function otherRecords(roomId, ids, random) {
+  const id = () => random.pick(ids.length ? ids : ['nobody']);
+  const cards = () => [random.pick(['AS', 'KH', 'TD']), random.pick(['2C', 'QS', 'JJ']), random.pick(['9H', '5D', 'AJ'])];
+  return {
+    OnSideShowRequest: { roomId, fromPlayerId: id(), toPlayerId: id(), timer: 10, maxTimer: 10 },
+    OnSideShowActionNotification: { roomId, toPlayerId: id(), formPlayerId: id(), action: random.next() < 0.5, isTimeOut: false },
+    OnSideShowPlayerPack: { roomId, sideShowLoserId: id(), sideShowWinnerId: id() },
+    OnSideShowWinner: { roomId, sideShowLoserId: id(), sideShowWinnerId: id() },
+    OnSideShowWinnerCards: { roomId, winner: { playerId: id(), cards: cards() }, loser: { playerId: id(), cards: cards() } },
+    OnOpenCards: { roomId, cards: cards() },
+    OnOpenOpponentCards: { roomId, playersCards: [{ playerId: id(), cards: cards() }, { playerId: id(), cards: cards() }] },
+    OnAllCardSeen: { roomId, players: [{ playerId: id(), cards: cards() }] },
+    OnPlayerCards: { roomId, playerId: id(), playerCards: cards() },
+    OnRevertChips: { roomId, playerId: id(), revertChips: 500, playerChips: 10000 },
+    OnTipToDealer: { roomId, playerId: id(), tipAmount: 100, playerChips: 9900 },
+    OnChangeDealer: { roomId, playerId: id(), dealerPic: random.int(8), dealerAmount: 500, playerChips: 9500 },
+    OnGroupChat: { roomId, playerId: id(), message: 'Good game!' },
+    OnPrivateChat: { roomId, toPlayerId: id(), fromPlayerId: id(), message: 'hi' },
+    OnGiftSend: { roomId, fromPlayerId: id(), toPlayerId: id(), fromPlayerChips: 9000, giftId: random.int(40) },
+    OnGiftSendToAll: { roomId, fromPlayerId: id(), toPlayerId: [id(), id()], fromPlayerChips: 8000, giftId: random.int(40) },
+    OnPlayerSuspended: { roomId },
+    OnPotLimitReached: { roomId },
+    OnPlayerIsWinLoseUpdate: { roomId, playerId: id() },
+  };
+}
+
+// The extra frames that follow one table event; `others` are the seated players but the own.
+function injectionsFor(event, random, ownId, others) {
   const { nsp, args } = event;
   const name = args[0];
   const record = args.at(-1);
@@ -166,7 +197,15 @@ function injectionsFor(event, random, ownId) {
       eventFrame([name, record, null]),
     ]),
   });
-  // Nesting far deeper than any record, now and then.
+  // Another table event, bent.
+  const catalogue = otherRecords(record?.roomId ?? '', others, random);
+  const otherName = random.pick(Object.keys(catalogue));
+  frames.push({ data: eventFrame([otherName, bentRecord(catalogue[otherName], random, '')]) });
+  // Nesting far deeper than any record, now and then, also as JSON text inside a string.
+  if (random.next() < 0.05) {
+    const inner = `{"roomId":"${record?.roomId ?? ''}","result":${deepValue(random.pick([50_000, 200_000]))}}`;
+    frames.push({ data: eventFrame([name, inner]) });
+  }
   if (random.next() < 0.08) {
     const depth = random.pick([5_000, 50_000, 200_000]);
     frames.push({ data: `${head}["${name}",{"roomId":"${record?.roomId ?? ''}","result":${deepValue(depth)}}]` });
@@ -197,6 +236,7 @@ export class HostileProxy {
       events: {},
     };
     this.order = [];
+    this.players = [];
     this.sockets = new Set();
   }
 
@@ -261,8 +301,13 @@ export class HostileProxy {
       this.stats.tableEvents += 1;
       this.stats.events[event.args[0]] = (this.stats.events[event.args[0]] ?? 0) + 1;
       this.order.push(event.args[0]);
+      const record = event.args.at(-1);
+      if (event.args[0] === 'OnPlayerInfoList' && Array.isArray(record?.result)) {
+        this.players = record.result.map((p) => p?.id).filter((id) => typeof id === 'string');
+      }
       if (!this.hostile) return;
-      for (const frame of injectionsFor(event, this.random, this.ownId())) {
+      const own = this.ownId();
+      for (const frame of injectionsFor(event, this.random, own, this.players.filter((id) => id !== own))) {
         client.send(frame.data, { binary: Boolean(frame.binary) });
         this.stats.injected += 1;
       }
