@@ -21,6 +21,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 using Constants::Events;
 
 namespace {
@@ -881,6 +883,7 @@ void GamePanel::OnTurnPlayer(const TurnPlayerResponse& record)
     } else {
         sideShowRequestPanel->Hide();
         sideShowRequestPanel->SetIsSideShow(false);
+        CloseSideShowQuestion();
     }
 
     preBetPanel->Hide();
@@ -926,6 +929,7 @@ void GamePanel::OnGameReset(const GameResetResponse&)
     SetHukumCard({});
     btnSeeCards->setVisible(false);
     sideShowRequestPanel->Hide();
+    CloseSideShowQuestion();
     HideBetPanels();
 }
 
@@ -1009,8 +1013,8 @@ void GamePanel::OnSideShowRequest(const SideShowRequestResponse& record)
             if (APIManager* api = APIManager::Instance())
                 api->SideShowResponse(requester, asked, accept);
         };
-        ui->DisplayConfirmationPanel(QStringLiteral("Side show request from ") + from->PlayerName(),
-                                     QStringLiteral("Accept"), QStringLiteral("Denied"),
+        m_sideShowQuestion = QStringLiteral("Side show request from ") + from->PlayerName();
+        ui->DisplayConfirmationPanel(m_sideShowQuestion, QStringLiteral("Accept"), QStringLiteral("Denied"),
                                      [answer] { answer(true); }, [answer] { answer(false); });
     } else if (!own.isEmpty() && record.fromPlayerId == own) {
         if (to)
@@ -1019,6 +1023,17 @@ void GamePanel::OnSideShowRequest(const SideShowRequestResponse& record)
         SetNotificationMessage(from->PlayerName() + QStringLiteral(" has send sideshow request to ")
                                + to->PlayerName());
     }
+}
+
+void GamePanel::CloseSideShowQuestion()
+{
+    const QString question = std::exchange(m_sideShowQuestion, QString());
+    UIManager* ui = UIManager::Instance();
+    ConfirmationPopup* dialog = ui ? ui->messagePopupPanel() : nullptr;
+    // The message dialog is shared: a message shown over the question since then stays.
+    if (!question.isEmpty() && dialog && dialog->IsShown() && dialog->btnPositiveAction->visible()
+        && dialog->txtMessage->text() == question)
+        dialog->Hide();
 }
 
 void GamePanel::OnTipToDealer(const TipToDealerResponse& record)
@@ -1110,6 +1125,7 @@ void GamePanel::OnAllCardSeen(const AllCardSeenResponse& record)
 void GamePanel::OnSideShowActionNotification(const SideShowActionNotificationResponse& record)
 {
     sideShowRequestPanel->Hide();
+    CloseSideShowQuestion();
     const TeenPattiPlayer* answering = GetTeenPattiPlayerObject(record.formPlayerId);
     if (!GetTeenPattiPlayerObject(record.toPlayerId) || !answering)
         return;

@@ -235,11 +235,16 @@ private:
     void OnChipsDiamondsUpdate(const ::OnPlayerChipsDiamondsUpdate& record);
     // The own bet and pre-bet panels go away whenever the round stops waiting for the own choice.
     void HideBetPanels();
+    // Closes the side-show question of "OnSideShowRequest" if it is still open: once the side show
+    // is decided or called off its answer no longer counts, and its dialog would cover the table.
+    void CloseSideShowQuestion();
 
     RoundFlow* m_round;
     bool _isPlayerStandUp = false;
     qint64 _potAmount = 0;
     bool m_rejoinWaiting = false;
     Clock::Id m_rejoin = 0;
+    // The text of the side-show question shown to the own player, while it may be open.
+    QString m_sideShowQuestion;
     EventSubscriptions m_events;
 };

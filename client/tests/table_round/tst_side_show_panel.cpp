@@ -85,7 +85,59 @@ private slots:
         QVERIFY(panel->IsShown());
     }
 
+    // The asked player's question of "OnSideShowRequest" goes once the side show is decided or
+    // called off, without sending an answer; a turn that still waits for the answer keeps it.
+    void questionClosesWhenTheSideShowIsOver_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("answer timed out")
+            << "OnSideShowActionNotification"
+            << R"({"roomId":"room9","toPlayerId":"p2","formPlayerId":"p1","action":false,"isTimeOut":true})" << true;
+        QTest::newRow("turn without a side show") << "OnTurnPlayer" << R"({"roomId":"room9","playerId":"p3","timer":15})"
+                                                  << true;
+        QTest::newRow("turn still waiting for the answer")
+            << "OnTurnPlayer"
+            << R"({"roomId":"room9","playerId":"p1","timer":9,"sideshow":{"fromPlayerId":"p2","toPlayerId":"p1"}})"
+            << false;
+        QTest::newRow("reset") << "OnGameReset" << R"({"roomId":"room9"})" << true;
+    }
+    void questionClosesWhenTheSideShowIsOver()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, record);
+        QFETCH(bool, closes);
+        SeatThree();
+        f->Push(QStringLiteral("OnSideShowRequest"), Question());
+        QVERIFY(f->Dialog()->IsShown());
+        f->Push(event, Json::parse(record.toStdString()));
+        QCOMPARE(f->Dialog()->IsShown(), !closes);
+        QVERIFY(f->LastSent(QStringLiteral("SideShowResponce")).is_null());
+    }
+
+    // The message dialog is shared: a message shown over the question stays when the side show ends.
+    void messageShownOverTheQuestionStays()
+    {
+        SeatThree();
+        f->Push(QStringLiteral("OnSideShowRequest"), Question());
+        f->ui.DisplayMessagePanel(QStringLiteral("Connection is slow"));
+        f->Push(QStringLiteral("OnGameReset"), Json{{"roomId", "room9"}});
+        QVERIFY(f->Dialog()->IsShown());
+        QCOMPARE(f->Dialog()->txtMessage->text(), QStringLiteral("Connection is slow"));
+    }
+
 private:
+    void SeatThree()
+    {
+        f->PushPlayers(Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing"),
+                                    TableFixture::Player("p3", 2, "playing")}));
+    }
+    static Json Question()
+    {
+        return Json{{"roomId", "room9"}, {"fromPlayerId", "p2"}, {"toPlayerId", "p1"}, {"timer", 10}};
+    }
+
     std::unique_ptr<RoundFixture> f;
     SideShowRequestPanel* panel = nullptr;
 };
