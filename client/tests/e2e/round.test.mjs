@@ -92,12 +92,45 @@ async function ownTurn(client, table, from) {
   return turns.at(-1).record;
 }
 
-// Waits for the own turn to bet (the chaal or blind button usable) or for the round's finish.
+// Waits for the own turn to bet (the chaal or blind button usable), for a bot's side-show
+// question to the player or for the round's finish.
 async function nextOwnTurnOrFinish(client, from, bet = 'BetPanel/btnChaal') {
   return waitFor('the own turn or the finish', async () => {
     if ((await pushesOf(client, 'OnGameFinished', from)).length > 0) return 'finished';
+    if ((await text(client, 'messagePopupPanel/txtMessage'))?.startsWith('Side show request from ')) return 'question';
     return (await tappable(client, bet)) ? 'turn' : false;
   }, { seconds: 120, everyMs: 150 });
+}
+
+// A bot asks the player for a side show: the question and the request panel with its buttons,
+// then "Denied" sends the answer, the question goes and the answer line tells the table.
+async function denySideShowAskedOfMe(client, table, from) {
+  const request = (await pushesOf(client, 'OnSideShowRequest', from)).filter((e) => e.record.toPlayerId === table.me).at(-1)?.record;
+  assert.ok(request, 'the question comes with "OnSideShowRequest"');
+  const question = `Side show request from ${table.names.get(request.fromPlayerId)}`;
+  assert.equal(await text(client, 'messagePopupPanel/txtMessage'), question);
+  assert.deepEqual([(await client.get('messagePopupPanel/btnPositiveAction')).text, (await client.get('messagePopupPanel/btnNegativeAction')).text], ['Accept', 'Denied']);
+  assert.equal(await text(client, 'SideShowRequestPanel/txtSideShowMessage'), question);
+  assert.ok(await visible(client, 'SideShowRequestPanel/panelButtons'), 'the asked player gets the answer buttons');
+  const tapAt = await logEnd(client);
+  await client.tap('messagePopupPanel/btnNegativeAction');
+  const { record: sent } = await waitRequest(client, 'SideShowResponce', { from: tapAt, seconds: 10 });
+  assert.deepEqual(sent, { toPlayerId: request.fromPlayerId, formPlayerId: table.me, responce: false, roomId: table.roomId });
+  const { record: answer } = await waitPush(client, 'OnSideShowActionNotification', { from: tapAt, seconds: 10 });
+  assert.deepEqual([answer.toPlayerId, answer.formPlayerId, answer.action, answer.isTimeOut], [request.fromPlayerId, table.me, false, false]);
+  await client.waitHidden('messagePopupPanel', 5);
+  assert.ok(!(await visible(client, 'SideShowRequestPanel/txtSideShowMessage')), 'the answer closes the request panel');
+  await waitActionLine(client, table, `${table.myName} has denied the side show request`, tapAt);
+}
+
+// The action line reads `wanted`, unless a push after line `from` has already written the next
+// one (a bot acting at once, the finish of the round).
+async function waitActionLine(client, table, wanted, from) {
+  await waitFor(`the action line ${JSON.stringify(wanted)}, or the next one right after it`, async () => {
+    if ((await text(client, 'GamePanel/txtPlayerActionNotification')) === wanted) return true;
+    if ((await pushesOf(client, 'OnGameFinished', from)).length > 0) return true;
+    return (await pushesOf(client, 'OnPlayerAction', from)).some((e) => e.record.playerId !== table.me && e.record.action !== 'chaal');
+  }, { seconds: 10, everyMs: 100 });
 }
 
 // Taps an action button of the bet panel; gives the "PlayerAction" sent and the table's answer.
@@ -139,13 +172,8 @@ async function pack(client, table) {
   const { sent, done, from } = await act(client, table, 'BetPanel/btnPack');
   assert.deepEqual([sent.action, sent.hasRaised], ['pack', false]);
   assert.equal(done.action, 'pack');
-  // The pack of the last but one player ends the round at once: the winner's line follows then,
-  // as a bot's pack or show that comes next writes its own.
-  await waitFor('the pack line, or the next line right after it', async () => {
-    if ((await text(client, 'GamePanel/txtPlayerActionNotification')) === `${table.myName} has packed`) return true;
-    if ((await pushesOf(client, 'OnGameFinished', from)).length > 0) return true;
-    return (await pushesOf(client, 'OnPlayerAction', from)).some((e) => e.record.playerId !== table.me && ['pack', 'show', 'timeout'].includes(e.record.action));
-  }, { seconds: 10, everyMs: 100 });
+  // The pack of the last but one player ends the round at once, and the winner's line follows.
+  await waitActionLine(client, table, `${table.myName} has packed`, from);
   await waitText(client, 'TeenPattiPlayer/txtLastAction', 'Packed');
   assert.equal(await openCards(client, 0), null, 'the own cards are closed');
 }
@@ -187,7 +215,13 @@ test('a whole round against bots: own cards seen, chaal, a raise with plus, pack
     let raised = false;
     let packed = false;
     let chaals = 0;
-    while ((await nextOwnTurnOrFinish(client, deal.at)) === 'turn') {
+    for (;;) {
+      const next = await nextOwnTurnOrFinish(client, deal.at);
+      if (next === 'finished') break;
+      if (next === 'question') {
+        await denySideShowAskedOfMe(client, table, deal.at);
+        continue;
+      }
       const turn = await ownTurn(client, table, deal.at);
       if (chaals === 0 || turn.maxChaal <= turn.minChaal) {
         await chaal(client, table, turn);
