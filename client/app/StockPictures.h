@@ -45,6 +45,7 @@ inline const QString spriteDiamond = QStringLiteral("image://badges/diamond");
 inline const QString spriteLastActionChaalIcon = QStringLiteral("image://badges/chaal");
 inline const QString spriteLastActionBlindIcon = QStringLiteral("image://badges/blind");
 inline const QString spriteLastActionPackIcon = QStringLiteral("image://badges/pack");
+inline const QString spriteLastActionSeenIcon = QStringLiteral("qrc:/Velmora/assets/icons/seen.svg");
 
 // The picture of a chip worth `value` chips, labelled with its short amount.
 QString ChipSprite(qint64 value);

@@ -154,6 +154,7 @@ public:
     const QString spriteLastActionChaalIcon = StockPictures::spriteLastActionChaalIcon;
     const QString spriteLastActionBlindIcon = StockPictures::spriteLastActionBlindIcon;
     const QString spriteLastActionPackIcon = StockPictures::spriteLastActionPackIcon;
+    const QString spriteLastActionSeenIcon = StockPictures::spriteLastActionSeenIcon;
 
     const QList<DealerStoreData> dealerStoreDataList = StockPictures::DealerStoreDataList();
     const QList<AvatarStoreData> avatarStoreDataList = StockPictures::AvatarStoreDataList();

@@ -1,7 +1,6 @@
 #include "ChangeDealerPanel.h"
 
 #include "GamePanel.h"
-#include "PlayerPanel.h"
 #include "TableLayout.h"
 #include "TeenPattiPlayer.h"
 
@@ -19,9 +18,6 @@
 #include <QPointer>
 
 namespace {
-
-// Where a seat's chips text sits, from the centre of its place on the canvas.
-constexpr QPointF kChipsTextOffset{0, 92};
 
 GamePanel* Table()
 {
@@ -213,10 +209,9 @@ void ChangeDealerPanel::FlyTip(const TeenPattiPlayer* seat, double tipAmount)
     Clock* clock = Clock::Instance();
     if (!seat || !table || !ui || !templates || !clock)
         return;
-    const int slot = table->GetTeenPattiPlayerIndex(seat->PlayerId());
-    if (slot < 0 || slot >= table->playerPanel.size())
+    if (table->GetTeenPattiPlayerIndex(seat->PlayerId()) < 0)
         return;
-    const QPointF from = table->playerPanel.at(slot)->transformPlayerPanel->position() + kChipsTextOffset;
+    const QPointF from = seat->ChipsPlace();
     const double flight = Constants::AnimationTiming::ChipPlayerToDealerTransferAnimationTime;
     const double safe = Constants::AnimationTiming::SafeTime;
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-// Where a seat's gift sits, from the centre of its place on the canvas.
-constexpr QPointF kGiftOffset{75, 24};
 constexpr double kGiftFlightTime = 0.5;
 
 GamePanel* Table()
@@ -186,12 +184,10 @@ void GiftStorePanel::FlyGift(const TeenPattiPlayer* giver, const TeenPattiPlayer
     Utility* utility = Utility::Instance();
     if (!giver || !receiver || giver == receiver || !table || !ui || !templates || !clock || !utility)
         return;
-    const int from = table->GetTeenPattiPlayerIndex(giver->PlayerId());
-    const int to = table->GetTeenPattiPlayerIndex(receiver->PlayerId());
-    if (from < 0 || to < 0 || from >= table->playerPanel.size() || to >= table->playerPanel.size())
+    if (table->GetTeenPattiPlayerIndex(giver->PlayerId()) < 0 || table->GetTeenPattiPlayerIndex(receiver->PlayerId()) < 0)
         return;
-    const QPointF start = table->playerPanel.at(from)->transformPlayerPanel->position() + kGiftOffset;
-    const QPointF end = table->playerPanel.at(to)->transformPlayerPanel->position() + kGiftOffset;
+    const QPointF start = giver->GiftPlace();
+    const QPointF end = receiver->GiftPlace();
 
     FlyingLayer* layer = ui->flyingLayer();
     FlyingObject* gift = layer->Spawn(templates->betChipTemplate, start, table, QStringLiteral("gift"));

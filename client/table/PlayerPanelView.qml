@@ -7,8 +7,8 @@ UiNode {
     required property PlayerPanel slotPanel
 
     widget: slotPanel.transformPlayerPanel
-    width: 240
-    height: 250
+    width: TableLayout.seatSize.width
+    height: TableLayout.seatSize.height
 
     UiButton {
         widget: root.slotPanel.btnSitHere
@@ -29,7 +29,6 @@ UiNode {
     TeenPattiPlayerView {
         seat: root.slotPanel.teenPattiPlayer
         anchors.fill: parent
-        // The cards lie on the felt side of the seat.
-        towardsTable: Qt.point(TableLayout.pot.x - root.widget.position.x, TableLayout.pot.y - root.widget.position.y)
+        slotCentre: root.widget.position
     }
 }

@@ -1,7 +1,6 @@
 #include "RoundFlow.h"
 
 #include "GamePanel.h"
-#include "PlayerPanel.h"
 #include "TableLayout.h"
 #include "TeenPattiPlayer.h"
 
@@ -19,12 +18,7 @@ using Constants::AnimationTiming;
 
 namespace {
 
-// Below the seat's centre: its name and chips box.
-constexpr double kChipsOffset = 115;
-// Beside the seat, towards the middle of the table: its closed cards.
-constexpr double kCardsOffset = 170;
 const QSizeF kChipSize{56, 56};
-const QSizeF kCardSize{70, 98};
 const QSizeF kEffectSize{190, 64};
 const QString kSeatEffectTemplate = QStringLiteral("qrc:/Velmora/table/SeatEffectView.qml");
 
@@ -92,29 +86,9 @@ RoundFlow::RoundFlow(GamePanel* table)
 {
 }
 
-QPointF RoundFlow::ChipsPosition(const TeenPattiPlayer* seat) const
-{
-    for (const PlayerPanel* slot : std::as_const(m_table->playerPanel)) {
-        if (slot->teenPattiPlayer == seat)
-            return slot->transformPlayerPanel->position() + QPointF(0, kChipsOffset);
-    }
-    return TableLayout::Pot();
-}
-
-QPointF RoundFlow::CardsPosition(const TeenPattiPlayer* seat) const
-{
-    for (const PlayerPanel* slot : std::as_const(m_table->playerPanel)) {
-        if (slot->teenPattiPlayer != seat)
-            continue;
-        const QPointF centre = slot->transformPlayerPanel->position();
-        return centre + QPointF(centre.x() < TableLayout::Pot().x() ? kCardsOffset : -kCardsOffset, 0);
-    }
-    return TableLayout::Deck();
-}
-
 void RoundFlow::SeatEffect(TeenPattiPlayer* seat, bool timeout)
 {
-    FlyingObject* effect = SpawnOnTable(kSeatEffectTemplate, ChipsPosition(seat) - QPointF(0, kChipsOffset), m_table,
+    FlyingObject* effect = SpawnOnTable(kSeatEffectTemplate, seat->CentrePlace(), m_table,
                                         timeout ? QStringLiteral("timeoutAnimation") : QStringLiteral("packedAnimation"));
     if (!effect)
         return;
@@ -138,7 +112,7 @@ Sequence RoundFlow::BootSequence(BootAmountCollectResponse record)
         if (!seat)
             continue;
         seat->SetPlayerChips(entry.chips);
-        FlyingObject* chip = SpawnChip(ChipsPosition(seat), entry.boot, m_table);
+        FlyingObject* chip = SpawnChip(seat->ChipsPlace(), entry.boot, m_table);
         const QPointer<FlyingObject> flying = chip;
         co_await Wait(AnimationTiming::SafeTime);
         if (flying)
@@ -172,11 +146,14 @@ Sequence RoundFlow::DealSequence(QList<TeenPattiPlayer*> seats)
             seat->OpenCardContainer();
             FlyingObject* flying = SpawnOnTable(cards ? cards->cardTemplate : QString(), TableLayout::Deck(), m_table,
                                                 QStringLiteral("card"));
+            // The card turns and grows into its place in the seat while it flies there.
+            NodeWidget* target = seat->cardPlaces.at(card);
             if (flying) {
-                flying->setSize(kCardSize);
+                flying->setSize(TableLayout::CardSize());
                 flying->setPicture(cards->cardBackSprite);
                 if (Utility* utility = Utility::Instance())
-                    utility->MoveObject(flying->node, CardsPosition(seat), AnimationTiming::CardDistributionAnimationTime);
+                    utility->MoveCardObject(target, flying->node, target->position(),
+                                            AnimationTiming::CardDistributionAnimationTime);
                 RemoveAfter(flying, AnimationTiming::CardDistributionAnimationTime + AnimationTiming::SafeTime);
             }
             if (SoundManager* sound = SoundManager::Instance())
@@ -202,7 +179,7 @@ Sequence RoundFlow::BetSequence(TeenPattiPlayer* seat, qint64 betAmount, qint64 
 {
     const double time = AnimationTiming::ChipPlayerToPotTransferAnimationTime;
     seat->SetPlayerChips(playerChips);
-    const QPointer<FlyingObject> chip = SpawnChip(ChipsPosition(seat), betAmount, m_table);
+    const QPointer<FlyingObject> chip = SpawnChip(seat->ChipsPlace(), betAmount, m_table);
     co_await Wait(AnimationTiming::SafeTime);
     if (chip)
         Move(chip, TableLayout::Pot(), time);
@@ -223,7 +200,7 @@ Sequence RoundFlow::PotSequence(TeenPattiPlayer* seat, qint64 amount, qint64 pla
     const QPointer<FlyingObject> chip = SpawnChip(TableLayout::Pot(), amount, m_table);
     co_await Wait(AnimationTiming::SafeTime);
     if (chip)
-        Move(chip, ChipsPosition(seat), time);
+        Move(chip, seat->ChipsPlace(), time);
     PlayChipsMove();
     co_await Wait(time);
     seat->SetPlayerChips(playerChips);

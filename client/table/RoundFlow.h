@@ -13,7 +13,8 @@ class TeenPattiPlayer;
 // card by card, a bet flying from a seat into the pot and the pot's chips flying to a winner.
 // Each flight runs on the table's clock as a sequence of the table, carries its own values and
 // keeps running when its seat is cleared; every flying object is gone 2 s after it was made at
-// the latest.
+// the latest. Chips leave and reach a seat at its chips text, cards land in the seat's card
+// places, and the pot is TableLayout's (the seat's places, TeenPattiPlayer).
 class RoundFlow : public QObject
 {
     Q_OBJECT
@@ -31,10 +32,6 @@ public:
 
     // The packed or time-out mark over the seat, gone after 2 s.
     void SeatEffect(TeenPattiPlayer* seat, bool timeout);
-
-    // Where a seat's chips text and its closed cards are on the canvas.
-    QPointF ChipsPosition(const TeenPattiPlayer* seat) const;
-    QPointF CardsPosition(const TeenPattiPlayer* seat) const;
 
 private:
     Sequence BootSequence(BootAmountCollectResponse record);

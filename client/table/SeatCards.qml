@@ -1,13 +1,28 @@
 import QtQuick
 import Velmora
 
-// A seat's three cards: the closed ones in their holder, the open ones above them (scaled up).
+// A seat's three cards around `centre`: the closed ones in their holder, each in its place of
+// TableLayout (where the dealt card lands), and the open ones over them, scaled up.
 Item {
     id: root
     required property TeenPattiPlayer seat
+    property point centre: Qt.point(0, 0)
 
-    width: 130
-    height: 84
+    readonly property size card: TableLayout.cardSize
+
+    width: card.width + 2 * TableLayout.cardOffset(2).x
+    height: card.height
+    x: centre.x - width / 2
+    y: centre.y - height / 2
+
+    component FannedCard: UiImage {
+        required property int index
+        width: root.card.width
+        height: root.card.height
+        x: root.width / 2 + TableLayout.cardOffset(index).x - width / 2
+        y: root.height / 2 + TableLayout.cardOffset(index).y - height / 2
+        rotation: TableLayout.cardRotation(index)
+    }
 
     UiNode {
         widget: root.seat.cardHolder
@@ -23,14 +38,9 @@ Item {
             scale: 1
             Repeater {
                 model: root.seat.playerCards
-                UiImage {
+                FannedCard {
                     required property ImageWidget modelData
-                    required property int index
                     widget: modelData
-                    width: 60
-                    height: 84
-                    x: index * 35
-                    rotation: (index - 1) * 8
                 }
             }
         }
@@ -40,21 +50,14 @@ Item {
         property NodeWidget widget: root.seat.transformOpenCardContainer
         visible: widget.visible
         objectName: widget.path
-        anchors.centerIn: parent
-        width: parent.width
-        height: parent.height
+        anchors.fill: parent
         scale: widget.scale * 0.75
         Repeater {
             model: root.seat.playerOpenCards
-            UiImage {
+            FannedCard {
                 required property ImageWidget modelData
-                required property int index
                 widget: modelData
                 visible: modelData.picture !== ""
-                width: 60
-                height: 84
-                x: index * 35
-                rotation: (index - 1) * 8
             }
         }
     }

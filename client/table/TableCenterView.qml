@@ -9,36 +9,40 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
-        visible: root.panel.txtPotAmount.visible
+    // The pot, where bets land and winnings leave from; it widens with its amount.
+    UiNode {
+        widget: root.panel.transformTablePotAmount
         width: Math.max(220, potText.implicitWidth + 110)
         height: 70
-        radius: height / 2
-        color: "#aa000000"
-        border.color: Theme.gold
-        border.width: 3
-        x: TableLayout.pot.x - width / 2
-        y: TableLayout.pot.y - height / 2
-        Image {
-            source: "image://chips/100"
-            width: 48
-            height: 48
-            sourceSize: Qt.size(width, height)
-            anchors.left: parent.left
-            anchors.leftMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        UiText {
-            id: potText
-            widget: root.panel.txtPotAmount
-            anchors.left: parent.left
-            anchors.leftMargin: 76
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            height: parent.height
-            wrapMode: Text.NoWrap
-            color: Theme.goldLight
-            font.bold: true
+        Rectangle {
+            visible: root.panel.txtPotAmount.visible
+            anchors.fill: parent
+            radius: height / 2
+            color: "#aa000000"
+            border.color: Theme.gold
+            border.width: 3
+            Image {
+                source: "image://chips/100"
+                width: 48
+                height: 48
+                sourceSize: Qt.size(width, height)
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            UiText {
+                id: potText
+                widget: root.panel.txtPotAmount
+                anchors.left: parent.left
+                anchors.leftMargin: 76
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                height: parent.height
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.FixedSize
+                color: Theme.goldLight
+                font.bold: true
+            }
         }
     }
 

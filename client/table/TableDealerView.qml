@@ -44,38 +44,46 @@ Item {
         }
     }
 
-    Repeater {
-        model: 4
-        Image {
-            required property int index
-            source: "image://cards/back"
-            width: 70
-            height: 98
-            sourceSize: Qt.size(width, height)
-            x: TableLayout.deck.x - width / 2 - index * 2
-            y: TableLayout.deck.y - height / 2 - index * 2
+    // The deck the cards are dealt from and the tip box the tips fly into: the table's anchors.
+    UiNode {
+        widget: root.panel.transformTableCardDeck
+        width: TableLayout.cardSize.width
+        height: TableLayout.cardSize.height
+        Repeater {
+            model: 4
+            Image {
+                required property int index
+                source: "image://cards/back"
+                width: parent.width
+                height: parent.height
+                sourceSize: Qt.size(width * 2, height * 2)
+                x: -index * 2
+                y: -index * 2
+            }
         }
     }
 
-    Rectangle {
+    UiNode {
+        widget: root.panel.transformDealerTipBox
         width: 150
         height: 70
-        radius: 14
-        x: TableLayout.tipBox.x - width / 2
-        y: TableLayout.tipBox.y - height / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.woodLight }
-            GradientStop { position: 1; color: Theme.woodDark }
-        }
-        border.color: Theme.gold
-        border.width: 3
-        Text {
-            anchors.centerIn: parent
-            text: "TIPS"
-            color: Theme.goldLight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
-            font.bold: true
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.woodLight }
+                GradientStop { position: 1; color: Theme.woodDark }
+            }
+            border.color: Theme.gold
+            border.width: 3
+            Text {
+                anchors.centerIn: parent
+                text: "TIPS"
+                color: Theme.goldLight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+            }
         }
     }
 }

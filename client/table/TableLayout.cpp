@@ -1,9 +1,22 @@
 #include "TableLayout.h"
 
+#include <QLineF>
+
+namespace {
+
+// How far the middle of the closed cards lies from the seat's centre, towards the pot: across
+// and up or down (the seat is wider than high).
+constexpr double kCardsReachX = 175;
+constexpr double kCardsReachY = 120;
+constexpr double kCardSpacing = 35;
+constexpr double kCardFan = 8;
+
+} // namespace
+
 const QList<QPointF>& TableLayout::Slots(int slotCount)
 {
     static const QList<QPointF> five = {
-        {960, 860}, {330, 730}, {470, 300}, {1450, 300}, {1590, 730},
+        {960, 860}, {355, 730}, {470, 300}, {1450, 300}, {1565, 730},
     };
     static const QList<QPointF> seven = {
         {960, 860}, {470, 860}, {215, 560}, {470, 265}, {1450, 265}, {1705, 560}, {1450, 860},
@@ -22,6 +35,35 @@ QPointF TableLayout::ChatBubble(int slotCount, int slot)
     if (slot < 0 || slot >= places.size())
         return {};
     return places.at(slot) + QPointF(0, -175);
+}
+
+QPointF TableLayout::CardsOffset(const QPointF& slot)
+{
+    const QPointF towardsPot = Pot() - slot;
+    const double length = QLineF(QPointF(), towardsPot).length();
+    const QPointF unit = length > 0 ? towardsPot / length : QPointF(0, -1);
+    // Level with the picture when the pot is straight beside the seat.
+    return PictureOffset() + QPointF(unit.x() * kCardsReachX, unit.y() * kCardsReachY);
+}
+
+QPointF TableLayout::CardOffset(int card)
+{
+    return {(card - 1) * kCardSpacing, 0};
+}
+
+double TableLayout::CardRotation(int card)
+{
+    return (card - 1) * kCardFan;
+}
+
+QPointF TableLayout::SeatPoint(const QPointF& slot, double scale, const QPointF& offset)
+{
+    return slot + offset * scale;
+}
+
+QPointF TableLayout::SeatCard(const QPointF& slot, double scale, int card)
+{
+    return SeatPoint(slot, scale, CardsOffset(slot) + CardOffset(card));
 }
 
 QPointF TableLayout::slotPosition(int slotCount, int slot)

@@ -3,6 +3,7 @@
 #include "GamePanel.h"
 #include "GiftStorePanel.h"
 #include "PlayerPanel.h"
+#include "TableLayout.h"
 
 #include "app/CardManager.h"
 #include "app/Constants.h"
@@ -41,6 +42,7 @@ TeenPattiPlayer::TeenPattiPlayer(GamePanel* table, PlayerPanel* slot)
     for (int i = 0; i < kCardCount; ++i) {
         playerCards.append(new ImageWidget(this, QStringLiteral("playerCard%1").arg(i)));
         playerOpenCards.append(new ImageWidget(this, QStringLiteral("playerOpenCard%1").arg(i)));
+        cardPlaces.append(new NodeWidget(this, QStringLiteral("cardPlace%1").arg(i)));
     }
     imgPlayerTurnTimer = new ImageWidget(this, QStringLiteral("imgPlayerTurnTimer"));
     imgGift = new ImageWidget(this, QStringLiteral("imgGift"));
@@ -79,7 +81,7 @@ QList<WidgetState*> TeenPattiPlayer::AllWidgets() const
                                txtLastAction,  imgCrown,              iconDealer,                animationWinner,
                                chatBubble,     txtChatMessage};
     for (int i = 0; i < kCardCount; ++i)
-        all << playerCards.at(i) << playerOpenCards.at(i);
+        all << playerCards.at(i) << playerOpenCards.at(i) << cardPlaces.at(i);
     return all;
 }
 
@@ -98,6 +100,34 @@ void TeenPattiPlayer::SetPlayerId(const QString& value)
     const bool own = user && !value.isEmpty() && value == user->PlayerId();
     m_slot->transformPlayerPanel->setScale(own ? kOwnSlotScale : kOtherSlotScale);
     transformOpenCardContainer->setScale(own ? kOwnOpenCardScale : kOtherOpenCardScale);
+    PlaceCards();
+}
+
+void TeenPattiPlayer::PlaceCards()
+{
+    const QPointF slot = m_slot->transformPlayerPanel->position();
+    const double scale = m_slot->transformPlayerPanel->scale();
+    for (int i = 0; i < kCardCount; ++i) {
+        NodeWidget* place = cardPlaces.at(i);
+        place->setPosition(TableLayout::SeatCard(slot, scale, i));
+        place->setScale(scale);
+        place->setRotation(TableLayout::CardRotation(i));
+    }
+}
+
+QPointF TeenPattiPlayer::CentrePlace() const
+{
+    return m_slot->transformPlayerPanel->position();
+}
+
+QPointF TeenPattiPlayer::ChipsPlace() const
+{
+    return TableLayout::SeatChips(m_slot->transformPlayerPanel->position(), m_slot->transformPlayerPanel->scale());
+}
+
+QPointF TeenPattiPlayer::GiftPlace() const
+{
+    return TableLayout::SeatGift(m_slot->transformPlayerPanel->position(), m_slot->transformPlayerPanel->scale());
 }
 
 void TeenPattiPlayer::SetPlayerName(const QString& value)
@@ -234,7 +264,7 @@ void TeenPattiPlayer::LastAction(const QString& lastAction, qint64 betAmount)
     } else if (lastAction == QLatin1String("Seen") || lastAction == QLatin1String("seen")) {
         text = QStringLiteral("Card Seen");
         color = ui->seenGreenActionColor;
-        icon = ui->spriteLastActionPackIcon;
+        icon = ui->spriteLastActionSeenIcon;
     } else {
         ResetLastAction();
         return;

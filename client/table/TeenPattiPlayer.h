@@ -34,6 +34,7 @@ class TeenPattiPlayer : public QObject
     Q_PROPERTY(NodeWidget* cardHolder MEMBER cardHolder CONSTANT)
     Q_PROPERTY(NodeWidget* transformCardContainer MEMBER transformCardContainer CONSTANT)
     Q_PROPERTY(QList<ImageWidget*> playerCards MEMBER playerCards CONSTANT)
+    Q_PROPERTY(QList<NodeWidget*> cardPlaces MEMBER cardPlaces CONSTANT)
     Q_PROPERTY(NodeWidget* transformOpenCardContainer MEMBER transformOpenCardContainer CONSTANT)
     Q_PROPERTY(QList<ImageWidget*> playerOpenCards MEMBER playerOpenCards CONSTANT)
     Q_PROPERTY(ImageWidget* imgPlayerTurnTimer MEMBER imgPlayerTurnTimer CONSTANT)
@@ -60,6 +61,9 @@ public:
     NodeWidget* cardHolder;
     NodeWidget* transformCardContainer;
     QList<ImageWidget*> playerCards;
+    // Where the three closed cards lie on the canvas (position, scale and turn), kept with the
+    // slot's scale: the dealt cards fly there (TableLayout::SeatCard).
+    QList<NodeWidget*> cardPlaces;
     NodeWidget* transformOpenCardContainer;
     QList<ImageWidget*> playerOpenCards;
     ImageWidget* imgPlayerTurnTimer;
@@ -124,6 +128,12 @@ public:
     Q_INVOKABLE void TapOnPlayerProfile();
     Q_INVOKABLE void OpenGiftPanel();
 
+    // The seat's places on the canvas, with the slot's position and scale (TableLayout): the
+    // middle of the seat, its chips text and its held gift. Chips and gifts fly from and to them.
+    QPointF CentrePlace() const;
+    QPointF ChipsPlace() const;
+    QPointF GiftPlace() const;
+
     // Gives every widget of the seat the slot's number (the automation index of seat widgets).
     void SetSlotIndex(int slot);
 
@@ -132,6 +142,7 @@ signals:
 
 private:
     void OnPlayerLeft(const PlayerLeftResponse& record);
+    void PlaceCards();
     void ShowChatBubble(const QString& text, const QColor& background, const QColor& textColor);
     Sequence TurnTimer(double timer);
     Sequence OpenCardsSequence(QStringList cards);

@@ -3,15 +3,23 @@ import Velmora
 
 // An occupied seat: picture in the turn-timer ring, name and chips, the closed and open cards
 // towards the table, the last-action badge, the gift, the dealer icon, crown and winner glow.
+// Its places (picture, cards, chips text, gift) are TableLayout's offsets from the seat's centre,
+// the places the flights start from and land on.
 Item {
     id: root
     required property TeenPattiPlayer seat
-    property point towardsTable: Qt.point(0, -1)
+    // Where the seat's slot is on the canvas: the cards lie on its felt side.
+    property point slotCentre: Qt.point(0, 0)
 
-    readonly property real towardsLength: Math.max(1, Math.sqrt(towardsTable.x * towardsTable.x
-                                                               + towardsTable.y * towardsTable.y))
-    readonly property point cardsCentre: Qt.point(width / 2 + towardsTable.x / towardsLength * 175,
-                                                  90 + towardsTable.y / towardsLength * 120)
+    readonly property point centre: Qt.point(width / 2, height / 2)
+    readonly property point picture: Qt.point(centre.x + TableLayout.pictureOffset.x,
+                                              centre.y + TableLayout.pictureOffset.y)
+    readonly property point chips: Qt.point(centre.x + TableLayout.chipsOffset.x, centre.y + TableLayout.chipsOffset.y)
+    readonly property point gift: Qt.point(centre.x + TableLayout.giftOffset.x, centre.y + TableLayout.giftOffset.y)
+    readonly property point cards: {
+        const offset = TableLayout.cardsOffset(slotCentre)
+        return Qt.point(centre.x + offset.x, centre.y + offset.y)
+    }
 
     visible: seat.shown
 
@@ -19,16 +27,16 @@ Item {
         widget: root.seat.animationWinner
         width: 200
         height: 200
-        x: (root.width - width) / 2
-        y: 90 - height / 2
+        x: root.picture.x - width / 2
+        y: root.picture.y - height / 2
     }
 
     TurnTimerRing {
         widget: root.seat.imgPlayerTurnTimer
         width: 164
         height: 164
-        x: (root.width - width) / 2
-        y: 90 - height / 2
+        x: root.picture.x - width / 2
+        y: root.picture.y - height / 2
     }
 
     Rectangle {
@@ -36,8 +44,8 @@ Item {
         width: 136
         height: 136
         radius: width / 2
-        x: (root.width - width) / 2
-        y: 90 - height / 2
+        x: root.picture.x - width / 2
+        y: root.picture.y - height / 2
         color: Theme.navyDeep
         border.color: Theme.gold
         border.width: 4
@@ -58,14 +66,6 @@ Item {
             enabled: widget.interactable
             onClicked: widget.tap()
         }
-    }
-
-    CrownMark {
-        widget: root.seat.imgCrown
-        width: 70
-        height: 50
-        x: (root.width - width) / 2
-        y: 2
     }
 
     Rectangle {
@@ -93,8 +93,8 @@ Item {
     Item {
         width: 50
         height: 50
-        x: frame.x + frame.width - 30
-        y: frame.y + frame.height - 46
+        x: root.gift.x - width / 2
+        y: root.gift.y - height / 2
         UiImage {
             widget: root.seat.imgGift
             anchors.fill: parent
@@ -109,13 +109,14 @@ Item {
         }
     }
 
+    // Name above chips; the plate widens for a long amount rather than shrinking it.
     Rectangle {
         id: plate
-        width: 216
+        width: Math.max(216, chipsText.width + 24)
         height: 78
         radius: 16
-        x: (root.width - width) / 2
-        y: 162
+        x: root.chips.x - width / 2
+        y: root.chips.y - 55
         color: "#d9081430"
         border.color: Theme.goldDark
         border.width: 2
@@ -129,12 +130,14 @@ Item {
             font.pixelSize: 26
         }
         UiText {
+            id: chipsText
             widget: root.seat.txtPlayerChips
-            x: 8
-            y: 38
-            width: parent.width - 16
-            height: 34
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 37
+            width: Math.max(200, implicitWidth)
+            height: 36
             wrapMode: Text.NoWrap
+            fontSizeMode: Text.FixedSize
             font.pixelSize: 26
             font.bold: true
             color: Theme.goldLight
@@ -143,15 +146,22 @@ Item {
 
     LastActionBadge {
         seat: root.seat
-        width: 216
         height: 44
-        x: (root.width - width) / 2
+        x: root.chips.x - width / 2
         y: plate.y + plate.height + 4
     }
 
     SeatCards {
         seat: root.seat
-        x: root.cardsCentre.x - width / 2
-        y: root.cardsCentre.y - height / 2
+        centre: root.cards
+    }
+
+    // In front of everything of the seat, the seat's own open cards too.
+    CrownMark {
+        widget: root.seat.imgCrown
+        width: 70
+        height: 50
+        x: root.picture.x - width / 2
+        y: frame.y - 20
     }
 }

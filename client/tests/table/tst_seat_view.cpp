@@ -53,7 +53,7 @@ private slots:
             {"blind", {ui.blindBlueActionColor, ui.spriteLastActionBlindIcon}},
             {"pack", {ui.packWhiteActionColor, ui.spriteLastActionPackIcon}},
             {"timeout", {ui.timeOutActionColor, ui.spriteLastActionPackIcon}},
-            {"seen", {ui.seenGreenActionColor, ui.spriteLastActionPackIcon}},
+            {"seen", {ui.seenGreenActionColor, ui.spriteLastActionSeenIcon}},
         };
         other->LastAction(QStringLiteral("Chaal"), 10);
         other->LastAction(lastAction, 1500);
@@ -253,6 +253,35 @@ private slots:
         f->Push("OnPlayerLeft", Json{{"roomId", ""}, {"playerId", "p2"}});
         QVERIFY(!other->IsShown());
         QVERIFY(f->Slot(1)->btnInvite->visible());
+    }
+
+    // The table and every shown seat hear "OnPlayerLeft"; the log tells of it once.
+    void aLeaveIsLoggedOnce_data()
+    {
+        QTest::addColumn<QString>("roomId");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("this table") << "room9" << QStringList{"[Event] OnPlayerLeft  : "};
+        QTest::newRow("another table") << "room3"
+                                       << QStringList{"[Event] OnPlayerLeft  : ",
+                                                      "[Event] OnPlayerLeft dropped: room room3 is not the current table"};
+    }
+    void aLeaveIsLoggedOnce()
+    {
+        QFETCH(QString, roomId);
+        QFETCH(QStringList, lines);
+        f->PushPlayers(Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing"),
+                                    TableFixture::Player("p3", 2, "playing"), TableFixture::Player("p4", 3, "playing")}));
+        const qsizetype from = DebugLog::LineCount();
+        f->Push("OnPlayerLeft", Json{{"roomId", roomId.toStdString()}, {"playerId", "p3"}});
+        QStringList written;
+        for (const QString& line : DebugLog::Lines(from)) {
+            if (line.contains(QStringLiteral("OnPlayerLeft")))
+                written.append(line);
+        }
+        QCOMPARE(written.size(), lines.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(written.at(i).startsWith(lines.at(i)), qPrintable(written.at(i)));
+        QCOMPARE(f->Seat(2)->IsShown(), roomId != QLatin1String("room9"));
     }
 
     void taps()
