@@ -27,6 +27,9 @@ using Constants::Events;
 
 namespace {
 
+// How long the action line stays up after it was written, unless a newer line replaces it.
+constexpr double kActionLineSeconds = 3.0;
+
 QString OwnPlayerId()
 {
     const UserManager* user = UserManager::Instance();
@@ -780,8 +783,20 @@ void GamePanel::SetPlayerActionNotification(const QString& text)
 {
     txtPlayerActionNotification->setVisible(false);
     txtPlayerActionNotification->SetText(text);
-    if (!text.isEmpty())
-        txtPlayerActionNotification->setVisible(true);
+    Clock* clock = Clock::Instance();
+    if (clock)
+        clock->Stop(m_actionLineHide);
+    m_actionLineHide = 0;
+    if (text.isEmpty())
+        return;
+    txtPlayerActionNotification->setVisible(true);
+    // The line tells what just happened; it goes when the table moves on.
+    if (clock) {
+        m_actionLineHide = clock->After(kActionLineSeconds, this, [this] {
+            m_actionLineHide = 0;
+            txtPlayerActionNotification->setVisible(false);
+        });
+    }
 }
 
 // --- Pushed messages ---------------------------------------------------------------------------

@@ -246,5 +246,6 @@ private:
     Clock::Id m_rejoin = 0;
     // The text of the side-show question shown to the own player, while it may be open.
     QString m_sideShowQuestion;
+    Clock::Id m_actionLineHide = 0;
     EventSubscriptions m_events;
 };
