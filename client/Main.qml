@@ -58,12 +58,13 @@ Window {
             widget: UIManager.txtCurrentAppVersion
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 16
-            width: 240
-            height: 40
+            anchors.margins: Theme.versionMargin
+            width: Theme.versionWidth
+            height: Theme.versionHeight
             horizontalAlignment: Text.AlignRight
             font.pixelSize: Theme.fontSmall * 0.8
-            color: Theme.textDim
+            // The colour a screen asks for (the table's is black), else a quiet one.
+            color: widget.hasColor ? widget.color : Theme.textDim
         }
 
         LogViewerView {

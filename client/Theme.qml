@@ -53,4 +53,10 @@ QtObject {
     readonly property int buttonHeight: 104
     readonly property int buttonWidth: 300
     readonly property int dialogWidth: 1100
+
+    // The app's version text in the window's lower right corner (Main.qml); the table screen lays
+    // a plate under it and keeps its buttons clear of it.
+    readonly property int versionWidth: 240
+    readonly property int versionHeight: 40
+    readonly property int versionMargin: 16
 }

@@ -18,6 +18,32 @@ Item {
         }
     }
 
+    // A brass plate in the corner under the app's version label, which the table draws in black.
+    Rectangle {
+        width: Theme.versionWidth + 16
+        height: Theme.versionHeight + 8
+        x: parent.width - Theme.versionMargin - Theme.versionWidth - 8
+        y: parent.height - Theme.versionMargin - Theme.versionHeight - 4
+        radius: height / 2
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.goldLight }
+            GradientStop { position: 1; color: Theme.gold }
+        }
+        border.color: Theme.goldDark
+        border.width: 2
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 18
+            anchors.verticalCenter: parent.verticalCenter
+            text: "VELMORA"
+            color: Theme.goldDark
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.bold: true
+            font.letterSpacing: 3
+        }
+    }
+
     TableFelt {
         x: TableLayout.felt.x
         y: TableLayout.felt.y

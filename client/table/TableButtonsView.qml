@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // The table's buttons: leaving, menu, info and settings on the left, the social buttons and the
-// camera on the right, the own player's buttons at the bottom right.
+// camera on the right, the own player's buttons at the bottom right, above the version label.
 Item {
     id: root
     required property GamePanel panel
@@ -68,19 +68,21 @@ Item {
         }
     }
 
+    // Above the version label in the corner, below the seat at the right edge.
     Column {
         anchors.right: parent.right
         anchors.rightMargin: 24
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        spacing: 14
-        TableButton { widget: root.panel.btnDealer; look: "plain" }
-        TableButton { widget: root.panel.btnTip; look: "gold" }
+        anchors.bottomMargin: Theme.versionHeight + 2 * Theme.versionMargin
+        spacing: 10
+        TableButton { widget: root.panel.btnDealer; look: "plain"; height: 56 }
+        TableButton { widget: root.panel.btnTip; look: "gold"; height: 56 }
         TableButton {
             widget: root.panel.btnChat
             look: "blue"
+            height: 56
             CounterBadge { widget: root.panel.txtNewChatCounter }
         }
-        TableButton { widget: root.panel.btnStandUp; look: "red" }
+        TableButton { widget: root.panel.btnStandUp; look: "red"; height: 56 }
     }
 }
