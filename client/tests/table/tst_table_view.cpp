@@ -1,21 +1,19 @@
-// The table screen drawn offscreen: a seven-seat and a five-seat table in the middle of a round,
-// every shown text fitting its box, and the pictures written to <build>/art/table-<n>.png.
-#include "TableFixture.h"
+// The table screen drawn offscreen in the app's window: five- and seven-seat tables in the middle
+// of a round, a deal in flight, a winner and large amounts, every shown text fitting its box and
+// the table's buttons clear of the version label (pictures in <build>/art/table-<case>.png); and
+// the places the flights start from and land on (TableLayout, the seat's places) being where the
+// view draws the cards, chips, gifts, pot and tip box, in a landscape and a portrait window.
+#include "table_extras/ExtrasFixture.h"
 
 #include "app/AppFonts.h"
-#include "app/GameArt.h"
+#include "app/FlyingLayer.h"
+#include "table/TableLayout.h"
 
+#include "support/TableWindow.h"
 #include "support/ViewChecks.h"
 
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
-
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -24,37 +22,142 @@ using ViewChecks::OverflowingTexts;
 
 namespace {
 
-void PlayRound(TableFixture& f, int seats)
+const QStringList kNames = {"Asha", "Vikramaditya", "Meera", "Kabir", "Rameshwari", "Dev", "Zoya"};
+
+// The own player "p1" at server seat 2, the others "s<seat>" around the table.
+QString PlayerAt(int seat)
 {
+    return seat == 2 ? QStringLiteral("p1") : QStringLiteral("s%1").arg(seat);
+}
+
+void SeatEveryone(ExtrasFixture& f, int seats, qint64 chips = 1250000, const char* status = "playing")
+{
+    f.ui.txtCurrentAppVersion->SetText(QStringLiteral("v" VELMORA_VERSION));
     f.game->Show();
-    const QStringList names = {"Asha", "Vikramaditya", "Meera", "Kabir", "Rameshwari", "Dev", "Zoya"};
+    f.game->SetDealerSprite(f.ui.dealerStoreDataList.first().sprite);
     Json players = Json::array();
     for (int seat = 0; seat < seats; ++seat) {
-        Json player = TableFixture::Player(seat == 2 ? "p1" : QStringLiteral("s%1").arg(seat), seat, "playing");
-        player["playerName"] = names.at(seat).toStdString();
-        player["chips"] = 1250000 + seat * 37000;
+        Json player = TableFixture::Player(PlayerAt(seat), seat, QString::fromLatin1(status));
+        player["playerName"] = kNames.at(seat).toStdString();
+        player["chips"] = chips + seat * 37000;
         player["avatarId"] = seat;
-        player["packed"] = seat == 4;
-        player["lastAction"] = seat == 4 ? "Pack" : seat == 0 ? "Chaal" : seat == 3 ? "Blind" : "";
-        player["betAmount"] = 2000;
         players.push_back(player);
     }
     f.PushPlayers(players);
-    // The last round's winner keeps the crown.
-    f.Push("OnGameFinished", Json{{"roomId", "room9"},
-                                  {"winners", Json::array({Json{{"playerId", "s5"}, {"playerName", "Dev"},
-                                                                {"playerChips", 1435000}, {"winingType", "Trail"}}})}});
-    f.Push("OnPlayerDeck", Json{{"roomId", "room9"}, {"playerCards", Json::array()}, {"dealerId", "s0"}, {"hukum", ""}});
+}
+
+Json DealTo(int seats)
+{
+    Json cards = Json::array();
+    for (int seat = 0; seat < seats; ++seat)
+        cards.push_back(Json{{"playerId", PlayerAt(seat).toStdString()}});
+    return Json{{"roomId", "room9"}, {"playerCards", cards}, {"dealerId", "s0"}, {"hukum", ""}};
+}
+
+Json Action(const QString& playerId, const char* action, qint64 bet, qint64 chips, qint64 pot, const char* lastAction)
+{
+    return Json{{"roomId", "room9"}, {"playerId", playerId.toStdString()}, {"action", action}, {"betAmount", bet},
+                {"playerChips", chips}, {"potAmount", pot}, {"lastAction", lastAction}};
+}
+
+void MidRound(ExtrasFixture& f, int seats)
+{
+    SeatEveryone(f, seats);
+    f.Push("OnPlayerDeck", DealTo(seats));
+    f.clock.Advance(3 * seats * 0.15 + 0.3);
+    f.Push("OnPlayerAction", Action("s4", "pack", 0, 1398000, 16000, "Pack"));
+    f.Push("OnPlayerAction", Action("s3", "chaal", 2000, 1359000, 18000, "Blind"));
     f.Push("OnCardSeen", Json{{"roomId", "room9"}, {"playerId", "s1"}});
     f.Push("OnPlayerCards", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"playerCards", {"AH", "KH", "QH"}}});
-    f.Push("OnPlayerAction", Json{{"roomId", "room9"}, {"playerId", "s0"}, {"action", "chaal"}, {"betAmount", 2000},
-                                  {"playerChips", 1248000}, {"potAmount", 18000}, {"lastAction", "Chaal"}});
+    f.Push("OnPlayerAction", Action("s0", "chaal", 2000, 1248000, 20000, "Chaal"));
+    f.clock.Advance(1);
     f.Push("OnTurnPlayer", Json{{"roomId", "room9"}, {"playerId", "s1"}, {"timer", 15}});
     f.Push("OnGroupChat", Json{{"roomId", "room9"}, {"playerId", "s3"}, {"message", "Good luck everyone!"}});
     f.game->SetNotificationCounter(3);
     f.game->SetBuddyOnlineCounter(12);
-    f.clock.Advance(10);
+    f.clock.Advance(5);
 }
+
+void Scene(ExtrasFixture& f, const QString& scene, int seats)
+{
+    if (scene == QLatin1String("mid-round")) {
+        MidRound(f, seats);
+    } else if (scene == QLatin1String("deal")) {
+        SeatEveryone(f, seats, 1250000, "waiting");
+        f.Push("OnBootAmountCollect", Json{{"roomId", "room9"}, {"playerChip", Json::array()}, {"pot", 7000}});
+        f.clock.Advance(1);
+        f.Push("OnPlayerDeck", DealTo(seats));
+        // The second round of cards is on its way.
+        f.clock.Advance((seats + 2) * 0.15 + 0.07);
+    } else if (scene == QLatin1String("winner")) {
+        MidRound(f, seats);
+        f.Push("OnOpenOpponentCards", Json{{"roomId", "room9"},
+                                           {"playersCards", Json::array({Json{{"playerId", "s0"}, {"cards", {"9S", "9D", "4C"}}}})}});
+        f.Push("OnGameFinished", Json{{"roomId", "room9"},
+                                      {"winners", Json::array({Json{{"playerId", "p1"}, {"playerName", "Meera"},
+                                                                    {"playerChips", 1344000}, {"winingChips", 20000},
+                                                                    {"winingType", "Pure Sequence"}}})}});
+        f.clock.Advance(0.3);
+    } else {
+        // Fifteen-digit balances, a bet in the crores and a pot to match.
+        SeatEveryone(f, seats, 999999999990000);
+        f.Push("OnPlayerDeck", DealTo(seats));
+        f.clock.Advance(3 * seats * 0.15 + 0.3);
+        f.Push("OnPlayerAction", Action("s1", "chaal", 12345678, 999999987654321, 123456789012, "Chaal"));
+        f.Push("OnPlayerAction", Action("s3", "chaal", 999999999999, 999000000000000, 123456789012, "Blind"));
+        f.clock.Advance(0.3);
+        f.game->SetPotAmount(999999999999999);
+    }
+}
+
+// The drawn item of `objectName` that shows `widget`.
+QQuickItem* Drawn(const TableWindow& w, const QString& objectName, const QObject* widget)
+{
+    for (QQuickItem* item : FindItems(w.window->contentItem(), objectName)) {
+        if (item->property("widget").value<QObject*>() == widget)
+            return item;
+    }
+    return nullptr;
+}
+
+QRectF OnCanvas(const TableWindow& w, const QQuickItem* item)
+{
+    return item->mapRectToItem(w.canvas, QRectF(0, 0, item->width(), item->height()));
+}
+
+bool Near(const QPointF& a, const QPointF& b)
+{
+    return QLineF(a, b).length() < 0.5;
+}
+
+QString Describe(const QPointF& p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// Every flying object of that name spawned from now on, with the places it was at: where it was
+// made first, where it is (or was when it went) last.
+class FlightLog : public QObject
+{
+public:
+    FlightLog(FlyingLayer* layer, const QString& name)
+    {
+        connect(layer, &QAbstractItemModel::rowsInserted, this, [this, layer, name](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row) {
+                auto* object = layer->AtAs<FlyingObject>(row);
+                if (!object || object->node->name() != name)
+                    continue;
+                const qsizetype index = starts.size();
+                starts.append(object->node->position());
+                ends.append(object->node->position());
+                connect(object->node, &NodeWidget::positionChanged, this,
+                        [this, index, node = object->node] { ends[index] = node->position(); });
+            }
+        });
+    }
+    QList<QPointF> starts;
+    QList<QPointF> ends;
+};
 
 } // namespace
 
@@ -66,60 +169,159 @@ private slots:
 
     void drawsTheTable_data()
     {
+        QTest::addColumn<QString>("scene");
         QTest::addColumn<int>("seats");
-        QTest::newRow("seven seats") << 7;
-        QTest::newRow("five seats") << 5;
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("seven seats mid-round") << "mid-round" << 7 << "table-7";
+        QTest::newRow("five seats mid-round") << "mid-round" << 5 << "table-5";
+        QTest::newRow("a deal in flight") << "deal" << 7 << "table-deal";
+        QTest::newRow("the own seat wins") << "winner" << 7 << "table-winner";
+        QTest::newRow("large amounts") << "large" << 7 << "table-large";
+        QTest::newRow("large amounts, five seats") << "large" << 5 << "table-large-5";
     }
     void drawsTheTable()
     {
+        QFETCH(QString, scene);
         QFETCH(int, seats);
-        TableFixture f(seats);
+        QFETCH(QString, picture);
+        ExtrasFixture f(seats);
         f.net.table.SetTableNumberString("1207");
-        PlayRound(f, seats);
+        Scene(f, scene, seats);
 
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        GameArt::RegisterImageProviders(engine);
-        QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQuick
-            import Velmora
-            Window {
-                id: window
-                required property GamePanel panel
-                width: 1920; height: 1080; visible: true; color: "black"
-                GamePanelView { panel: window.panel }
-            })",
-                          QUrl());
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> object(
-            component.createWithInitialProperties({{"panel", QVariant::fromValue(f.game)}}));
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto* window = qobject_cast<QQuickWindow*>(object.get());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        TableWindow w;
+        const QString error = w.Open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!w.Shoot(picture).isNull());
 
-        // The seats drawn are those of the layout in use, each named by its slot.
-        QImage shot;
-        QTRY_VERIFY_WITH_TIMEOUT(!(shot = window->grabWindow()).isNull(), 10000);
-        QDir().mkpath(QStringLiteral(VELMORA_BUILD_DIR "/art"));
-        QVERIFY(shot.save(QStringLiteral(VELMORA_BUILD_DIR "/art/table-%1.png").arg(seats)));
-
-        const QList<QQuickItem*> places =
-            FindItems(window->contentItem(), QStringLiteral("PlayerPanel/transformPlayerPanel"));
+        // The seats drawn are those of the layout in use, the own one at the bottom in the middle.
+        const QList<QQuickItem*> places = FindItems(w.window->contentItem(), QStringLiteral("PlayerPanel/transformPlayerPanel"));
         QCOMPARE(places.size(), seats);
-        QQuickItem* own = nullptr;
-        for (QQuickItem* slot : places) {
-            if (slot->property("slotPanel").value<PlayerPanel*>()->SlotNumber() == 0)
-                own = slot;
-        }
+        const QQuickItem* own = Drawn(w, QStringLiteral("PlayerPanel/transformPlayerPanel"), f.Slot(0)->transformPlayerPanel);
         QVERIFY(own);
-        const QPointF ownCentre = own->mapToScene(QPointF(own->width() / 2, own->height() / 2));
-        QVERIFY(ownCentre.y() > 800);
-        QVERIFY(qAbs(ownCentre.x() - 960) < 5);
+        QVERIFY(w.OnCanvas(own).y() > 800);
+        QVERIFY(qAbs(w.OnCanvas(own).x() - 960) < 5);
 
-        const QStringList overflowing = OverflowingTexts(window->contentItem());
+        const QStringList overflowing = OverflowingTexts(w.window->contentItem());
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
+
+        // The version label is black on the table and no button of the table covers it.
+        const QList<QQuickItem*> version = FindItems(w.window->contentItem(), QStringLiteral("UIManager/txtCurrentAppVersion"));
+        QCOMPARE(version.size(), 1);
+        QCOMPARE(version.first()->property("color").value<QColor>(), QColor(Qt::black));
+        const QRectF label = OnCanvas(w, version.first());
+        for (const QString& button : {"btnStandUp", "btnChat", "btnTip", "btnDealer", "btnSeeCards"}) {
+            for (QQuickItem* item : FindItems(w.window->contentItem(), QStringLiteral("GamePanel/") + button))
+                QVERIFY2(!OnCanvas(w, item).intersects(label), qPrintable(button));
+        }
+    }
+
+    void flightsLandWhereTheViewDraws_data()
+    {
+        QTest::addColumn<int>("seats");
+        QTest::newRow("five seats") << 5;
+        QTest::newRow("seven seats") << 7;
+    }
+    void flightsLandWhereTheViewDraws()
+    {
+        QFETCH(int, seats);
+        ExtrasFixture f(seats);
+        SeatEveryone(f, seats);
+        QList<TeenPattiPlayer*> seatViews;
+        for (int seat = 0; seat < seats; ++seat)
+            seatViews.append(f.game->GetTeenPattiPlayerObject(PlayerAt(seat)));
+
+        // The deal: every card ends in its own place of its seat, in deal order.
+        FlightLog cards(f.ui.flyingLayer(), QStringLiteral("card"));
+        f.Push("OnPlayerDeck", DealTo(seats));
+        f.clock.Advance(3 * seats * 0.15 + 0.3);
+        QCOMPARE(cards.ends.size(), 3 * seats);
+        for (int k = 0; k < cards.ends.size(); ++k) {
+            const NodeWidget* place = seatViews.at(k % seats)->cardPlaces.at(k / seats);
+            QCOMPARE(cards.starts.at(k), TableLayout::Deck());
+            QCOMPARE(cards.ends.at(k), place->position());
+        }
+
+        // A bet leaves the seat's chips and lands on the pot; the winnings go back to the chips.
+        FlightLog chips(f.ui.flyingLayer(), QStringLiteral("betChip"));
+        f.Push("OnPlayerAction", Action("s1", "chaal", 2000, 1248000, 9000, "Chaal"));
+        f.clock.Advance(0.56);
+        f.Push("OnGameFinished", Json{{"roomId", "room9"},
+                                      {"winners", Json::array({Json{{"playerId", "p1"}, {"playerName", "Meera"},
+                                                                    {"playerChips", 1300000}, {"winingChips", 9000},
+                                                                    {"winingType", "Pair"}}})}});
+        f.clock.Advance(0.56);
+        QCOMPARE(chips.starts.size(), 2);
+        QCOMPARE(chips.starts.at(0), seatViews.at(1)->ChipsPlace());
+        QCOMPARE(chips.ends.at(0), TableLayout::Pot());
+        QCOMPARE(chips.starts.at(1), TableLayout::Pot());
+        QCOMPARE(chips.ends.at(1), seatViews.at(2)->ChipsPlace());
+
+        // A tip goes from the seat's chips to the tip box; a gift from gift to gift.
+        FlightLog tips(f.ui.flyingLayer(), QStringLiteral("tipChip"));
+        FlightLog gifts(f.ui.flyingLayer(), QStringLiteral("gift"));
+        f.Push("OnTipToDealer", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"tipAmount", 1000}, {"playerChips", 1299000}});
+        f.Push("OnGiftSend", Json{{"roomId", "room9"}, {"fromPlayerId", "p1"}, {"toPlayerId", "s3"},
+                                  {"fromPlayerChips", 1298000}, {"giftId", f.ui.listGiftFlower.first().id}});
+        f.clock.Advance(0.56);
+        QCOMPARE(tips.starts.size(), 1);
+        QCOMPARE(tips.starts.first(), seatViews.at(2)->ChipsPlace());
+        QCOMPARE(tips.ends.first(), TableLayout::TipBox());
+        QCOMPARE(gifts.starts.size(), 1);
+        QCOMPARE(gifts.starts.first(), seatViews.at(2)->GiftPlace());
+        QCOMPARE(gifts.ends.first(), seatViews.at(3)->GiftPlace());
+
+        // Those places are where the view draws the cards, chips, gifts, pot, deck and tip box,
+        // whatever the window's shape, and a flying chip follows the table when the window turns.
+        TableWindow w;
+        QString error = w.Open(QSize(1600, 900));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const QSize& size : {QSize(1600, 900), QSize(900, 1600)}) {
+            w.Resize(size);
+            for (const TeenPattiPlayer* seat : std::as_const(seatViews)) {
+                for (int card = 0; card < TeenPattiPlayer::kCardCount; ++card) {
+                    const QQuickItem* drawn = Drawn(w, QStringLiteral("TeenPattiPlayer/playerCard%1").arg(card),
+                                                    seat->playerCards.at(card));
+                    QVERIFY(drawn);
+                    const NodeWidget* place = seat->cardPlaces.at(card);
+                    const QPointF centre = w.OnCanvas(drawn);
+                    QVERIFY2(Near(centre, place->position()),
+                             qPrintable(Describe(centre) + QStringLiteral(" is not ") + Describe(place->position())));
+                    // Turned and scaled as the place says: the middle of its right edge.
+                    const QPointF edge = drawn->mapToItem(w.canvas, QPointF(drawn->width(), drawn->height() / 2));
+                    const double turn = qDegreesToRadians(place->rotation());
+                    const QPointF expected = place->position()
+                                             + QPointF(std::cos(turn), std::sin(turn)) * drawn->width() / 2 * place->scale();
+                    QVERIFY2(Near(edge, expected), qPrintable(Describe(edge) + QStringLiteral(" is not ") + Describe(expected)));
+                }
+                const QQuickItem* chipsText = Drawn(w, QStringLiteral("TeenPattiPlayer/txtPlayerChips"), seat->txtPlayerChips);
+                QVERIFY(chipsText);
+                QVERIFY(Near(w.OnCanvas(chipsText), seat->ChipsPlace()));
+                const QQuickItem* gift = Drawn(w, QStringLiteral("TeenPattiPlayer/imgGift"), seat->imgGift);
+                QVERIFY(gift);
+                QVERIFY(Near(w.OnCanvas(gift), seat->GiftPlace()));
+            }
+            const QList<std::pair<QString, QPointF>> anchors = {
+                {QStringLiteral("GamePanel/transformTablePotAmount"), TableLayout::Pot()},
+                {QStringLiteral("GamePanel/transformTableCardDeck"), TableLayout::Deck()},
+                {QStringLiteral("GamePanel/transformDealerTipBox"), TableLayout::TipBox()},
+            };
+            for (const auto& [name, place] : anchors) {
+                const QList<QQuickItem*> drawn = FindItems(w.window->contentItem(), name);
+                QCOMPARE(drawn.size(), 1);
+                QVERIFY2(Near(w.OnCanvas(drawn.first()), place), qPrintable(name));
+            }
+        }
+
+        f.Push("OnPlayerAction", Action("s1", "chaal", 2000, 1246000, 11000, "Chaal"));
+        f.clock.Advance(0.3);
+        const FlyingObject* flying = f.Flying(QStringLiteral("betChip")).value(0);
+        QVERIFY(flying);
+        for (const QSize& size : {QSize(1280, 720), QSize(720, 1280)}) {
+            w.Resize(size);
+            const QList<QQuickItem*> drawn = FindItems(w.window->contentItem(), QStringLiteral("FlyingObject/betChip"));
+            QCOMPARE(drawn.size(), 1);
+            QVERIFY(Near(w.OnCanvas(drawn.first()), flying->node->position()));
+        }
     }
 };
 

@@ -3,19 +3,12 @@
 #include "ExtrasFixture.h"
 
 #include "app/AppFonts.h"
-#include "app/GameArt.h"
 
+#include "support/TableWindow.h"
 #include "support/ViewChecks.h"
 
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
-
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -30,15 +23,13 @@ private slots:
     void drawsThePanels_data()
     {
         QTest::addColumn<QString>("panel");
-        QTest::addColumn<QString>("view");
         for (const char* name : {"ChangeDealerPanel", "ChatPanel", "GiftStorePanel", "TableInfoPanel", "GameSettingPanel",
                                  "MenuPanel", "TableHelpPanel"})
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(name) + QStringLiteral("View");
+            QTest::newRow(name) << QString::fromLatin1(name);
     }
     void drawsThePanels()
     {
         QFETCH(QString, panel);
-        QFETCH(QString, view);
         ExtrasFixture f;
         f.net.table.SetTableType(QStringLiteral("private"));
         f.net.table.SetBootAmount(5000);
@@ -63,38 +54,21 @@ private slots:
             f.chat->inputChat->edit(QStringLiteral("Well played"));
         f.clock.Advance(1);
 
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        GameArt::RegisterImageProviders(engine);
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral(R"(
-            import QtQuick
-            import Velmora
-            Window {
-                id: window
-                required property GamePanel table
-                required property QtObject extra
-                width: 1920; height: 1080; visible: true; color: "black"
-                GamePanelView { panel: window.table }
-                %1 { panel: window.extra }
-            })")
-                              .arg(view)
-                              .toUtf8(),
-                          QUrl());
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(
-            {{"table", QVariant::fromValue(f.game)}, {"extra", QVariant::fromValue<QObject*>(shown)}}));
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto* window = qobject_cast<QQuickWindow*>(object.get());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        TableWindow w;
+        const QString error = w.Open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!w.Shoot(QStringLiteral("extras-") + panel).isNull());
 
-        QImage shot;
-        QTRY_VERIFY_WITH_TIMEOUT(!(shot = window->grabWindow()).isNull(), 10000);
-        QDir().mkpath(QStringLiteral(VELMORA_BUILD_DIR "/art"));
-        QVERIFY(shot.save(QStringLiteral(VELMORA_BUILD_DIR "/art/extras-%1.png").arg(panel)));
+        // The window draws the pop-up over the table, as the app does.
+        int drawn = 0;
+        for (const QQuickItem* host : w.canvas->childItems()) {
+            if (host->isVisible() && (host->property("panel").value<QObject*>() == shown
+                                      || host->property("panel").value<QObject*>() == f.game))
+                ++drawn;
+        }
+        QCOMPARE(drawn, 2);
 
-        const QStringList overflowing = OverflowingTexts(window->contentItem());
+        const QStringList overflowing = OverflowingTexts(w.window->contentItem());
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
     }
 };

@@ -4,19 +4,12 @@
 #include "RoundFixture.h"
 
 #include "app/AppFonts.h"
-#include "app/GameArt.h"
 
+#include "support/TableWindow.h"
 #include "support/ViewChecks.h"
 
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
-
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -39,7 +32,9 @@ bool HasVisibleItem(QQuickItem* item, const QString& name)
 
 void SeatPlayers(RoundFixture& f)
 {
+    f.ui.txtCurrentAppVersion->SetText(QStringLiteral("v" VELMORA_VERSION));
     f.game->Show();
+    f.game->SetDealerSprite(f.ui.dealerStoreDataList.first().sprite);
     const QStringList names = {"Asha", "Vikramaditya", "Meera", "Kabir", "Rameshwari", "Dev", "Zoya"};
     Json players = Json::array();
     for (int seat = 0; seat < 7; ++seat) {
@@ -73,6 +68,11 @@ private slots:
                              << QByteArray(R"({"roomId":"room9","playerId":"p1","timer":15,"enableShowButton":false,
                                 "enableSideShowButton":true,"enableChaalButton":true,"minChaal":16000,
                                 "maxChaal":1024000,"noChaalLimit":true})");
+        // A fifteen-digit amount widens the amount's box and the panel; nothing is cut.
+        QTest::newRow("large bet") << "bet-large" << "BetPanel"
+                                   << QByteArray(R"({"roomId":"room9","playerId":"p1","timer":15,"enableShowButton":true,
+                                      "enableChaalButton":true,"minChaal":123456789012345,"maxChaal":999999999999999,
+                                      "noChaalLimit":false})");
         QTest::newRow("pre-bet") << "prebet" << "PreBetPanel"
                                  << QByteArray(R"({"roomId":"room9","playerId":"s2","timer":15,"defaultButtons":
                                     [{"playerId":"p1","isPack":0,"isBlind":2,"isChaal":0}]})");
@@ -92,36 +92,25 @@ private slots:
             f.game->betPanel->btnPlusChaal->tap();
         f.clock.Advance(3);
 
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        GameArt::RegisterImageProviders(engine);
-        QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQuick
-            import Velmora
-            Window {
-                id: window
-                required property GamePanel panel
-                width: 1920; height: 1080; visible: true; color: "black"
-                GamePanelView { panel: window.panel }
-            })",
-                          QUrl());
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> object(
-            component.createWithInitialProperties({{"panel", QVariant::fromValue(f.game)}}));
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto* window = qobject_cast<QQuickWindow*>(object.get());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        TableWindow w;
+        const QString error = w.Open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!w.Shoot(QStringLiteral("round-") + name).isNull());
 
-        QImage shot;
-        QTRY_VERIFY_WITH_TIMEOUT(!(shot = window->grabWindow()).isNull(), 10000);
-        QDir().mkpath(QStringLiteral(VELMORA_BUILD_DIR "/art"));
-        QVERIFY(shot.save(QStringLiteral(VELMORA_BUILD_DIR "/art/round-%1.png").arg(name)));
-
-        QVERIFY(HasVisibleItem(window->contentItem(), panel));
-        const QStringList overflowing = OverflowingTexts(window->contentItem());
+        QVERIFY(HasVisibleItem(w.window->contentItem(), panel));
+        const QStringList overflowing = OverflowingTexts(w.window->contentItem());
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
+
+        // Every shown text of the panel lies inside the panel.
+        QQuickItem* drawnPanel = ViewChecks::FindItems(w.window->contentItem(), panel).value(0);
+        QVERIFY(drawnPanel);
+        const QRectF outline = drawnPanel->mapRectToItem(w.canvas, QRectF(0, 0, drawnPanel->width(), drawnPanel->height()));
+        for (const QString& text : {QStringLiteral("txtChaalValue"), QStringLiteral("txtSideShowMessage")}) {
+            for (QQuickItem* item : ViewChecks::FindItems(drawnPanel, panel + QLatin1Char('/') + text)) {
+                const QRectF box = item->mapRectToItem(w.canvas, QRectF(0, 0, item->width(), item->height()));
+                QVERIFY2(outline.contains(box), qPrintable(text));
+            }
+        }
     }
 };
 
