@@ -28,7 +28,7 @@ using Constants::Events;
 namespace {
 
 // How long the action line stays up after it was written, unless a newer line replaces it.
-constexpr double kActionLineSeconds = 3.0;
+constexpr double kActionLineSeconds = 4.0;
 
 QString OwnPlayerId()
 {

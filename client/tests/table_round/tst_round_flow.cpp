@@ -74,14 +74,14 @@ private slots:
         QCOMPARE(f->Seat(3)->txtPlayerChips->plainText(), Utility::GetGameNormalNumberString(qint64(4900)));
     }
 
-    // The action line tells what just happened: it goes 3 s after it was written, a newer line
-    // starts the 3 s again, and the turns that follow the boot do not keep it up.
+    // The action line tells what just happened: it goes 4 s after it was written, a newer line
+    // starts the 4 s again, and the turns that follow the boot do not keep it up.
     void actionLineGoesWhenTheTableMovesOn()
     {
         TextWidget* line = f->game->txtPlayerActionNotification;
         f->Push("OnBootAmountCollect", Json{{"roomId", "room9"}, {"playerChip", Json::array()}, {"pot", 300}});
         QVERIFY(line->visible());
-        f->clock.Advance(2.9);
+        f->clock.Advance(3.9);
         f->Push("OnTurnPlayer", Turn("p2"));
         QVERIFY(line->visible());
         f->clock.Advance(0.2);
@@ -94,7 +94,7 @@ private slots:
         f->clock.Advance(2);
         f->Push("OnPotLimitReached", Json{{"roomId", "room9"}});
         QCOMPARE(line->plainText(), QStringLiteral("Pot limit reached"));
-        f->clock.Advance(2);
+        f->clock.Advance(3);
         QVERIFY(line->visible());
         f->clock.Advance(1.1);
         QVERIFY(!line->visible());
