@@ -277,6 +277,7 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const QSize& size : {QSize(1600, 900), QSize(900, 1600)}) {
             w.Resize(size);
+            QVERIFY(!w.Shoot(QStringLiteral("table-places-%1-%2x%3").arg(seats).arg(size.width()).arg(size.height())).isNull());
             for (const TeenPattiPlayer* seat : std::as_const(seatViews)) {
                 for (int card = 0; card < TeenPattiPlayer::kCardCount; ++card) {
                     const QQuickItem* drawn = Drawn(w, QStringLiteral("TeenPattiPlayer/playerCard%1").arg(card),
