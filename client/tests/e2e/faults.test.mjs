@@ -23,8 +23,14 @@ const PLAY = /\[Event\] (OnPlayerDeck|OnTurnPlayer) {2}:/;
 
 const roomIdOf = (line) => /"roomId":"([^"]+)"/.exec(line)?.[1];
 
+// Two bots that look at their cards, bet the least and ask for a show as soon as they may, so
+// that rounds end soon after the player's own turn runs out. The server forgets this setting
+// when it dies: it is given again after every start.
+const steadyBots = (server) => server.http('POST', '/test/bots?play=steady&sideShow=deny&players=3');
+
 test('server killed and restarted 10 times during rounds', { timeout: 840_000 }, async (t) => {
   const { client, server, passed } = await startBoth(t);
+  await steadyBots(server);
   await signUpAndLogIn(client);
   await quickPlay(client);
   const joins = (await client.log()).filter((line) => /Response of JoinRoom {2}:/.test(line));
@@ -45,6 +51,7 @@ test('server killed and restarted 10 times during rounds', { timeout: 840_000 },
     const from = (await client.log()).length;
     await server.kill();
     await server.start();
+    await steadyBots(server);
     await client.waitLog(/Response of UpdatePlayerSocket {2}:.*"status":"success"/, { from, seconds: 30 });
     const rejoin = await client.waitLog(/ReconnectGame {2}:/, { from, seconds: 30 });
     assert.equal(roomIdOf(rejoin), roomId, `"ReconnectGame" asks for the same table ${when}`);

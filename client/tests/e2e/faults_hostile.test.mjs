@@ -61,8 +61,10 @@ async function startBehindProxy(t) {
 }
 
 test('malformed frames and misshapen records on every table event for a whole round', { timeout: 600_000 }, async (t) => {
-  const { client, proxy, seed, setOwnId, passed } = await startBehindProxy(t);
+  const { client, server, proxy, seed, setOwnId, passed } = await startBehindProxy(t);
   t.diagnostic(`proxy seed ${seed}`);
+  // Two bots that bet the least and ask for a show as soon as they may: the round ends soon.
+  await server.http('POST', '/test/bots?play=steady&sideShow=deny&players=3');
   await signUpAndLogIn(client);
   const login = (await client.log()).find((line) => /Response of LoginPlayer {2}:.*"status":"success"/.test(line));
   setOwnId(/"playerId":"([^"]+)"/.exec(login ?? '')?.[1] ?? '');

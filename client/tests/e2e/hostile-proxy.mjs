@@ -4,8 +4,9 @@
 // extra frames of its own: text that is no packet at all, truncated or invalid Engine.IO and
 // Socket.IO packets, the same event again with its record bent out of shape (fields missing,
 // wrong types, arrays for objects, huge numbers, nulls, very long strings, unknown seat
-// indexes, deep nesting), another table event likewise bent, and binary frames. Valid control packets (close, ping, namespace
-// disconnect) are never forged: those would end the connection for good reason.
+// indexes, deep nesting), another table event likewise bent, and binary frames. Valid control
+// packets (close, ping, namespace disconnect) are never forged: those would end the connection
+// for good reason.
 //
 //   const proxy = await HostileProxy.start({ upstream: 'http://127.0.0.1:5141', seed: 7 });
 //   proxy.url           the address to give the client as its base address
@@ -65,6 +66,8 @@ export function parseEventFrame(frame) {
 // Numbers that JavaScript cannot write itself go in as text: each placeholder string is
 // replaced by its literal once the record has been turned into JSON.
 const LITERALS = {
+  '@@i64max@@': '9223372036854775807',
+  '@@i64min@@': '-9223372036854775808',
   '@@u64max@@': '18446744073709551615',
   '@@overI64@@': '9223372036854775808',
   '@@underI64@@': '-9223372036854775809',
@@ -78,7 +81,7 @@ function withLiterals(text) {
 }
 
 const SEATS = [-1, 5, 7, 99, -2147483648, 2147483647, 2147483648, 1.5, '3', null];
-const HUGE = [1e308, -1e308, Number.MAX_SAFE_INTEGER + 2, '@@u64max@@', '@@overI64@@', '@@underI64@@', '@@hugeExp@@',
+const HUGE = [1e308, -1e308, Number.MAX_SAFE_INTEGER + 2, 2 ** 62, '@@i64max@@', '@@i64min@@', '@@u64max@@', '@@overI64@@', '@@underI64@@', '@@hugeExp@@',
   '@@tinyExp@@', '@@longDigits@@', -1, 0.5];
 
 function longText(random) {
@@ -163,8 +166,9 @@ function otherRecords(roomId, ids, random) {
   };
 }
 
-// The extra frames that follow one table event; `others` are the seated players but the own.
-function injectionsFor(event, random, ownId, others) {
+// The extra frames that follow the n-th table event since the proxy turned hostile; `others` are
+// the seated players but the own.
+function injectionsFor(event, n, random, ownId, others) {
   const { nsp, args } = event;
   const name = args[0];
   const record = args.at(-1);
@@ -201,15 +205,14 @@ function injectionsFor(event, random, ownId, others) {
   const catalogue = otherRecords(record?.roomId ?? '', others, random);
   const otherName = random.pick(Object.keys(catalogue));
   frames.push({ data: eventFrame([otherName, bentRecord(catalogue[otherName], random, '')]) });
-  // Nesting far deeper than any record, now and then, also as JSON text inside a string.
-  if (random.next() < 0.05) {
-    const inner = `{"roomId":"${record?.roomId ?? ''}","result":${deepValue(random.pick([50_000, 200_000]))}}`;
-    frames.push({ data: eventFrame([name, inner]) });
+  // Nesting far deeper than any record: after each of the first hostile events, each depth once,
+  // then now and then; also as JSON text inside a string.
+  const depths = [5_000, 50_000, 200_000];
+  const deepAt = (depth) => `{"roomId":"${record?.roomId ?? ''}","result":${deepValue(depth)}}`;
+  if (n < depths.length || random.next() < 0.08) {
+    frames.push({ data: `${head}["${name}",${deepAt(n < depths.length ? depths[n] : random.pick(depths))}]` });
   }
-  if (random.next() < 0.08) {
-    const depth = random.pick([5_000, 50_000, 200_000]);
-    frames.push({ data: `${head}["${name}",{"roomId":"${record?.roomId ?? ''}","result":${deepValue(depth)}}]` });
-  }
+  if (n === depths.length || random.next() < 0.05) frames.push({ data: eventFrame([name, deepAt(random.pick(depths))]) });
   // Binary frames: bytes, and bytes that spell a packet.
   const bytes = Buffer.alloc(1 + random.int(64));
   for (let i = 0; i < bytes.length; i += 1) bytes[i] = random.int(256);
@@ -232,7 +235,7 @@ export class HostileProxy {
     this.ownId = ownId;
     this.hostile = false;
     this.stats = {
-      fromServer: 0, fromClient: 0, injected: 0, tableEvents: 0, pings: 0, pongs: 0, connections: 0,
+      fromServer: 0, fromClient: 0, injected: 0, tableEvents: 0, hostileEvents: 0, pings: 0, pongs: 0, connections: 0,
       events: {},
     };
     this.order = [];
@@ -307,7 +310,8 @@ export class HostileProxy {
       }
       if (!this.hostile) return;
       const own = this.ownId();
-      for (const frame of injectionsFor(event, this.random, own, this.players.filter((id) => id !== own))) {
+      const others = this.players.filter((id) => id !== own);
+      for (const frame of injectionsFor(event, this.stats.hostileEvents++, this.random, own, others)) {
         client.send(frame.data, { binary: Boolean(frame.binary) });
         this.stats.injected += 1;
       }
