@@ -40,7 +40,8 @@ void SeatEveryone(ExtrasFixture& f, int seats, qint64 chips = 1250000, const cha
         Json player = TableFixture::Player(PlayerAt(seat), seat, QString::fromLatin1(status));
         player["playerName"] = kNames.at(seat).toStdString();
         player["chips"] = chips + seat * 37000;
-        player["avatarId"] = seat;
+        // The stock avatars alternate man and woman; the names alternate woman and man.
+        player["avatarId"] = seat ^ 1;
         players.push_back(player);
     }
     f.PushPlayers(players);

@@ -41,7 +41,8 @@ void SeatPlayers(RoundFixture& f)
         Json player = TableFixture::Player(seat == 0 ? "p1" : QStringLiteral("s%1").arg(seat), seat, "playing");
         player["playerName"] = names.at(seat).toStdString();
         player["chips"] = 1250000 + seat * 37000;
-        player["avatarId"] = seat;
+        // The stock avatars alternate man and woman; the names alternate woman and man.
+        player["avatarId"] = seat ^ 1;
         players.push_back(player);
     }
     f.PushPlayers(players);
