@@ -50,19 +50,23 @@ QVariant PanelList::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(entry.panel);
     if (role == Qt::UserRole + 1)
         return entry.view;
+    if (role == Qt::UserRole + 2)
+        return entry.dialog;
     return {};
 }
 
 QHash<int, QByteArray> PanelList::roleNames() const
 {
-    return {{Qt::UserRole, QByteArrayLiteral("panel")}, {Qt::UserRole + 1, QByteArrayLiteral("view")}};
+    return {{Qt::UserRole, QByteArrayLiteral("panel")},
+            {Qt::UserRole + 1, QByteArrayLiteral("view")},
+            {Qt::UserRole + 2, QByteArrayLiteral("dialog")}};
 }
 
-void PanelList::Add(Panel* panel, const QUrl& view)
+void PanelList::Add(Panel* panel, const QUrl& view, bool dialog)
 {
     const int row = static_cast<int>(m_entries.size());
     beginInsertRows({}, row, row);
-    m_entries.append({panel, view});
+    m_entries.append({panel, view, dialog});
     endInsertRows();
 }
 
@@ -201,7 +205,7 @@ void UIManager::AddDialog(Panel* dialog, const QString& view)
 {
     dialog->SetZ(kDialogBaseZ);
     m_dialogs.append(dialog);
-    m_panelList.Add(dialog, ViewUrl(view));
+    m_panelList.Add(dialog, ViewUrl(view), true);
 }
 
 void UIManager::BringToFront(Panel* dialog)

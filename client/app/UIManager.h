@@ -25,7 +25,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // The panels the window draws, each with its view: a model for the window's repeater (roles
-// "panel" and "view").
+// "panel", "view" and "dialog", true for the panel manager's dialogs).
 class PanelList : public QAbstractListModel
 {
     Q_OBJECT
@@ -38,13 +38,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void Add(Panel* panel, const QUrl& view);
+    void Add(Panel* panel, const QUrl& view, bool dialog = false);
 
 private:
     struct Entry
     {
         Panel* panel;
         QUrl view;
+        bool dialog;
     };
     QList<Entry> m_entries;
 };
