@@ -107,10 +107,13 @@ void RoundFlow::BootCollection(const BootAmountCollectResponse& record)
 Sequence RoundFlow::BootSequence(BootAmountCollectResponse record)
 {
     const double time = AnimationTiming::ChipBootCollectionAnimationTime;
+    // A seat pays one boot, however often the list names its player.
+    QList<TeenPattiPlayer*> paid;
     for (const BootAmountCollectResponse::PlayerChips& entry : record.playerChip) {
         TeenPattiPlayer* seat = m_table->GetTeenPattiPlayerObject(entry.id);
-        if (!seat)
+        if (!seat || paid.contains(seat))
             continue;
+        paid.append(seat);
         seat->SetPlayerChips(entry.chips);
         FlyingObject* chip = SpawnChip(seat->ChipsPlace(), entry.boot, m_table);
         const QPointer<FlyingObject> flying = chip;
@@ -127,9 +130,12 @@ Sequence RoundFlow::BootSequence(BootAmountCollectResponse record)
 
 void RoundFlow::Deal(const PlayerDeckResponse& record)
 {
+    // Each seat gets its three cards once, however often the list names its player: a list that
+    // repeated one would otherwise keep cards flying for minutes.
     QList<TeenPattiPlayer*> seats;
     for (const PlayerDeckResponse::Player& player : record.playerCards) {
-        if (TeenPattiPlayer* seat = m_table->GetTeenPattiPlayerObject(player.playerId))
+        TeenPattiPlayer* seat = m_table->GetTeenPattiPlayerObject(player.playerId);
+        if (seat && !seats.contains(seat))
             seats.append(seat);
     }
     if (Clock* clock = Clock::Instance())

@@ -127,6 +127,32 @@ private slots:
         QCOMPARE(f->ui.flyingLayer()->count(), 0);
     }
 
+    // A list that names one player again and again (a faulty server) deals that seat its three
+    // cards once and takes its boot once: the flights end as soon as for a list naming it once.
+    void aPlayerNamedAgainAndAgainIsDealtAndBootedOnce()
+    {
+        Json cards = Json::array();
+        Json chips = Json::array();
+        for (int i = 0; i < 500; ++i) {
+            cards.push_back(Json{{"playerId", i % 2 == 0 ? "p1" : "p2"}});
+            chips.push_back(Json{{"id", "p1"}, {"chips", 4900 - i}, {"boot", 100}});
+        }
+        QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
+        f->Push("OnPlayerDeck", Json{{"roomId", "room9"}, {"dealerId", "p1"}, {"hukum", ""}, {"playerCards", cards}});
+        f->clock.Advance(1);
+        QCOMPARE(sounds.count(), 6);
+        f->clock.Advance(10);
+        QCOMPARE(sounds.count(), 6);
+        QCOMPARE(f->ui.flyingLayer()->count(), 0);
+
+        f->Push("OnBootAmountCollect", Json{{"roomId", "room9"}, {"playerChip", chips}, {"pot", 100}});
+        f->clock.Advance(0.6);
+        QCOMPARE(f->game->PotAmount(), 100);
+        QCOMPARE(f->Seat(0)->txtPlayerChips->plainText(), Utility::GetGameNormalNumberString(qint64(4900)));
+        f->clock.Advance(2);
+        QCOMPARE(f->ui.flyingLayer()->count(), 0);
+    }
+
     void betFlightSetsThePotWhenItLandsAndOutlivesAClearedSeat()
     {
         f->Push("OnPlayerAction", Json{{"roomId", "room9"}, {"playerId", "p2"}, {"action", "chaal"}, {"betAmount", 200},
