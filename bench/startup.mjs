@@ -227,7 +227,7 @@ async function clientRun(run) {
   channel.close();
   await stop(app);
   for (const other of others) other.close();
-  return { firstFrame, firstScreen, lobbyRss, tableRss };
+  return { firstFrame, firstScreen, loadingUp: firstScreen + loadingBarSeconds - firstFrame, lobbyRss, tableRss };
 }
 
 async function blankRun() {
@@ -262,7 +262,13 @@ row('blank Qt Quick window: first frame', blankFirst, 's');
 row('client: first frame', of('firstFrame'), 's');
 ratio('client first frame / blank window', of('firstFrame') / blankFirst, '<= 2.0', of('firstFrame') / blankFirst <= 2);
 row('client: first screen minus the loading bar', of('firstScreen'), 's');
-ratio('client first screen / blank window', of('firstScreen') / blankFirst, '<= 2.0', of('firstScreen') / blankFirst <= 2);
+if (of('firstScreen') > 0) {
+  ratio('client first screen / blank window', of('firstScreen') / blankFirst, '<= 2.0', of('firstScreen') / blankFirst <= 2);
+} else {
+  // The loading screen gave way before its bar's second was over: there is nothing to compare.
+  console.log(`   ${'client first screen / blank window'.padEnd(44)} ${'-'.padStart(14)}     the loading screen was up less than its bar's second`);
+}
+row('client: loading screen up (from first frame)', of('loadingUp'), 's');
 row('blank Qt Quick window: resident memory', blankRss, 'MB');
 row('client: resident memory in the lobby', of('lobbyRss'), 'MB');
 ratio('lobby / (1.5 x blank + 60 MB)', of('lobbyRss') / memoryBound, '<= 1.0', of('lobbyRss') <= memoryBound);
