@@ -19,10 +19,10 @@ Loader {
             root.setSource(root.view, { "panel": root.panel })
     }
 
-    Component.onCompleted: if (root.dialog || root.panel.shown) root.make()
-
-    Connections {
-        target: root.panel
-        function onAboutToShow() { root.make() }
+    Component.onCompleted: {
+        if (root.dialog || root.panel.shown)
+            root.make()
+        else
+            root.panel.aboutToShow.connect(root.make)
     }
 }
