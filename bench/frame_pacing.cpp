@@ -109,7 +109,8 @@ struct Replay
 {
     std::vector<double> frameMs;
     int pushes = 0;
-    // The worst frame: when it came in the round and the pushes it took.
+    // The worst frame: its time, when it came in the round and the pushes it took.
+    double worstMs = 0;
     double worstAt = 0;
     QStringList worstPushes;
 };
@@ -196,7 +197,8 @@ Replay Run(const Recording& recording, bool animated, double seconds)
         }
         draw();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (replay.frameMs.empty() || ms > *std::max_element(replay.frameMs.begin(), replay.frameMs.end())) {
+        if (replay.frameMs.empty() || ms > replay.worstMs) {
+            replay.worstMs = ms;
             replay.worstAt = frame * kFrameSeconds;
             replay.worstPushes = events;
         }
