@@ -1,4 +1,5 @@
-// The side-show request panel: who sees it and its buttons, the timer text, and the answers.
+// The side-show request panel: who sees it and its buttons, the timer text, the answers, and the
+// asked player's question closing once the side show is over.
 #include "RoundFixture.h"
 
 #include <QtTest>
