@@ -245,7 +245,8 @@ export class Client {
   }
 
   async quit() {
-    if (!this.process || this.process.exitCode !== null) return this.exited;
+    // A client killed by a signal has no exit code, and its channel would never answer.
+    if (!this.process || this.process.exitCode !== null || this.process.signalCode !== null) return this.exited;
     try {
       await this.send({ cmd: 'quit' });
     } catch {
