@@ -26,16 +26,6 @@ function wholeRoundSeen(proxy, start) {
   return false;
 }
 
-// Once the own cards are seen, a bot may fairly ask the player for a side show: that question
-// is declined, so that only dialogs nobody should see are left to the checks.
-async function declineSideShow(client) {
-  if (!(await client.isShown('messagePopupPanel'))) return;
-  const text = (await client.get('messagePopupPanel/txtMessage')).text;
-  if (!text.startsWith('Side show request from')) return;
-  await client.tap('messagePopupPanel/btnNegativeAction');
-  await client.waitHidden('messagePopupPanel', 10);
-}
-
 async function startBehindProxy(t) {
   let passed = false;
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-hostile-'));
@@ -63,7 +53,8 @@ async function startBehindProxy(t) {
 test('malformed frames and misshapen records on every table event for a whole round', { timeout: 600_000 }, async (t) => {
   const { client, server, proxy, seed, setOwnId, passed } = await startBehindProxy(t);
   t.diagnostic(`proxy seed ${seed}`);
-  // Two bots that bet the least and ask for a show as soon as they may: the round ends soon.
+  // Two bots that bet the least and ask for a show as soon as they may (never for a side show):
+  // the round ends soon, and no fair question to the player stays open.
   await server.http('POST', '/test/bots?play=steady&sideShow=deny&players=3');
   await signUpAndLogIn(client);
   const login = (await client.log()).find((line) => /Response of LoginPlayer {2}:.*"status":"success"/.test(line));
@@ -93,7 +84,6 @@ test('malformed frames and misshapen records on every table event for a whole ro
   const chaal = await client.waitLog(/Response of PlayerAction {2}:/, { from: chaalFrom, seconds: 15 });
   assert.match(chaal, /"status":"success"/, `the chaal is answered: ${chaal}`);
   await noLoader(client, 15);
-  await declineSideShow(client);
   await assertTableClear(client, 'after the chaal');
 
   // Pings and pongs passed the proxy on the same connection all along.
@@ -102,13 +92,9 @@ test('malformed frames and misshapen records on every table event for a whole ro
   assert.equal(proxy.stats.connections, 1, 'still one connection');
 
   // And back to the lobby.
-  await declineSideShow(client);
   await client.tapWhenReady('GamePanel/btnBackToLobby');
   await client.waitShown('messagePopupPanel', 10);
-  await declineSideShow(client);
-  if (!(await client.isShown('messagePopupPanel'))) await client.tapWhenReady('GamePanel/btnBackToLobby');
-  await waitFor('the question to leave', async () => (await client.get('messagePopupPanel/txtMessage')).text
-    === 'Are you sure you want to leave the table?', { seconds: 10 });
+  assert.equal((await client.get('messagePopupPanel/txtMessage')).text, 'Are you sure you want to leave the table?');
   const leaveFrom = (await client.log()).length;
   await client.tap('messagePopupPanel/btnPositiveAction');
   const left = await client.waitLog(/Response of LeaveTable {2}:/, { from: leaveFrom, seconds: 15 });
