@@ -153,10 +153,10 @@ describe('a round over real sockets', () => {
     assert.deepEqual(await cards, {
       roomId: people.roomId, winner: { playerId: id('a'), cards: hands.a }, loser: { playerId: id('d'), cards: hands.d },
     });
-    assert.deepEqual(await winner, { roomId: people.roomId, sideShowLoserId: id('d'), sideShowWinnerId: id('a') });
     assert.equal(people.b.pushes.some((p) => p.event === 'OnSideShowWinnerCards'), false, 'only the two see the hands');
     const bTurn = turnOf('b');
     timers.advance(2500);
+    assert.deepEqual(await winner, { roomId: people.roomId, sideShowLoserId: id('d'), sideShowWinnerId: id('a') });
     await bTurn;
   });
 

@@ -657,11 +657,14 @@ export class Table {
     const cards = { roomId: this.roomId, winner: result.winner, loser: result.loser };
     this.#toPlayer(result.from, 'OnSideShowWinnerCards', cards);
     this.#toPlayer(result.to, 'OnSideShowWinnerCards', cards);
+    // The two hands stay open for the pause before the loser packs and the play moves on.
     const outcome = { roomId: this.roomId, sideShowLoserId: result.loser.playerId, sideShowWinnerId: result.winner.playerId };
-    this.#toRoom('OnSideShowPlayerPack', outcome);
-    this.#toRoom('OnSideShowWinner', outcome);
     this.paused = true;
-    this.#schedule('turn', () => this.#afterAction(), this.timing.sideShowResultMs);
+    this.#schedule('turn', () => {
+      this.#toRoom('OnSideShowPlayerPack', outcome);
+      this.#toRoom('OnSideShowWinner', outcome);
+      this.#afterAction();
+    }, this.timing.sideShowResultMs);
   }
 
   #finishRound() {

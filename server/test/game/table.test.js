@@ -147,11 +147,17 @@ test('an accepted side show opens both hands to the two players only and packs t
         ['room', 'OnSideShowActionNotification', { roomId: 'room1', toPlayerId: 'a', formPlayerId: 'c', action: true, isTimeOut: false }],
         ['a', 'OnSideShowWinnerCards', cards],
         ['c', 'OnSideShowWinnerCards', cards],
+      ]);
+      // The open hands stay up for the pause; then the loser packs and the play moves on.
+      fx.timers.advance(2499);
+      assert.deepEqual(fx.events(), []);
+      fx.timers.advance(1);
+      const after = fx.take();
+      assert.deepEqual(after.slice(0, 2).map((p) => [p.to, p.event, p.record]), [
         ['room', 'OnSideShowPlayerPack', outcome],
         ['room', 'OnSideShowWinner', outcome],
       ]);
-      fx.timers.advance(2500);
-      const next = fx.last('OnTurnPlayer');
+      const next = after.find((p) => p.event === 'OnTurnPlayer')?.record;
       assert.equal(next.playerId, 'b');
       assert.deepEqual(next.defaultButtons.map((d) => d.playerId), ['b', winner]);
     });
@@ -458,8 +464,8 @@ test('steady bots of a test table: filled up to the set size, they look, bet the
   fx.act('p1', 'sideshow');
   fx.timers.advance(3000);
   assert.equal(fx.last('OnSideShowActionNotification').action, true);
-  const { sideShowLoserId } = fx.last('OnSideShowPlayerPack');
   fx.timers.advance(2500);
+  const { sideShowLoserId } = fx.last('OnSideShowPlayerPack');
   fx.timers.advance(3000);
   assert.equal(fx.finished.length, 1);
   assert.equal(fx.finished[0].reason, 'show');
