@@ -5,7 +5,10 @@
 // every player finishes its round and leaves; the run then checks that the people's chips add up
 // to what they were given (when no bot sat with them).
 //
-//   node bench/capacity.mjs [players = 1000] [play seconds = 60]
+//   node bench/capacity.mjs [players = 1000] [play seconds = 60] [profile folder]
+//
+// With a profile folder the server runs under `node --cpu-prof` and writes its CPU profile there
+// when it stops (open it in Chrome's DevTools, or sum it up with bench/cpu-profile-top.mjs).
 //
 // Prints the acknowledgement latency of the moves (median, 99th percentile) and, apart, of the
 // JoinRoom requests that every player sends at the same moment; rounds per second; the server's
@@ -16,12 +19,14 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { monitorEventLoopDelay } from 'node:perf_hooks';
 
 const require = createRequire(new URL('../server/node_modules/', import.meta.url));
 const { Manager } = require('socket.io-client');
 
 const players = Number(process.argv[2] ?? 1000);
 const playSeconds = Number(process.argv[3] ?? 60);
+const profileDir = process.argv[4];
 const startingChips = 1_000_000;
 const root = new URL('..', import.meta.url).pathname;
 const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-capacity-'));
@@ -38,7 +43,8 @@ function fail(why) {
 }
 
 function startServer() {
-  server = spawn('node', [path.join(root, 'server/src/main.js'), '--port', '0', '--data', dataDir,
+  const profile = profileDir ? ['--cpu-prof', '--cpu-prof-dir', path.resolve(profileDir)] : [];
+  server = spawn('node', [...profile, path.join(root, 'server/src/main.js'), '--port', '0', '--data', dataDir,
     '--starting-chips', String(startingChips)], { stdio: ['pipe', 'pipe', 'inherit'] });
   server.on('exit', (code) => { if (!stopping) fail(`the server stopped (exit ${code})`); });
   return new Promise((resolve) => {
@@ -82,6 +88,7 @@ let stopping = false;
 let playing = false;
 let deadlinePassed = false;
 const moveLatencies = [];
+const laterMoveLatencies = [];
 const joinLatencies = [];
 const failures = [];
 const finishedRounds = new Set();
@@ -94,10 +101,16 @@ const random = () => {
   return seed / 2147483648;
 };
 
-async function timed(socket, event, payload) {
+// `later`: the move comes after its table's first round (whose first turns every table takes at
+// the same moment, since all players sit down at once).
+async function timed(socket, event, payload, later = false) {
   const start = process.hrtime.bigint();
   const answer = await request(socket, event, payload);
-  if (playing) (event === 'JoinRoom' ? joinLatencies : moveLatencies).push(Number(process.hrtime.bigint() - start) / 1e6);
+  if (playing) {
+    const ms = Number(process.hrtime.bigint() - start) / 1e6;
+    (event === 'JoinRoom' ? joinLatencies : moveLatencies).push(ms);
+    if (later) laterMoveLatencies.push(ms);
+  }
   if (answer.status !== 'success') failures.push(`${event}: ${answer.message}`);
   return answer;
 }
@@ -118,7 +131,7 @@ async function signIn(port, i) {
   const lobby = await request(main, 'LobbyAction', { type: 'quick_play' });
   if (lobby.status !== 'success') fail(`lobby ${username}: ${lobby.message}`);
   const game = manager.socket(`/${lobby.result.namespaceText}`);
-  const person = { id: login.result.playerId, manager, main, game, roomId: null, left: false };
+  const person = { id: login.result.playerId, manager, main, game, roomId: null, left: false, roundsSeen: 0 };
   peopleIds.add(person.id);
   people.push(person);
   return person;
@@ -126,7 +139,8 @@ async function signIn(port, i) {
 
 function play(person) {
   const { game, id } = person;
-  const act = (event, payload) => timed(game, event, { playerId: id, roomId: person.roomId, ...payload }).catch((e) => failures.push(`${event}: ${e.message}`));
+  const act = (event, payload) => timed(game, event, { playerId: id, roomId: person.roomId, ...payload }, person.roundsSeen > 0)
+    .catch((e) => failures.push(`${event}: ${e.message}`));
   game.on('OnPlayerInfoList', (record) => {
     for (const p of record.result ?? []) if (!peopleIds.has(p.id)) botIds.add(p.id);
   });
@@ -141,6 +155,7 @@ function play(person) {
     if (r.toPlayerId === id) act('SideShowResponce', { toPlayerId: r.fromPlayerId, formPlayerId: id, responce: random() < 0.5 });
   });
   game.on('OnGameFinished', (record) => {
+    person.roundsSeen += 1;
     finishedRounds.add(`${record.roomId}/${JSON.stringify(record.winners)}`);
     if (deadlinePassed && !person.left) {
       person.left = true;
@@ -155,6 +170,9 @@ await limited(players, 50, (i) => signIn(port, i));
 const setupSeconds = (Date.now() - setupStart) / 1000;
 for (const person of people) play(person);
 playing = true;
+// The driver's own stalls: a late event loop here delays the acknowledgements it reads.
+const driverDelay = monitorEventLoopDelay({ resolution: 10 });
+driverDelay.enable();
 const before = serverUsage();
 const driverBefore = process.cpuUsage();
 const playStart = Date.now();
@@ -167,6 +185,7 @@ deadlinePassed = true;
 const roundsInTime = finishedRounds.size;
 const after = serverUsage();
 const driverCpu = process.cpuUsage(driverBefore);
+driverDelay.disable();
 const playedSeconds = (Date.now() - playStart) / 1000;
 // Everyone finishes the round in play, then leaves (a player whose table is between rounds
 // leaves at once).
@@ -192,6 +211,7 @@ const percentile = (samples) => {
   return (q) => sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil(q * sorted.length) - 1))] ?? NaN;
 };
 const at = percentile(moveLatencies);
+const laterAt = percentile(laterMoveLatencies);
 const joinAt = percentile(joinLatencies);
 const given = players * startingChips;
 const tablesWithBots = botIds.size;
@@ -205,6 +225,9 @@ row('moves acknowledged', moveLatencies.length);
 row('move ack latency, median', at(0.5).toFixed(2), 'ms');
 row('move ack latency, 99th percentile', at(0.99).toFixed(2), 'ms');
 row('move ack latency, worst', at(1).toFixed(2), 'ms');
+row('moves after their table\'s first round', laterMoveLatencies.length);
+row('  their ack latency, median', laterAt(0.5).toFixed(2), 'ms');
+row('  their ack latency, 99th percentile', laterAt(0.99).toFixed(2), 'ms');
 row('JoinRoom ack latency (all at once), median', joinAt(0.5).toFixed(2), 'ms');
 row('JoinRoom ack latency (all at once), p99', joinAt(0.99).toFixed(2), 'ms');
 row('rounds finished', roundsInTime);
@@ -212,6 +235,7 @@ row('rounds per second', (roundsInTime / playedSeconds).toFixed(2));
 row('server CPU during play', ((after.cpu - before.cpu) / playedSeconds * 100).toFixed(1), '% of one core');
 row('server resident memory', after.rss.toFixed(1), 'MB');
 row('load driver CPU during play', ((driverCpu.user + driverCpu.system) / 1e6 / playedSeconds * 100).toFixed(1), '% of one core');
+row('load driver event-loop delay, p99 / worst', `${(driverDelay.percentile(99) / 1e6).toFixed(1)} / ${(driverDelay.max / 1e6).toFixed(1)}`, 'ms');
 row('chips of the people', conservation);
 row('requests answered "fail"', failures.length);
 const p99 = at(0.99);
