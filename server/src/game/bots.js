@@ -101,11 +101,14 @@ export class BotRoster {
     return this.profiles.has(playerId);
   }
 
-  // A new bot with a fresh balance: { playerId }.
-  take() {
+  // A new bot with a fresh balance: { playerId }. Its name is none of `namesInUse` (the names at
+  // its table) while the pool has others.
+  take(namesInUse = []) {
     const playerId = `${this.prefix}_${this.next}`;
     this.next += 1;
-    const [name, kind] = BOT_NAMES[Math.floor(this.random() * BOT_NAMES.length) % BOT_NAMES.length];
+    const free = BOT_NAMES.filter(([candidate]) => !namesInUse.includes(candidate));
+    const pool = free.length > 0 ? free : BOT_NAMES;
+    const [name, kind] = pool[Math.floor(this.random() * pool.length) % pool.length];
     this.profiles.set(playerId, {
       playerId,
       name,

@@ -17,7 +17,7 @@
 //   out: { toRoom(event, record), toPlayer(playerId, event, record) }   bare records
 //   bank: { chips(id) -> number, debit(id, amount) -> bool, credit(id, amount),
 //           roundFinished(stats) }                   balances of people, written at once
-//   bots: optional BotRoster-like { take() -> { playerId } | null, release(id), chips, debit,
+//   bots: optional BotRoster-like { take(namesInUse) -> { playerId } | null, release(id), chips, debit,
 //           credit, profile, play }: bot identities and their in-memory balances, and how they
 //           play (BotRoster.play, read at every decision); without it the table takes no bots
 //   timers: { setTimeout(fn, ms) -> handle, clearTimeout(handle) }
@@ -428,7 +428,7 @@ export class Table {
     let added = false;
     while (this.seats.filter(Boolean).length < this.#botTarget()) {
       const index = this.seats.findIndex((s) => !s);
-      const bot = this.deps.bots.take();
+      const bot = this.deps.bots.take(this.seats.filter(Boolean).map((s) => this.#nameOf(s.playerId)));
       if (!bot) break;
       this.seats[index] = { playerId: bot.playerId, seatIndex: index, bot: true, standUpNext: false, disconnected: false, lowChipsSent: false };
       added = true;

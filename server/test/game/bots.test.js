@@ -78,3 +78,14 @@ test('steady bot turns', async (t) => {
     await t.test(title, () => assert.deepEqual(steadyTurn(view), expected));
   }
 });
+
+test('a bot takes a name nobody at its table has while the pool has one', () => {
+  const roster = new BotRoster({ random: fixed(0) });
+  const names = [];
+  for (let i = 0; i < 6; i += 1) names.push(roster.profile(roster.take(names).playerId).name);
+  assert.equal(new Set(names).size, 6, names.join(', '));
+  const everyName = [];
+  for (let i = 0; i < 20; i += 1) everyName.push(roster.profile(roster.take(everyName).playerId).name);
+  assert.equal(new Set(everyName).size, 20);
+  assert.ok(roster.profile(roster.take(everyName).playerId).name, 'a full table still gets a name');
+});
