@@ -158,6 +158,11 @@ Replay Run(const Recording& recording, bool animated, double seconds)
         Bench::WaitFor([&] { return swapped > before; }, "a frame", 30);
     };
 
+    // What the composition root's dealer gallery and version label give the table in the app.
+    const auto& dealers = f.ui.dealerStoreDataList;
+    if (!dealers.isEmpty())
+        f.game->SetDealerSprite(dealers.value(recording.join.dealerPic, dealers.first()).sprite);
+    f.ui.txtCurrentAppVersion->SetText(QStringLiteral("v" VELMORA_VERSION));
     f.game->Show();
     RecordingSocket* socket = f.net.Socket(recording.nsp);
     if (!socket)
