@@ -93,6 +93,29 @@ private slots:
         QCOMPARE(f.shown(), QStringList{QStringLiteral("LoginPanel")});
     }
 
+    void afterAnIdleWaitTheBarStillFillsOverItsSecond()
+    {
+        StartupFixture f;
+        f.root->Start();
+        LoadingPanel* loading = f.loadingPanel();
+        f.clock()->Tick(kFrame);
+        f.clock()->Tick(kFrame);
+        const double before = loading->imgLoadingBar->fillAmount();
+        f.AnswerStartupRequests();
+        // No frames while the bar waits: the clock wakes once for the re-check, 0.5 s later.
+        f.clock()->Tick(0.5);
+        f.clock()->Tick(kFrame);
+        QVERIFY2(loading->imgLoadingBar->fillAmount() < before + 2.5 * kFrame,
+                 qPrintable(QString::number(loading->imgLoadingBar->fillAmount())));
+        f.clock()->SetStepSeconds(kFrame);
+        f.clock()->Advance(0.9);
+        QVERIFY(loading->imgLoadingBar->fillAmount() < 1.0);
+        QVERIFY(!loading->panelCeilLights->visible());
+        f.clock()->Advance(0.15);
+        QCOMPARE(loading->imgLoadingBar->fillAmount(), 1.0);
+        QVERIFY(loading->panelCeilLights->visible());
+    }
+
     void theLocationIsStoredForTheLogins()
     {
         StartupFixture f;
