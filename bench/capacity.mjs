@@ -14,12 +14,12 @@
 // JoinRoom requests that every player sends at the same moment; rounds per second; the server's
 // CPU and resident memory, read from /proc, and the load driver's own CPU. Bounded: gives up after the play
 // time plus 120 s.
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { monitorEventLoopDelay } from 'node:perf_hooks';
+import { GameServer } from '../scripts/lib/velmora.mjs';
 
 const require = createRequire(new URL('../server/node_modules/', import.meta.url));
 const { Manager } = require('socket.io-client');
@@ -28,47 +28,33 @@ const players = Number(process.argv[2] ?? 1000);
 const playSeconds = Number(process.argv[3] ?? 60);
 const profileDir = process.argv[4];
 const startingChips = 1_000_000;
-const root = new URL('..', import.meta.url).pathname;
 const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-capacity-'));
 const location = { ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '' };
 
-let server;
+// The server's log is read and dropped, so that it never blocks on a full pipe.
+const server = new GameServer({
+  data: dataDir,
+  test: false,
+  log: null,
+  args: ['--starting-chips', String(startingChips)],
+  nodeArgs: profileDir ? ['--cpu-prof', '--cpu-prof-dir', path.resolve(profileDir)] : [],
+});
 const watchdog = setTimeout(() => fail(`no end within ${playSeconds + 120} s`), (playSeconds + 120) * 1000);
 
 function fail(why) {
   console.error(`capacity benchmark failed: ${why}`);
-  server?.kill('SIGKILL');
+  server.kill();
   fs.rmSync(dataDir, { recursive: true, force: true });
   process.exit(1);
 }
 
-function startServer() {
-  const profile = profileDir ? ['--cpu-prof', '--cpu-prof-dir', path.resolve(profileDir)] : [];
-  server = spawn('node', [...profile, path.join(root, 'server/src/main.js'), '--port', '0', '--data', dataDir,
-    '--starting-chips', String(startingChips)], { stdio: ['pipe', 'pipe', 'inherit'] });
-  server.on('exit', (code) => { if (!stopping) fail(`the server stopped (exit ${code})`); });
-  return new Promise((resolve) => {
-    let text = '';
-    // The server's log is read and dropped, so that it never blocks on a full pipe.
-    server.stdout.on('data', (chunk) => {
-      if (!resolve) return;
-      text += chunk;
-      const m = /listening on [\d.]+:(\d+)/.exec(text);
-      if (m) {
-        resolve(Number(m[1]));
-        resolve = null;
-      }
-    });
-  });
-}
-
 // utime + stime of the server process in seconds, and its resident memory in MB.
 function serverUsage() {
-  const stat = fs.readFileSync(`/proc/${server.pid}/stat`, 'utf8');
+  const stat = fs.readFileSync(`/proc/${server.process.pid}/stat`, 'utf8');
   const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
   const ticks = os.constants?.CLK_TCK ?? 100;
   const cpu = (Number(fields[11]) + Number(fields[12])) / ticks;
-  const rss = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${server.pid}/status`, 'utf8'))[1]) / 1024;
+  const rss = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${server.process.pid}/status`, 'utf8'))[1]) / 1024;
   return { cpu, rss };
 }
 
@@ -164,7 +150,8 @@ function play(person) {
   });
 }
 
-const port = await startServer();
+const port = await server.start().catch((error) => fail(error.message));
+server.exited.then((code) => { if (!stopping) fail(`the server stopped (exit ${code})`); });
 const setupStart = Date.now();
 await limited(players, 50, (i) => signIn(port, i));
 const setupSeconds = (Date.now() - setupStart) / 1000;
@@ -244,10 +231,8 @@ for (const f of [...new Set(failures)].slice(0, 5)) console.log(`   fail: ${f}`)
 
 stopping = true;
 for (const person of people) person.manager.engine.close();
-const exited = new Promise((resolve) => server.once('exit', resolve));
-server.stdin.end();
-server.kill('SIGTERM');
-await exited;
+// The profiler writes its profile as the server ends, which takes a while after a long run.
+await server.stop({ seconds: 60 });
 clearTimeout(watchdog);
 fs.rmSync(dataDir, { recursive: true, force: true });
 const broken = conservation.startsWith('NOT');

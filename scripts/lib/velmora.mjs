@@ -44,38 +44,50 @@ export async function freePort() {
 }
 
 // The local game server as a child process. `port` 0 lets it choose; a restart keeps the port
-// and the data folder, as a crashed server brought back by its operator would.
+// and the data folder, as a crashed server brought back by its operator would. `args` are further
+// server options (`['--starting-chips', '1000']`), `nodeArgs` options of node itself
+// (`['--cpu-prof']`). Its output goes to the file `log` (by default server.log in the data folder);
+// with `log: null` it is read and dropped and only its standard error is passed on to ours, for
+// drivers that must not spend time on the server's log.
 export class GameServer {
-  constructor({ data, port = 0, test = true, log }) {
+  constructor({ data, port = 0, test = true, log, args = [], nodeArgs = [] }) {
     this.data = data;
     this.port = port;
     this.test = test;
-    this.logFile = log ?? path.join(data, 'server.log');
+    this.logFile = log === undefined ? path.join(data, 'server.log') : log;
+    this.args = args;
+    this.nodeArgs = nodeArgs;
     this.process = null;
   }
 
   async start() {
     fs.mkdirSync(this.data, { recursive: true });
-    const args = [path.join(root, 'server/src/main.js'), '--port', String(this.port), '--data', this.data];
+    const args = [...this.nodeArgs, path.join(root, 'server/src/main.js'), '--port', String(this.port), '--data', this.data];
     if (this.test) args.push('--test');
-    const out = fs.openSync(this.logFile, 'a');
+    args.push(...this.args);
+    const out = this.logFile === null ? 'inherit' : fs.openSync(this.logFile, 'a');
     const child = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', out] });
-    fs.closeSync(out);
+    if (out !== 'inherit') fs.closeSync(out);
     this.process = child;
-    const exited = new Promise((resolve) => child.once('exit', resolve));
+    this.exited = new Promise((resolve) => child.once('exit', resolve));
+    const where = this.logFile === null ? 'its standard error above' : this.logFile;
+    // The pipe is read to its end, so that the server never blocks on it.
     const lines = readline.createInterface({ input: child.stdout });
-    const port = await new Promise((resolve, reject) => {
-      lines.once('line', (line) => {
+    this.port = await new Promise((resolve, reject) => {
+      let listening = false;
+      lines.on('line', (line) => {
+        if (listening) {
+          if (this.logFile !== null) fs.appendFileSync(this.logFile, `${line}\n`);
+          return;
+        }
+        listening = true;
         const found = /listening on 127\.0\.0\.1:(\d+)/.exec(line);
         if (found) resolve(Number(found[1]));
         else reject(new Error(`unexpected first line of the game server: ${line}`));
       });
-      exited.then((code) => reject(new Error(`the game server exited (${code}) before listening; see ${this.logFile}`)));
+      this.exited.then((code) => reject(new Error(`the game server exited (${code}) before listening; see ${where}`)));
     });
-    lines.on('line', (line) => fs.appendFileSync(this.logFile, `${line}\n`));
-    this.port = port;
-    this.exited = exited;
-    return port;
+    return this.port;
   }
 
   logText() {
@@ -93,10 +105,11 @@ export class GameServer {
     await this.exited;
   }
 
-  async stop() {
+  // Asks the server to close (SIGTERM) and kills it if it has not ended within `seconds`.
+  async stop({ seconds = 5 } = {}) {
     if (!this.process || this.process.exitCode !== null || this.process.signalCode) return;
     this.process.kill('SIGTERM');
-    const stopped = await Promise.race([this.exited.then(() => true), sleep(5000).then(() => false)]);
+    const stopped = await Promise.race([this.exited.then(() => true), sleep(seconds * 1000).then(() => false)]);
     if (!stopped) await this.kill();
   }
 
@@ -110,13 +123,17 @@ export class GameServer {
 }
 
 // The client binary, offscreen, with its automation channel. Commands are answered in order.
+// Its output goes to the file `log`; `onStderrLine`, when given, is handed each line of its
+// standard error as it arrives (the line still goes to the file). `startedAt` is the
+// process.hrtime.bigint() at which the process was started.
 export class Client {
-  constructor({ binary, server, configDir, log, extraArgs = [] }) {
+  constructor({ binary, server, configDir, log, extraArgs = [], onStderrLine = null }) {
     this.binary = binary;
     this.server = server;
     this.configDir = configDir;
     this.logFile = log ?? path.join(configDir, 'client.log');
     this.extraArgs = extraArgs;
+    this.onStderrLine = onStderrLine;
     this.pending = [];
     this.logLine = 0;
   }
@@ -129,19 +146,27 @@ export class Client {
       '--config-dir', this.configDir, '--automation-port', String(this.port), ...this.extraArgs,
     ];
     const out = fs.openSync(this.logFile, 'a');
+    this.startedAt = process.hrtime.bigint();
     this.process = spawn(this.binary, args, {
-      stdio: ['ignore', out, out],
+      stdio: ['ignore', out, this.onStderrLine ? 'pipe' : out],
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_QUICK_BACKEND: 'software' },
     });
     fs.closeSync(out);
+    if (this.onStderrLine) {
+      readline.createInterface({ input: this.process.stderr }).on('line', (line) => {
+        this.onStderrLine(line);
+        fs.appendFileSync(this.logFile, `${line}\n`);
+      });
+    }
     let failure = null;
     this.process.once('error', (error) => { failure = error; });
     this.exited = new Promise((resolve) => this.process.once('exit', (code, signal) => resolve(code ?? signal)));
     await waitFor('the client\'s automation channel', async () => {
       if (failure) throw new Error(`cannot run ${this.binary}: ${failure.message}`);
-      if (this.process.exitCode !== null) throw new Error(`the client exited (${this.process.exitCode}); see ${this.logFile}`);
+      const ended = this.process.exitCode ?? this.process.signalCode;
+      if (ended !== null) throw new Error(`the client exited (${ended}); see ${this.logFile}`);
       return this.connect().then(() => true, () => false);
-    }, { seconds: 60, everyMs: 200 });
+    }, { seconds: 60, everyMs: 10 });
   }
 
   connect() {
