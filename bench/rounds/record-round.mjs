@@ -12,46 +12,29 @@
 // Output, one JSON object a line: first {"ownPlayerId", "namespace", "join"} (the acknowledgement
 // of the table's creation as its JSON text), then {"at": seconds since the creation, "frame": the
 // Engine.IO frame as it came off the WebSocket}. Bounded: gives up after 180 s.
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { GameServer, root } from '../../scripts/lib/velmora.mjs';
 
 const require = createRequire(new URL('../../server/node_modules/', import.meta.url));
 const { Manager } = require('socket.io-client');
 
-const root = new URL('../..', import.meta.url).pathname;
 const out = process.argv[2] ?? path.join(root, 'bench/rounds/seven-player-round.jsonl');
 const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-record-'));
 const names = ['Asha', 'Vikram', 'Meera', 'Kabir', 'Rameshwari', 'Dev', 'Zoya'];
 const location = { ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '' };
 const wantedChaals = 10;
 
-let server;
+const server = new GameServer({ data: dataDir, test: false, log: null });
 const watchdog = setTimeout(() => fail('no recorded round within 180 s'), 180_000);
 
 function fail(why) {
   console.error(`recording failed: ${why}`);
-  server?.kill('SIGKILL');
+  server.kill();
   fs.rmSync(dataDir, { recursive: true, force: true });
   process.exit(1);
-}
-
-function startServer() {
-  server = spawn('node', [path.join(root, 'server/src/main.js'), '--port', '0', '--data', dataDir], { stdio: ['pipe', 'pipe', 'inherit'] });
-  return new Promise((resolve) => {
-    let text = '';
-    server.stdout.on('data', (chunk) => {
-      if (!resolve) return;
-      text += chunk;
-      const m = /listening on [\d.]+:(\d+)/.exec(text);
-      if (m) {
-        resolve(Number(m[1]));
-        resolve = null;
-      }
-    });
-  });
 }
 
 const envelope = (answer) => (typeof answer === 'string' ? JSON.parse(answer) : answer);
@@ -85,7 +68,7 @@ async function signIn(port, i) {
   return { id: login.result.playerId, manager, main, game: manager.socket(`/${namespace}`), namespace };
 }
 
-const port = await startServer();
+const port = await server.start().catch((error) => fail(error.message));
 const people = [];
 for (let i = 0; i < names.length; i += 1) people.push(await signIn(port, i));
 const [own] = people;
@@ -172,8 +155,6 @@ fs.writeFileSync(out, [header, ...frames].map((line) => JSON.stringify(line)).jo
 console.log(`recorded ${frames.length} frames over ${frames.at(-1).at.toFixed(1)} s into ${out}`);
 
 for (const person of people) person.manager.engine.close();
-const exited = new Promise((resolve) => server.once('exit', resolve));
-server.kill('SIGTERM');
-await exited;
+await server.stop();
 clearTimeout(watchdog);
 fs.rmSync(dataDir, { recursive: true, force: true });
