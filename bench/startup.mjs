@@ -13,10 +13,10 @@
 // is bounded.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { Client, GameServer } from '../scripts/lib/velmora.mjs';
 
 const require = createRequire(new URL('../server/node_modules/', import.meta.url));
 const { Manager } = require('socket.io-client');
@@ -24,24 +24,28 @@ const { Manager } = require('socket.io-client');
 const [client, blank, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 5);
 const loadingBarSeconds = 1;
-const root = new URL('..', import.meta.url).pathname;
 const temp = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-startup-'));
 const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_QUICK_BACKEND: 'software' };
-const children = new Set();
+const server = new GameServer({ data: path.join(temp, 'data'), log: null });
+// The blank windows, and the client of the run in progress.
+const windows = new Set();
+let app = null;
 const watchdog = setTimeout(() => fail('no end within 600 s'), 600_000);
 
 function fail(why) {
   console.error(`start-up benchmark failed: ${why}`);
-  for (const child of children) child.kill('SIGKILL');
+  for (const window of windows) window.kill('SIGKILL');
+  app?.process?.kill('SIGKILL');
+  server.kill();
   fs.rmSync(temp, { recursive: true, force: true });
   process.exit(1);
 }
 
-function start(command, args) {
-  const child = spawn(command, args, { env, stdio: ['pipe', 'pipe', 'pipe'] });
-  children.add(child);
-  child.on('exit', () => children.delete(child));
-  return child;
+function startWindow() {
+  const window = spawn(blank, [], { env, stdio: ['pipe', 'pipe', 'pipe'] });
+  windows.add(window);
+  window.on('exit', () => windows.delete(window));
+  return window;
 }
 
 async function stop(child) {
@@ -73,44 +77,6 @@ function firstLine(stream, pattern) {
   });
 }
 
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-// The automation channel: one JSON object per line each way, answered in order.
-async function automation(port, deadline) {
-  let socket;
-  while (!socket) {
-    if (Date.now() > deadline) fail('the automation channel did not open');
-    socket = await new Promise((resolve) => {
-      const s = net.connect(port, '127.0.0.1', () => resolve(s));
-      s.once('error', () => resolve(null));
-    });
-    if (!socket) await sleep(10);
-  }
-  let buffer = '';
-  const waiting = [];
-  socket.on('data', (chunk) => {
-    buffer += chunk;
-    let newline;
-    while ((newline = buffer.indexOf('\n')) >= 0) {
-      const line = buffer.slice(0, newline);
-      buffer = buffer.slice(newline + 1);
-      waiting.shift()?.(JSON.parse(line));
-    }
-  });
-  const send = (command) => new Promise((resolve) => {
-    waiting.push(resolve);
-    socket.write(`${JSON.stringify(command)}\n`);
-  });
-  return { send, close: () => socket.destroy() };
-}
-
 async function until(test, what, ms = 30_000) {
   const deadline = Date.now() + ms;
   while (!(await test())) {
@@ -129,12 +95,9 @@ async function request(socket, event, payload) {
   return answer;
 }
 
-// Game server and the client's account.
-const server = start('node', [path.join(root, 'server/src/main.js'), '--port', '0', '--data', path.join(temp, 'data'), '--test']);
-server.stderr.resume();
-const baseUrl = `http://127.0.0.1:${(await firstLine(server.stdout, /listening on [\d.]+:(\d+)/))[1]}`;
-{
-  const manager = new Manager(baseUrl, { transports: ['websocket'], reconnection: false });
+// The client's account.
+async function register() {
+  const manager = new Manager(server.url, { transports: ['websocket'], reconnection: false });
   await request(manager.socket('/'), 'RegisterPlayer', {
     deviceId: 'bench', name: 'Bench Player', username: 'benchplayer', emailMobile: 'bench@mail.com', password: 'secret123',
     referralCode: '', ...location,
@@ -145,7 +108,7 @@ const baseUrl = `http://127.0.0.1:${(await firstLine(server.stdout, /listening o
 // A scripted person on the private tables' namespace: signed up, logged in, and chaals the
 // lowest amount on each of its turns.
 async function person(name) {
-  const manager = new Manager(baseUrl, { transports: ['websocket'], reconnection: false });
+  const manager = new Manager(server.url, { transports: ['websocket'], reconnection: false });
   const main = manager.socket('/');
   await request(main, 'RegisterPlayer', {
     deviceId: name, name, username: name, emailMobile: `${name}@mail.com`, password: 'secret123', referralCode: '', ...location,
@@ -171,68 +134,70 @@ async function person(name) {
 }
 
 async function clientRun(run) {
-  const port = await freePort();
-  const configDir = path.join(temp, `config${run}`);
-  const started = process.hrtime.bigint();
-  const app = start(client, ['--automation-port', String(port), '--config-dir', configDir, '--server', 'local',
-    '--base-url', baseUrl, '--geo-url', `${baseUrl}/json`]);
-  app.stdout.resume();
   let log = '';
-  app.stderr.on('data', (chunk) => { log += chunk; });
-  const frameShown = firstLine(app.stderr, /\[Window\] first frame shown/).then(() => Number(process.hrtime.bigint() - started) / 1e9);
-  const others = await Promise.all([1, 2, 3, 4, 5, 6].map((seat) => person(`bench${run}seat${seat}`)));
-  const channel = await automation(port, Date.now() + 30_000);
-  const panels = async () => (await channel.send({ cmd: 'panels' })).shown ?? [];
+  let frameShownAt;
+  const frameShown = new Promise((resolve) => { frameShownAt = resolve; });
+  app = new Client({
+    binary: client, server, configDir: path.join(temp, `config${run}`),
+    onStderrLine: (line) => {
+      log += `${line}\n`;
+      if (/\[Window\] first frame shown/.test(line)) frameShownAt(process.hrtime.bigint());
+    },
+  });
+  const [others] = await Promise.all([
+    Promise.all([1, 2, 3, 4, 5, 6].map((seat) => person(`bench${run}seat${seat}`))),
+    app.start(),
+  ]);
+  const started = app.startedAt;
   let shown = [];
   await until(async () => {
-    shown = await panels();
+    shown = await app.panels();
     return settled(shown, 'LoginPanel') || settled(shown, 'LanguageSelectionPanel');
   }, 'first screen');
   const firstScreen = Number(process.hrtime.bigint() - started) / 1e9 - loadingBarSeconds;
   const noFrame = setTimeout(() => fail('no first-frame line in the debug log'), 10_000);
-  const firstFrame = await frameShown;
+  const firstFrame = Number((await frameShown) - started) / 1e9;
   clearTimeout(noFrame);
-  if (shown.includes('LanguageSelectionPanel')) await channel.send({ cmd: 'tap', path: 'LanguageSelectionPanel/btnSetEnglishLanguage' });
-  await until(async () => settled(await panels(), 'LoginPanel'), 'login panel');
-  await channel.send({ cmd: 'tap', path: 'LoginPanel/btnUserLogin' });
-  await until(async () => settled(await panels(), 'ManualLoginPanel'), 'login form');
-  await channel.send({ cmd: 'type', path: 'ManualLoginPanel/inptUserName', text: 'benchplayer' });
-  await channel.send({ cmd: 'type', path: 'ManualLoginPanel/inptPassword', text: 'secret123' });
-  await channel.send({ cmd: 'tap', path: 'ManualLoginPanel/btnLogin' });
-  await until(async () => settled(await panels(), 'LobbyPanel'), 'lobby');
+  if (shown.includes('LanguageSelectionPanel')) await app.tap('LanguageSelectionPanel/btnSetEnglishLanguage');
+  await until(async () => settled(await app.panels(), 'LoginPanel'), 'login panel');
+  await app.tap('LoginPanel/btnUserLogin');
+  await until(async () => settled(await app.panels(), 'ManualLoginPanel'), 'login form');
+  await app.type('ManualLoginPanel/inptUserName', 'benchplayer');
+  await app.type('ManualLoginPanel/inptPassword', 'secret123');
+  await app.tap('ManualLoginPanel/btnLogin');
+  await until(async () => settled(await app.panels(), 'LobbyPanel'), 'lobby');
   await sleep(1000);
-  const lobbyRss = rssMb(app.pid);
+  const lobbyRss = rssMb(app.process.pid);
 
   // A private seven-seat table, the six people sitting down before the lobby's bots would.
-  await channel.send({ cmd: 'tap', path: 'LobbyPanel/btnCreatePrivateTable' });
-  await until(async () => settled(await panels(), 'CreatePrivateTable'), 'private table screen');
-  await channel.send({ cmd: 'tap', path: 'CreatePrivateTable/toggleNoOfPlayer7' });
-  await channel.send({ cmd: 'tap', path: 'CreatePrivateTable/btnCreateTable' });
+  await app.tap('LobbyPanel/btnCreatePrivateTable');
+  await until(async () => settled(await app.panels(), 'CreatePrivateTable'), 'private table screen');
+  await app.tap('CreatePrivateTable/toggleNoOfPlayer7');
+  await app.tap('CreatePrivateTable/btnCreateTable');
   let roomId = null;
   await until(() => (roomId = /Response of CreatePrivateRoom\s*:.*?"roomId":"([^"]+)"/.exec(log)?.[1] ?? null), 'the private table');
   await Promise.all(others.map((other) => other.join(roomId)));
-  await until(async () => settled(await panels(), 'GamePanel'), 'table screen');
+  await until(async () => settled(await app.panels(), 'GamePanel'), 'table screen');
   // Mid-round: all seven seats hold their cards.
   const dealt = async () => {
     for (let slot = 0; slot < 7; slot += 1) {
-      if (!(await channel.send({ cmd: 'get', path: 'TeenPattiPlayer/playerCard0', index: slot })).visible) return false;
+      if (!(await app.get('TeenPattiPlayer/playerCard0', slot)).visible) return false;
     }
     return true;
   };
   await until(dealt, 'seven dealt hands', 60_000);
   await sleep(2000);
-  const tableRss = rssMb(app.pid);
+  const tableRss = rssMb(app.process.pid);
 
-  await channel.send({ cmd: 'quit' }).catch(() => {});
-  channel.close();
-  await stop(app);
+  await app.quit();
+  app = null;
   for (const other of others) other.close();
   return { firstFrame, firstScreen, loadingUp: firstScreen + loadingBarSeconds - firstFrame, lobbyRss, tableRss };
 }
 
 async function blankRun() {
   const started = process.hrtime.bigint();
-  const window = start(blank, []);
+  const window = startWindow();
   window.stderr.resume();
   const timer = setTimeout(() => fail('no first frame of the blank window'), 30_000);
   await firstLine(window.stdout, /FIRST_FRAME/);
@@ -246,9 +211,15 @@ async function blankRun() {
 
 const ours = [];
 const floor = [];
-for (let run = 0; run < runs; run += 1) {
-  floor.push(await blankRun());
-  ours.push(await clientRun(run));
+try {
+  await server.start();
+  await register();
+  for (let run = 0; run < runs; run += 1) {
+    floor.push(await blankRun());
+    ours.push(await clientRun(run));
+  }
+} catch (error) {
+  fail(error.message);
 }
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const of = (field) => median(ours.map((r) => r[field]));
@@ -275,6 +246,6 @@ ratio('lobby / (1.5 x blank + 60 MB)', of('lobbyRss') / memoryBound, '<= 1.0', o
 row('client: resident memory, 7 seats mid-round', of('tableRss'), 'MB');
 ratio('table / (1.5 x blank + 60 MB)', of('tableRss') / memoryBound, '<= 1.0', of('tableRss') <= memoryBound);
 
-await stop(server);
+await server.stop();
 clearTimeout(watchdog);
 fs.rmSync(temp, { recursive: true, force: true });

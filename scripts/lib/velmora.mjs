@@ -12,6 +12,18 @@ export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// What `promise` gives, or `otherwise` if it has not settled within `ms`. The timer is cleared
+// either way, so that a caller's process can end as soon as its work is done.
+async function within(promise, ms, otherwise) {
+  let timer;
+  const late = new Promise((resolve) => { timer = setTimeout(() => resolve(otherwise), ms); });
+  try {
+    return await Promise.race([promise, late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // Resolves once `check` gives a truthy value (which it returns), or rejects after `seconds`
 // with `what` in the message. `check` may be async; it is polled every `everyMs`.
 export async function waitFor(what, check, { seconds = 30, everyMs = 100 } = {}) {
@@ -109,7 +121,7 @@ export class GameServer {
   async stop({ seconds = 5 } = {}) {
     if (!this.process || this.process.exitCode !== null || this.process.signalCode) return;
     this.process.kill('SIGTERM');
-    const stopped = await Promise.race([this.exited.then(() => true), sleep(seconds * 1000).then(() => false)]);
+    const stopped = await within(this.exited.then(() => true), seconds * 1000, false);
     if (!stopped) await this.kill();
   }
 
@@ -277,7 +289,7 @@ export class Client {
     } catch {
       // The channel closing is what quitting looks like.
     }
-    const done = await Promise.race([this.exited, sleep(10000).then(() => null)]);
+    const done = await within(this.exited, 10000, null);
     if (done === null) {
       this.process.kill('SIGKILL');
       return this.exited;
