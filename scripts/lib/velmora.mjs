@@ -1,6 +1,7 @@
 // Drives the local game server and the client of a test build from Node: starts both as child
 // processes and speaks the client's automation channel (one JSON object per line over TCP).
-// Used by the headless demo (scripts/demo.mjs) and the end-to-end suite (client/tests/e2e).
+// Used by the headless demo (scripts/demo.mjs), the end-to-end suite (client/tests/e2e) and the
+// benchmarks under bench/.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
