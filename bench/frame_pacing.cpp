@@ -18,9 +18,9 @@
 
 #include "table_round/RoundFixture.h"
 
-#include "app/AppFonts.h"
-#include "app/DebugLog.h"
-#include "app/GameArt.h"
+#include "art/AppFonts.h"
+#include "core/DebugLog.h"
+#include "art/GameArt.h"
 #include "net/EventResponse.h"
 #include "net/socketio/SocketIoPacket.h"
 #include "startup/LoginSession.h"

@@ -1,9 +1,9 @@
-#include "app/AppOptions.h"
-#include "app/AppRoot.h"
-#include "app/Automation.h"
-#include "app/Clock.h"
-#include "app/DebugLog.h"
-#include "app/SharingManager.h"
+#include "shell/AppOptions.h"
+#include "shell/AppRoot.h"
+#include "automation/Automation.h"
+#include "core/Clock.h"
+#include "core/DebugLog.h"
+#include "services/SharingManager.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

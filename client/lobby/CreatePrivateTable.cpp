@@ -1,10 +1,10 @@
-#include "CreatePrivateTable.h"
+#include "lobby/CreatePrivateTable.h"
 
-#include "TableJoin.h"
+#include "lobby/TableJoin.h"
 
-#include "app/Constants.h"
-#include "app/UIManager.h"
-#include "app/Utility.h"
+#include "core/Constants.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ToggleGroup.h"
+#include "lobby/ToggleGroup.h"
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 #include "net/APIManager.h"
 
 // Sets up a table of the player's own: boot (a slider over the server's boot steps), speed,

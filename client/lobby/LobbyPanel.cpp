@@ -1,18 +1,18 @@
-#include "LobbyPanel.h"
+#include "lobby/LobbyPanel.h"
 
-#include "CreatePrivateTable.h"
-#include "LobbyNavigation.h"
-#include "PlayOnTablePanel.h"
-#include "TableJoin.h"
+#include "lobby/CreatePrivateTable.h"
+#include "lobby/LobbyNavigation.h"
+#include "lobby/PlayOnTablePanel.h"
+#include "lobby/TableJoin.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/FaceBookScript.h"
-#include "app/GlobalBroadcastManager.h"
-#include "app/TableManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "services/FaceBookScript.h"
+#include "services/GlobalBroadcastManager.h"
+#include "state/TableManager.h"
+#include "ui/UIManager.h"
+#include "state/UserManager.h"
+#include "ui/Utility.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MiniGamesPanel.h"
+#include "lobby/MiniGamesPanel.h"
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 #include "net/APIManager.h"
 
 // The home screen after login: the player's chips, diamonds, level and picture, the two counter

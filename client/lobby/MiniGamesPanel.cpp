@@ -1,6 +1,6 @@
-#include "MiniGamesPanel.h"
+#include "lobby/MiniGamesPanel.h"
 
-#include "LobbyNavigation.h"
+#include "lobby/LobbyNavigation.h"
 
 MiniGamesPanel::MiniGamesPanel(QObject* parent)
     : Panel(parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ToggleGroup.h"
+#include "lobby/ToggleGroup.h"
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 #include "net/APIManager.h"
 
 #include <QColor>

@@ -1,10 +1,10 @@
-#include "TableJoin.h"
+#include "lobby/TableJoin.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/Panel.h"
-#include "app/TableManager.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "ui/Panel.h"
+#include "state/TableManager.h"
+#include "ui/UIManager.h"
 #include "startup/LoginSession.h"
 
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "net/APIManager.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/DialogHost.h"
-#include "app/TableManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "ui/DialogHost.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/Utility.h"
 #include "net/LogRedaction.h"
 #include "net/socketio/SocketIoConnection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SingleInstance.h"
+#include "core/SingleInstance.h"
 #include "net/Addresses.h"
 #include "net/EnumNames.h"
 #include "net/EventResponse.h"

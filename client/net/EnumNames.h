@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CardManager.h"
-#include "app/Utility.h"
+#include "game/CardManager.h"
+#include "ui/Utility.h"
 
 #include <QString>
 

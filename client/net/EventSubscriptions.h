@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DebugLog.h"
-#include "app/TableManager.h"
+#include "core/DebugLog.h"
+#include "state/TableManager.h"
 #include "net/APIManager.h"
 #include "net/EventResponse.h"
 #include "net/socketio/NamespaceSocket.h"

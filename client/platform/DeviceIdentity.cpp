@@ -1,6 +1,6 @@
-#include "DeviceIdentity.h"
+#include "platform/DeviceIdentity.h"
 
-#include "app/SettingsStore.h"
+#include "state/SettingsStore.h"
 
 #include <QSysInfo>
 #include <QUuid>

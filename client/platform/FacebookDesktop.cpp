@@ -1,6 +1,6 @@
-#include "FacebookDesktop.h"
+#include "platform/FacebookDesktop.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 #include "net/JsonRecord.h"
 
 #include <QNetworkAccessManager>

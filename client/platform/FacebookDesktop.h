@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Facebook.h"
+#include "platform/Facebook.h"
 
 #include <QObject>
 #include <QPointer>

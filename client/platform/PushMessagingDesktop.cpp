@@ -1,4 +1,4 @@
-#include "PushMessagingDesktop.h"
+#include "platform/PushMessagingDesktop.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "ShareDesktop.h"
+#include "platform/ShareDesktop.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "LoadingPanel.h"
+#include "startup/LoadingPanel.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/LanguageText.h"
-#include "app/SettingsStore.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "core/LanguageText.h"
+#include "state/SettingsStore.h"
+#include "ui/UIManager.h"
+#include "state/UserManager.h"
+#include "ui/Utility.h"
 
 #include "net/APIManager.h"
 

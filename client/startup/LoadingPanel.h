@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Panel.h"
+#include "core/Clock.h"
+#include "ui/Panel.h"
 #include "net/SessionRecords.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/TableManager.h"
+#include "core/Clock.h"
+#include "state/TableManager.h"
 #include "net/SessionRecords.h"
 
 #include <QObject>

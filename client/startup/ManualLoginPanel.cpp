@@ -1,10 +1,10 @@
-#include "ManualLoginPanel.h"
+#include "startup/ManualLoginPanel.h"
 
-#include "app/Constants.h"
-#include "app/CredentialStore.h"
-#include "app/DebugLog.h"
-#include "app/SettingsStore.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "state/CredentialStore.h"
+#include "core/DebugLog.h"
+#include "state/SettingsStore.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 

@@ -1,7 +1,7 @@
-#include "OTPVerificationPanel.h"
+#include "startup/OTPVerificationPanel.h"
 
-#include "app/RichText.h"
-#include "app/UserManager.h"
+#include "core/RichText.h"
+#include "state/UserManager.h"
 
 #include "net/APIManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Panel.h"
+#include "core/Clock.h"
+#include "ui/Panel.h"
 #include "net/EventResponse.h"
 
 // Confirms the logged-in player's mobile number: the server sends a one-time password to the

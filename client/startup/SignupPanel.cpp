@@ -1,10 +1,10 @@
-#include "SignupPanel.h"
+#include "startup/SignupPanel.h"
 
-#include "AccountChecks.h"
+#include "startup/AccountChecks.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 #include "net/Addresses.h"

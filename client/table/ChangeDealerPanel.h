@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Panel.h"
-#include "app/Widgets.h"
-#include "app/SingleInstance.h"
-#include "app/StockPictures.h"
+#include "ui/Panel.h"
+#include "ui/Widgets.h"
+#include "core/SingleInstance.h"
+#include "art/StockPictures.h"
 #include "net/TableRecords.h"
 
 #include <QList>

@@ -1,12 +1,12 @@
-#include "ChatPanel.h"
+#include "table/ChatPanel.h"
 
-#include "GamePanel.h"
-#include "TeenPattiPlayer.h"
+#include "table/GamePanel.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/RichText.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/RichText.h"
+#include "ui/UIManager.h"
+#include "state/UserManager.h"
+#include "ui/Utility.h"
 #include "net/APIManager.h"
 
 #include <QPointer>

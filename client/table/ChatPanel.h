@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Panel.h"
-#include "app/SingleInstance.h"
+#include "ui/Panel.h"
+#include "core/SingleInstance.h"
 #include "net/TableRecords.h"
 
 #include <QObject>

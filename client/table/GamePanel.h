@@ -1,14 +1,14 @@
 #pragma once
 
-#include "BetPanel.h"
-#include "PlayerPanel.h"
-#include "PreBetPanel.h"
-#include "RoundFlow.h"
-#include "SideShowRequestPanel.h"
-#include "TeenPattiPlayer.h"
+#include "table/BetPanel.h"
+#include "table/PlayerPanel.h"
+#include "table/PreBetPanel.h"
+#include "table/RoundFlow.h"
+#include "table/SideShowRequestPanel.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/Clock.h"
-#include "app/Panel.h"
+#include "core/Clock.h"
+#include "ui/Panel.h"
 #include "net/EventSubscriptions.h"
 #include "net/TableRecords.h"
 

@@ -1,16 +1,16 @@
-#include "GiftStorePanel.h"
+#include "table/GiftStorePanel.h"
 
-#include "GamePanel.h"
-#include "GiftRowObject.h"
-#include "PlayerPanel.h"
-#include "TeenPattiPlayer.h"
+#include "table/GamePanel.h"
+#include "table/GiftRowObject.h"
+#include "table/PlayerPanel.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/FlyingLayer.h"
-#include "app/TemplateStore.h"
-#include "app/UIManager.h"
-#include "app/Utility.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
+#include "ui/FlyingLayer.h"
+#include "ui/TemplateStore.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 #include "net/APIManager.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Panel.h"
-#include "app/StockPictures.h"
+#include "ui/Panel.h"
+#include "art/StockPictures.h"
 #include "net/EventResponse.h"
 
 #include <QList>

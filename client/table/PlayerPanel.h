@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TeenPattiPlayer.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
-#include "PreBetPanel.h"
+#include "table/PreBetPanel.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 #include "net/APIManager.h"
 
 #include <QPointer>

@@ -1,18 +1,18 @@
-#include "RoundFlow.h"
+#include "table/RoundFlow.h"
 
-#include "GamePanel.h"
-#include "TableLayout.h"
-#include "TeenPattiPlayer.h"
+#include "table/GamePanel.h"
+#include "table/TableLayout.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/CardManager.h"
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/FlyingLayer.h"
-#include "app/SoundManager.h"
-#include "app/StockPictures.h"
-#include "app/TemplateStore.h"
-#include "app/UIManager.h"
-#include "app/Utility.h"
+#include "game/CardManager.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
+#include "ui/FlyingLayer.h"
+#include "services/SoundManager.h"
+#include "art/StockPictures.h"
+#include "ui/TemplateStore.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 using Constants::AnimationTiming;
 

@@ -1,6 +1,6 @@
-#include "SideShowRequestPanel.h"
+#include "table/SideShowRequestPanel.h"
 
-#include "app/UserManager.h"
+#include "state/UserManager.h"
 #include "net/APIManager.h"
 
 #include <cmath>

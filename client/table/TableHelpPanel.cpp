@@ -1,6 +1,6 @@
-#include "TableHelpPanel.h"
+#include "table/TableHelpPanel.h"
 
-#include "app/Utility.h"
+#include "ui/Utility.h"
 
 HandRankRowObject::HandRankRowObject(const QString& name, const QString& description, const QStringList& cards)
 {

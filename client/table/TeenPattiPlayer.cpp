@@ -1,15 +1,15 @@
-#include "TeenPattiPlayer.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "GamePanel.h"
-#include "GiftStorePanel.h"
-#include "PlayerPanel.h"
-#include "TableLayout.h"
+#include "table/GamePanel.h"
+#include "table/GiftStorePanel.h"
+#include "table/PlayerPanel.h"
+#include "table/TableLayout.h"
 
-#include "app/CardManager.h"
-#include "app/Constants.h"
-#include "app/SoundManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
+#include "game/CardManager.h"
+#include "core/Constants.h"
+#include "services/SoundManager.h"
+#include "ui/UIManager.h"
+#include "state/UserManager.h"
 #include "net/APIManager.h"
 
 namespace {

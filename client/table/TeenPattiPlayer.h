@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Utility.h"
-#include "app/Widgets.h"
+#include "core/Clock.h"
+#include "ui/Utility.h"
+#include "ui/Widgets.h"
 #include "net/EventSubscriptions.h"
 
 #include <QColor>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/DebugLog.h"
-#include "app/Panel.h"
-#include "app/SettingPanel.h"
-#include "app/SettingsStore.h"
-#include "app/SoundManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
+#include "core/Clock.h"
+#include "core/DebugLog.h"
+#include "ui/Panel.h"
+#include "settings/SettingPanel.h"
+#include "state/SettingsStore.h"
+#include "services/SoundManager.h"
+#include "ui/UIManager.h"
+#include "state/UserManager.h"
 #include "net/APIManager.h"
 #include "net/NetFakes.h"
 
@@ -58,10 +58,10 @@ struct ShellFixture
             return made;
         };
         api = std::make_unique<APIManager>(std::move(config));
-        manager->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("app/SettingPanelView.qml"));
+        manager->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
         for (const QString& name : UIManager::RegistryNames()) {
             if (!manager->GetPanel(name))
-                manager->Register(name, new RecordingPanel(&log, name), QStringLiteral("app/none.qml"));
+                manager->Register(name, new RecordingPanel(&log, name), QStringLiteral("ui/none.qml"));
         }
     }
 

@@ -5,10 +5,10 @@
 //
 //   velmora_screenshots OUT_DIR
 
-#include "app/AppRoot.h"
-#include "app/Clock.h"
-#include "app/PortraitPainter.h"
-#include "app/UIManager.h"
+#include "shell/AppRoot.h"
+#include "core/Clock.h"
+#include "art/PortraitPainter.h"
+#include "ui/UIManager.h"
 
 #include <QDir>
 #include <QElapsedTimer>

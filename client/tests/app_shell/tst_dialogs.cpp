@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "app/Constants.h"
-#include "app/LanguageText.h"
-#include "app/SettingsStore.h"
+#include "core/Constants.h"
+#include "core/LanguageText.h"
+#include "state/SettingsStore.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -231,12 +231,12 @@ void TestDialogs::openCloseIgnoreMissingPanels()
     // A name outside the registry, or one taken, is refused.
     auto* stray = new RecordingPanel(&f->log, QStringLiteral("stray"));
     QPointer<Panel> guard(stray);
-    f->ui()->Register(QStringLiteral("noSuchPanel"), stray, QStringLiteral("app/none.qml"));
+    f->ui()->Register(QStringLiteral("noSuchPanel"), stray, QStringLiteral("ui/none.qml"));
     QVERIFY(!f->ui()->GetPanel(QStringLiteral("noSuchPanel")));
     QVERIFY(guard.isNull());
     Panel* lobby = f->ui()->GetPanel(QStringLiteral("lobbyPanel"));
     f->ui()->Register(QStringLiteral("lobbyPanel"), new RecordingPanel(&f->log, QStringLiteral("second")),
-                      QStringLiteral("app/none.qml"));
+                      QStringLiteral("ui/none.qml"));
     QCOMPARE(f->ui()->GetPanel(QStringLiteral("lobbyPanel")), lobby);
 }
 

@@ -1,5 +1,5 @@
-#include "app/RichText.h"
-#include "app/Widgets.h"
+#include "core/RichText.h"
+#include "ui/Widgets.h"
 
 #include <QTextDocument>
 #include <QtTest>

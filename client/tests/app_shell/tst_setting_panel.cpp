@@ -1,11 +1,11 @@
 #include "ShellFixture.h"
 
-#include "app/Constants.h"
-#include "app/FaceBookScript.h"
-#include "app/SettingPanel.h"
-#include "app/SettingsStore.h"
-#include "app/SoundManager.h"
-#include "app/UserManager.h"
+#include "core/Constants.h"
+#include "services/FaceBookScript.h"
+#include "settings/SettingPanel.h"
+#include "state/SettingsStore.h"
+#include "services/SoundManager.h"
+#include "state/UserManager.h"
 #include "net/Addresses.h"
 
 #include <QtTest>

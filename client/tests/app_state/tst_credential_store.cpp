@@ -1,9 +1,9 @@
 // The remembered password against a real Secret Service (run inside dbus-run-session with an
 // unlocked gnome-keyring, as ./test does), and the path without any protected storage (this
 // suite's second executable runs with an unreachable session bus).
-#include "app/Constants.h"
-#include "app/CredentialStore.h"
-#include "app/SettingsStore.h"
+#include "core/Constants.h"
+#include "state/CredentialStore.h"
+#include "state/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,10 +1,10 @@
 // The session and the current table: avatar ids, the picture rule, the fill orders, logout, room
 // checks and 64-bit balances.
-#include "app/StockPictures.h"
-#include "app/TableManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "art/StockPictures.h"
+#include "state/TableManager.h"
+#include "ui/UIManager.h"
+#include "state/UserManager.h"
+#include "ui/Utility.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,15 +1,15 @@
 // The painted pictures: every card face of both sets, the back, chips, portraits, gifts, logos
 // and badges paint at the asked size, differ from each other and are not blank. The run also
 // writes contact sheets of every family into <build>/art/ for looking at them.
-#include "app/CardManager.h"
-#include "app/CardPainter.h"
-#include "app/ChipPainter.h"
-#include "app/EmblemPainter.h"
-#include "app/GameArt.h"
-#include "app/GiftPainter.h"
-#include "app/PortraitPainter.h"
-#include "app/StockPictures.h"
-#include "app/TablePainter.h"
+#include "game/CardManager.h"
+#include "art/CardPainter.h"
+#include "art/ChipPainter.h"
+#include "art/EmblemPainter.h"
+#include "art/GameArt.h"
+#include "art/GiftPainter.h"
+#include "art/PortraitPainter.h"
+#include "art/StockPictures.h"
+#include "art/TablePainter.h"
 
 #include <QDir>
 #include <QPainter>

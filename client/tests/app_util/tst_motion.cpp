@@ -1,11 +1,11 @@
 // Motion on the stepped clock: smooth moves and turns reaching exactly their targets, the card
 // flight, delayed removal, the press-and-hold button, the spinning decoration and the slide reset.
-#include "app/Clock.h"
-#include "app/LongClickButton.h"
-#include "app/Rotate.h"
-#include "app/SlidesChangePostitionScript.h"
-#include "app/Utility.h"
-#include "app/Widgets.h"
+#include "core/Clock.h"
+#include "ui/LongClickButton.h"
+#include "ui/Rotate.h"
+#include "ui/SlidesChangePostitionScript.h"
+#include "ui/Utility.h"
+#include "ui/Widgets.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // Picture downloads and the in-memory cache against a local HTTP server: cached and uncached
 // downloads, failures that are not cached, Facebook qualities as separate entries, the spinner,
 // a target that is gone before the answer, and the own-picture store.
-#include "app/GameArt.h"
-#include "app/PictureStore.h"
-#include "app/StockPictures.h"
-#include "app/Utility.h"
+#include "art/GameArt.h"
+#include "art/PictureStore.h"
+#include "art/StockPictures.h"
+#include "ui/Utility.h"
 #include "net/Addresses.h"
-#include "app/Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QBuffer>
 #include <QTcpServer>

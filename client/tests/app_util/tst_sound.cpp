@@ -1,9 +1,9 @@
 // The sound switches in the settings store, the gating of each sound and of the vibration, the
 // clips in the resources, and the single-instance accessor.
-#include "app/DebugLog.h"
-#include "app/SettingsStore.h"
-#include "app/Singleton.h"
-#include "app/SoundManager.h"
+#include "core/DebugLog.h"
+#include "state/SettingsStore.h"
+#include "core/Singleton.h"
+#include "services/SoundManager.h"
 #include "platform/Vibrator.h"
 
 #include <QFile>

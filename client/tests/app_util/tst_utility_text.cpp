@@ -1,11 +1,11 @@
 // Cards, amounts and the small string functions of the shared utilities, and the localised texts.
-#include "app/CardManager.h"
-#include "app/DialogHost.h"
-#include "app/LanguageText.h"
-#include "app/MultiKeyDictionary.h"
-#include "app/MyExtension.h"
-#include "app/NumberFormater.h"
-#include "app/Utility.h"
+#include "game/CardManager.h"
+#include "ui/DialogHost.h"
+#include "core/LanguageText.h"
+#include "core/MultiKeyDictionary.h"
+#include "core/MyExtension.h"
+#include "core/NumberFormater.h"
+#include "ui/Utility.h"
 #include "net/Addresses.h"
 
 #include "platform/DeviceIdentity.h"

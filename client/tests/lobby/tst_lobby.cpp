@@ -329,7 +329,7 @@ private slots:
             QVERIFY(f->DialogShows(Constants::Message::FeatureNotAvailable));
             // Once the panel exists the same button opens it.
             f->Dialog()->btnOK->tap();
-            f->ui.Register(panel, target = new StandInPanel(), QStringLiteral("app/none.qml"));
+            f->ui.Register(panel, target = new StandInPanel(), QStringLiteral("ui/none.qml"));
         }
         widget->tap();
         QVERIFY(target->IsShown());

@@ -2,8 +2,8 @@
 // the pictures are written to <build>/art/lobby-<name>.png.
 #include "LobbyFixture.h"
 
-#include "app/AppFonts.h"
-#include "app/GameArt.h"
+#include "art/AppFonts.h"
+#include "art/GameArt.h"
 
 #include "support/ViewChecks.h"
 

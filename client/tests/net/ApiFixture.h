@@ -2,9 +2,9 @@
 
 #include "NetFakes.h"
 
-#include "app/TableManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/Utility.h"
 #include "net/APIManager.h"
 #include "platform/DeviceIdentity.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogHost.h"
+#include "ui/DialogHost.h"
 #include "net/socketio/NamespaceSocket.h"
 
 #include <QSet>

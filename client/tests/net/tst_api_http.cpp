@@ -3,7 +3,7 @@
 
 #include "ApiFixture.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 
 #include <QSettings>
 #include <QTcpServer>

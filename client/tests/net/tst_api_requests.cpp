@@ -4,7 +4,7 @@
 
 #include "ApiFixture.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 
 #include <QImage>
 #include <QTest>

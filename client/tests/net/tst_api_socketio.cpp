@@ -5,9 +5,9 @@
 
 #include "NetFakes.h"
 
-#include "app/DebugLog.h"
-#include "app/TableManager.h"
-#include "app/UserManager.h"
+#include "core/DebugLog.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
 #include "net/APIManager.h"
 
 #include <QProcess>

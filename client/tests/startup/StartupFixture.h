@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/AppRoot.h"
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/SettingsStore.h"
-#include "app/UIManager.h"
+#include "shell/AppRoot.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "state/SettingsStore.h"
+#include "ui/UIManager.h"
 #include "net/APIManager.h"
 #include "net/NetFakes.h"
 #include "startup/LoadingPanel.h"
@@ -63,7 +63,7 @@ struct StartupFixture
         DebugLog::SetEcho(false);
         for (const QString& name : {QStringLiteral("lobbyPanel"), QStringLiteral("gamePanel")}) {
             if (!ui()->GetPanel(name))
-                ui()->Register(name, new StandInPanel(&log, name), QStringLiteral("app/none.qml"));
+                ui()->Register(name, new StandInPanel(&log, name), QStringLiteral("ui/none.qml"));
         }
         LoadingPanel* loading = loadingPanel();
         loading->internetReachability = [this] { return reachable; };

@@ -3,8 +3,8 @@
 
 #include "StartupFixture.h"
 
-#include "app/LanguageText.h"
-#include "app/UserManager.h"
+#include "core/LanguageText.h"
+#include "state/UserManager.h"
 #include "startup/AccountChecks.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"

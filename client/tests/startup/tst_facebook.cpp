@@ -3,9 +3,9 @@
 
 #include "StartupFixture.h"
 
-#include "app/FaceBookScript.h"
-#include "app/FirebaseManager.h"
-#include "app/UserManager.h"
+#include "services/FaceBookScript.h"
+#include "services/FirebaseManager.h"
+#include "state/UserManager.h"
 #include "startup/LoginPanel.h"
 
 #include <QTest>

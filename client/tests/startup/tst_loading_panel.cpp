@@ -3,7 +3,7 @@
 
 #include "StartupFixture.h"
 
-#include "app/UserManager.h"
+#include "state/UserManager.h"
 #include "net/APIManager.h"
 #include "startup/ChooseServer.h"
 

@@ -3,9 +3,9 @@
 
 #include "StartupFixture.h"
 
-#include "app/CredentialStore.h"
-#include "app/TableManager.h"
-#include "app/UserManager.h"
+#include "state/CredentialStore.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
 #include "startup/LoginPanel.h"
 #include "startup/LoginSession.h"
 #include "startup/ManualLoginPanel.h"

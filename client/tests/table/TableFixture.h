@@ -2,9 +2,9 @@
 
 #include "net/ApiFixture.h"
 
-#include "app/CardManager.h"
-#include "app/Clock.h"
-#include "app/UIManager.h"
+#include "game/CardManager.h"
+#include "core/Clock.h"
+#include "ui/UIManager.h"
 #include "table/GamePanel.h"
 #include "table/PlayerPanel.h"
 #include "table/TeenPattiPlayer.h"

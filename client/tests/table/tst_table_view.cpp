@@ -5,8 +5,8 @@
 // view draws the cards, chips, gifts, pot and tip box, in a landscape and a portrait window.
 #include "table_extras/ExtrasFixture.h"
 
-#include "app/AppFonts.h"
-#include "app/FlyingLayer.h"
+#include "art/AppFonts.h"
+#include "ui/FlyingLayer.h"
 #include "table/TableLayout.h"
 
 #include "support/TableWindow.h"

@@ -2,10 +2,10 @@
 
 #include "table/TableFixture.h"
 
-#include "app/SettingsStore.h"
-#include "app/SharingManager.h"
-#include "app/SoundManager.h"
-#include "app/TemplateStore.h"
+#include "state/SettingsStore.h"
+#include "services/SharingManager.h"
+#include "services/SoundManager.h"
+#include "ui/TemplateStore.h"
 #include "table/ChangeDealerPanel.h"
 #include "table/ChatPanel.h"
 #include "table/GameSettingPanel.h"

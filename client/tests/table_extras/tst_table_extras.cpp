@@ -3,8 +3,8 @@
 // rows, the table's settings and menu, and the screenshot share.
 #include "ExtrasFixture.h"
 
-#include "app/Constants.h"
-#include "app/RichText.h"
+#include "core/Constants.h"
+#include "core/RichText.h"
 #include "table/TableLayout.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // the pictures are written to <build>/art/extras-<panel>.png.
 #include "ExtrasFixture.h"
 
-#include "app/AppFonts.h"
+#include "art/AppFonts.h"
 
 #include "support/TableWindow.h"
 #include "support/ViewChecks.h"

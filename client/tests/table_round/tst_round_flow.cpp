@@ -3,8 +3,8 @@
 // panels, the side-show messages, actions, finish and reset.
 #include "RoundFixture.h"
 
-#include "app/Constants.h"
-#include "app/FlyingLayer.h"
+#include "core/Constants.h"
+#include "ui/FlyingLayer.h"
 
 #include <QSignalSpy>
 #include <QtTest>

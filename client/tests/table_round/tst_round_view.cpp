@@ -3,7 +3,7 @@
 // every shown text fits its box. The pictures go to <build>/art/round-<case>.png.
 #include "RoundFixture.h"
 
-#include "app/AppFonts.h"
+#include "art/AppFonts.h"
 
 #include "support/TableWindow.h"
 #include "support/ViewChecks.h"

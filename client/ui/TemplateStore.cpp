@@ -1,0 +1,6 @@
+#include "ui/TemplateStore.h"
+
+TemplateStore::TemplateStore(QObject* parent)
+    : QObject(parent)
+{
+}
