@@ -131,8 +131,8 @@ const std::vector<QPointF>& PipLayout(int count)
         l[7] = {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
         l[8] = {{L, 0}, {R, 0}, {C, 0.25}, {L, 0.5}, {R, 0.5}, {C, 0.75}, {L, 1}, {R, 1}};
         l[9] = {{L, 0}, {R, 0}, {L, 1.0 / 3}, {R, 1.0 / 3}, {C, 0.5}, {L, 2.0 / 3}, {R, 2.0 / 3}, {L, 1}, {R, 1}};
-        l[10] = {{L, 0}, {R, 0}, {C, 1.0 / 6}, {L, 1.0 / 3}, {R, 1.0 / 3}, {L, 2.0 / 3}, {R, 2.0 / 3}, {C, 5.0 / 6},
-                 {L, 1}, {R, 1}};
+        l[10] = {{L, 0},       {R, 0},       {C, 1.0 / 6}, {L, 1.0 / 3}, {R, 1.0 / 3},
+                 {L, 2.0 / 3}, {R, 2.0 / 3}, {C, 5.0 / 6}, {L, 1},       {R, 1}};
         return l;
     }();
     return layouts[count];
@@ -173,7 +173,8 @@ void DrawAce(QPainter& p, const Face& face, const QColor& ink)
 // 170 x 125 whose bottom edge is the card's middle).
 void DrawCourtHalf(QPainter& p, const Face& face, const QColor& ink)
 {
-    const QColor robe = face.hukum ? Palette::Royal : (ink == Palette::CardRed ? QColor(0xB3, 0x1B, 0x2E) : QColor(0x22, 0x3A, 0x7A));
+    const QColor robe =
+        face.hukum ? Palette::Royal : (ink == Palette::CardRed ? QColor(0xB3, 0x1B, 0x2E) : QColor(0x22, 0x3A, 0x7A));
     const QColor trim = Palette::Gold;
     const QColor skin(0xF3, 0xC9, 0x9E);
     const QColor hair = face.rank == 10 ? QColor(0x6B, 0x3A, 0x1C) : QColor(0x3A, 0x25, 0x18);

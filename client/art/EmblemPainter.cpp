@@ -191,10 +191,8 @@ struct Logo
 };
 
 const Logo kLogos[] = {
-    {"hukum", "HUKUM", QColor(0x4B, 0x1F, 0x7A)},
-    {"blind", "BLIND", QColor(0x0D, 0x47, 0xA1)},
-    {"nolimit", "NO LIMIT", QColor(0xB7, 0x1C, 0x1C)},
-    {"normal", "CLASSIC", QColor(0x0F, 0x6B, 0x3A)},
+    {"hukum", "HUKUM", QColor(0x4B, 0x1F, 0x7A)},      {"blind", "BLIND", QColor(0x0D, 0x47, 0xA1)},
+    {"nolimit", "NO LIMIT", QColor(0xB7, 0x1C, 0x1C)}, {"normal", "CLASSIC", QColor(0x0F, 0x6B, 0x3A)},
     {"private", "PRIVATE", QColor(0x37, 0x47, 0x4F)},
 };
 

@@ -19,8 +19,7 @@ public:
     explicit PaintedImageProvider(QString providerId)
         : QQuickImageProvider(QQuickImageProvider::Image)
         , m_providerId(std::move(providerId))
-    {
-    }
+    { }
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
     {
@@ -40,9 +39,9 @@ namespace GameArt {
 
 QStringList ProviderIds()
 {
-    return {QStringLiteral("cards"), QStringLiteral("chips"), QStringLiteral("avatars"), QStringLiteral("dealers"),
-            QStringLiteral("gifts"), QStringLiteral("logos"), QStringLiteral("badges"), QStringLiteral("table"),
-            QString::fromLatin1(PictureStore::kProviderId)};
+    return {QStringLiteral("cards"),   QStringLiteral("chips"), QStringLiteral("avatars"),
+            QStringLiteral("dealers"), QStringLiteral("gifts"), QStringLiteral("logos"),
+            QStringLiteral("badges"),  QStringLiteral("table"), QString::fromLatin1(PictureStore::kProviderId)};
 }
 
 QImage Paint(const QString& providerId, const QString& id, const QSize& size)

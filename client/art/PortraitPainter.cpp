@@ -36,26 +36,37 @@ const QColor kHairAuburn(0x8A, 0x3B, 0x1E);
 
 const Person kAvatars[PortraitPainter::kAvatarCount] = {
     {kSkin[1], kHairBlack, Hair::Short, QColor(0x1E, 0x88, 0xE5), QColor(0x26, 0x32, 0x8C), Outfit::Shirt, false},
-    {kSkin[2], kHairBlack, Hair::Long, QColor(0xD8, 0x1B, 0x60), QColor(0x6A, 0x1B, 0x4A), Outfit::Kurta, true, false, false, true},
-    {kSkin[3], kHairBlack, Hair::Curly, QColor(0xFB, 0x8C, 0x00), QColor(0x0D, 0x5C, 0x4A), Outfit::Hoodie, false, true},
-    {kSkin[0], kHairBrown, Hair::Bob, QColor(0x8E, 0x24, 0xAA), QColor(0x1A, 0x23, 0x7E), Outfit::Shirt, true, false, true},
-    {kSkin[2], kHairGrey, Hair::Bald, QColor(0x6D, 0x4C, 0x41), QColor(0x4E, 0x34, 0x2E), Outfit::Kurta, false, true, true},
-    {kSkin[1], kHairBlack, Hair::Bun, QColor(0x00, 0x89, 0x7B), QColor(0x00, 0x4D, 0x40), Outfit::Kurta, true, false, false, true},
-    {kSkin[3], kHairBlack, Hair::Turban, QColor(0xF4, 0xF4, 0xF4), QColor(0xB7, 0x1C, 0x1C), Outfit::Kurta, false, true},
+    {kSkin[2], kHairBlack, Hair::Long, QColor(0xD8, 0x1B, 0x60), QColor(0x6A, 0x1B, 0x4A), Outfit::Kurta, true, false,
+     false, true},
+    {kSkin[3], kHairBlack, Hair::Curly, QColor(0xFB, 0x8C, 0x00), QColor(0x0D, 0x5C, 0x4A), Outfit::Hoodie, false,
+     true},
+    {kSkin[0], kHairBrown, Hair::Bob, QColor(0x8E, 0x24, 0xAA), QColor(0x1A, 0x23, 0x7E), Outfit::Shirt, true, false,
+     true},
+    {kSkin[2], kHairGrey, Hair::Bald, QColor(0x6D, 0x4C, 0x41), QColor(0x4E, 0x34, 0x2E), Outfit::Kurta, false, true,
+     true},
+    {kSkin[1], kHairBlack, Hair::Bun, QColor(0x00, 0x89, 0x7B), QColor(0x00, 0x4D, 0x40), Outfit::Kurta, true, false,
+     false, true},
+    {kSkin[3], kHairBlack, Hair::Turban, QColor(0xF4, 0xF4, 0xF4), QColor(0xB7, 0x1C, 0x1C), Outfit::Kurta, false,
+     true},
     {kSkin[0], kHairAuburn, Hair::Ponytail, QColor(0x43, 0xA0, 0x47), QColor(0x1B, 0x5E, 0x20), Outfit::Hoodie, true},
-    {kSkin[4], kHairBlack, Hair::Short, QColor(0xFD, 0xD8, 0x35), QColor(0x37, 0x47, 0x4F), Outfit::Shirt, false, false, true},
-    {kSkin[2], kHairBrown, Hair::Long, QColor(0x3F, 0x51, 0xB5), QColor(0x28, 0x35, 0x93), Outfit::Shirt, true, false, true, true},
+    {kSkin[4], kHairBlack, Hair::Short, QColor(0xFD, 0xD8, 0x35), QColor(0x37, 0x47, 0x4F), Outfit::Shirt, false, false,
+     true},
+    {kSkin[2], kHairBrown, Hair::Long, QColor(0x3F, 0x51, 0xB5), QColor(0x28, 0x35, 0x93), Outfit::Shirt, true, false,
+     true, true},
     {kSkin[1], kHairBrown, Hair::Curly, QColor(0xE5, 0x39, 0x35), QColor(0x88, 0x0E, 0x4F), Outfit::Shirt, false},
-    {kSkin[4], kHairBlack, Hair::Bun, QColor(0xFF, 0xA7, 0x26), QColor(0xBF, 0x36, 0x0C), Outfit::Kurta, true, false, false, true},
+    {kSkin[4], kHairBlack, Hair::Bun, QColor(0xFF, 0xA7, 0x26), QColor(0xBF, 0x36, 0x0C), Outfit::Kurta, true, false,
+     false, true},
 };
 
 const Person kDealers[PortraitPainter::kDealerCount] = {
     {kSkin[1], kHairBlack, Hair::Short, Palette::Ink, Palette::FeltDark, Outfit::Dealer, false},
-    {kSkin[0], kHairBrown, Hair::Long, Palette::Ink, QColor(0x4A, 0x0E, 0x1E), Outfit::Dealer, true, false, false, true},
+    {kSkin[0], kHairBrown, Hair::Long, Palette::Ink, QColor(0x4A, 0x0E, 0x1E), Outfit::Dealer, true, false, false,
+     true},
     {kSkin[3], kHairBlack, Hair::Short, Palette::Ink, QColor(0x1A, 0x23, 0x50), Outfit::Dealer, false, true},
     {kSkin[2], kHairBlack, Hair::Bun, Palette::Ink, Palette::FeltDark, Outfit::Dealer, true, false, false, true},
     {kSkin[2], kHairGrey, Hair::Short, Palette::Ink, QColor(0x3E, 0x27, 0x23), Outfit::Dealer, false, false, true},
-    {kSkin[1], kHairAuburn, Hair::Ponytail, Palette::Ink, QColor(0x1A, 0x23, 0x50), Outfit::Dealer, true, false, false, true},
+    {kSkin[1], kHairAuburn, Hair::Ponytail, Palette::Ink, QColor(0x1A, 0x23, 0x50), Outfit::Dealer, true, false, false,
+     true},
 };
 
 void DrawBackground(QPainter& p, const QColor& colour)
@@ -264,8 +275,7 @@ void DrawTopHair(QPainter& p, const Person& who)
     shine.setColorAt(1, who.hair);
     p.setBrush(shine);
     switch (who.hairStyle) {
-    case Hair::Bald:
-        break;
+    case Hair::Bald: break;
     case Hair::Turban: {
         QPainterPath turban;
         turban.moveTo(60, 80);
@@ -282,7 +292,8 @@ void DrawTopHair(QPainter& p, const Person& who)
         break;
     }
     case Hair::Curly: {
-        const QPointF curls[] = {{66, 74}, {70, 58}, {82, 46}, {98, 42}, {114, 45}, {127, 55}, {134, 72}, {90, 52}, {108, 52}};
+        const QPointF curls[] = {{66, 74},  {70, 58},  {82, 46}, {98, 42}, {114, 45},
+                                 {127, 55}, {134, 72}, {90, 52}, {108, 52}};
         for (const QPointF& c : curls)
             p.drawEllipse(c, 13, 12);
         break;

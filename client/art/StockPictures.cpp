@@ -40,8 +40,8 @@ QList<DealerStoreData> DealerStoreDataList()
 
 QList<AvatarStoreData> AvatarStoreDataList()
 {
-    static const char* names[PortraitPainter::kAvatarCount] = {"Raj", "Simran", "Kabir", "Neha", "Dadaji", "Pooja",
-                                                               "Gurpreet", "Isha", "Dev", "Kavya", "Aman", "Lakshmi"};
+    static const char* names[PortraitPainter::kAvatarCount] = {
+        "Raj", "Simran", "Kabir", "Neha", "Dadaji", "Pooja", "Gurpreet", "Isha", "Dev", "Kavya", "Aman", "Lakshmi"};
     QList<AvatarStoreData> list;
     for (int i = 0; i < PortraitPainter::kAvatarCount; ++i)
         list.append(AvatarStoreData{i, false, QStringLiteral("image://avatars/") + QString::number(i),
@@ -51,14 +51,41 @@ QList<AvatarStoreData> AvatarStoreDataList()
     return list;
 }
 
-QList<GiftAndRate> ListGiftAnimal() { return GiftList(0, 500); }
-QList<GiftAndRate> ListGiftCar() { return GiftList(1, 5000); }
-QList<GiftAndRate> ListGiftChristmas() { return GiftList(2, 1000); }
-QList<GiftAndRate> ListGiftFlag() { return GiftList(3, 200); }
-QList<GiftAndRate> ListGiftDrink() { return GiftList(4, 100); }
-QList<GiftAndRate> ListGiftFlower() { return GiftList(5, 300); }
-QList<GiftAndRate> ListGiftFood() { return GiftList(6, 150); }
-QList<GiftAndRate> ListGiftEmojis() { return GiftList(7, 50); }
-QList<GiftAndRate> ListGiftHeartAndLove() { return GiftList(8, 250); }
+QList<GiftAndRate> ListGiftAnimal()
+{
+    return GiftList(0, 500);
+}
+QList<GiftAndRate> ListGiftCar()
+{
+    return GiftList(1, 5000);
+}
+QList<GiftAndRate> ListGiftChristmas()
+{
+    return GiftList(2, 1000);
+}
+QList<GiftAndRate> ListGiftFlag()
+{
+    return GiftList(3, 200);
+}
+QList<GiftAndRate> ListGiftDrink()
+{
+    return GiftList(4, 100);
+}
+QList<GiftAndRate> ListGiftFlower()
+{
+    return GiftList(5, 300);
+}
+QList<GiftAndRate> ListGiftFood()
+{
+    return GiftList(6, 150);
+}
+QList<GiftAndRate> ListGiftEmojis()
+{
+    return GiftList(7, 50);
+}
+QList<GiftAndRate> ListGiftHeartAndLove()
+{
+    return GiftList(8, 250);
+}
 
 } // namespace StockPictures

@@ -2,8 +2,8 @@
 
 #ifdef VELMORA_TEST_BUILD
 
-#include "shell/AppRoot.h"
 #include "core/DebugLog.h"
+#include "shell/AppRoot.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -111,8 +111,8 @@ Automation::~Automation()
 bool Automation::Listen(quint16 port)
 {
     if (!m_server->listen(QHostAddress::LocalHost, port)) {
-        DebugLog::Write(QStringLiteral("[Automation] cannot listen on 127.0.0.1:") + QString::number(port) + QStringLiteral(": ")
-                        + m_server->errorString());
+        DebugLog::Write(QStringLiteral("[Automation] cannot listen on 127.0.0.1:") + QString::number(port) +
+                        QStringLiteral(": ") + m_server->errorString());
         return false;
     }
     DebugLog::Write(QStringLiteral("[Automation] listening on 127.0.0.1:") + QString::number(m_server->serverPort()));
@@ -205,8 +205,8 @@ void Automation::Run(const Json& command, std::function<void(Json)> done)
     }
 
     // The commands on one item.
-    if (cmd != QLatin1String("get") && cmd != QLatin1String("tap") && cmd != QLatin1String("longpress")
-        && cmd != QLatin1String("type"))
+    if (cmd != QLatin1String("get") && cmd != QLatin1String("tap") && cmd != QLatin1String("longpress") &&
+        cmd != QLatin1String("type"))
         return done(Fail(QStringLiteral("unknown command '") + cmd + QLatin1Char('\'')));
     const QString path = Str(command.value("path", Json()));
     const Json indexValue = command.value("index", Json(0));
@@ -378,9 +378,9 @@ Json Automation::Invoke(const QString& target, const QString& method, const Json
     const QMetaObject* meta = object->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod candidate = meta->method(i);
-        if (QString::fromLatin1(candidate.name()) != method || candidate.parameterCount() != static_cast<int>(args.size())
-            || candidate.access() != QMetaMethod::Public
-            || (candidate.methodType() != QMetaMethod::Method && candidate.methodType() != QMetaMethod::Slot))
+        if (QString::fromLatin1(candidate.name()) != method ||
+            candidate.parameterCount() != static_cast<int>(args.size()) || candidate.access() != QMetaMethod::Public ||
+            (candidate.methodType() != QMetaMethod::Method && candidate.methodType() != QMetaMethod::Slot))
             continue;
         QVariantList values;
         bool convertible = true;
@@ -414,8 +414,8 @@ Json Automation::Invoke(const QString& target, const QString& method, const Json
             answer["result"] = FromVariant(result);
         return answer;
     }
-    return Fail(QStringLiteral("no method '") + method + QStringLiteral("' taking ") + QString::number(args.size())
-                + QStringLiteral(" arguments on '") + target + QLatin1Char('\''));
+    return Fail(QStringLiteral("no method '") + method + QStringLiteral("' taking ") + QString::number(args.size()) +
+                QStringLiteral(" arguments on '") + target + QLatin1Char('\''));
 }
 
 Json Automation::Screenshot(const QString& file)

@@ -337,9 +337,7 @@ void Clock::RunFrameEntry(Id id, double dt)
         return;
     }
     switch (entry.kind) {
-    case Kind::Sequence:
-        Resume(id);
-        break;
+    case Kind::Sequence: Resume(id); break;
     case Kind::Call: {
         std::function<void()> fn = std::move(entry.call);
         Remove(id);
@@ -438,6 +436,6 @@ int Clock::ActiveCount(const QObject* owner) const
 
 int Clock::ActiveCount() const
 {
-    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
-                                          [](const auto& item) { return !item.second.cancelled; }));
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& item) { return !item.second.cancelled; }));
 }

@@ -25,11 +25,13 @@ class Message
 {
 public:
     static inline const QString FeatureNotAvailable = QStringLiteral("Currently, this feature is not available.");
-    static inline const QString PasswordInvalidLength = QStringLiteral("Password length can not be less than 6 characters");
+    static inline const QString PasswordInvalidLength =
+        QStringLiteral("Password length can not be less than 6 characters");
     static inline const QString NameLengthCanNotBeNull = QStringLiteral("Name can not be empty");
     static inline const QString OTPInvalidLength = QStringLiteral("OTP length must be 6 characters");
     static inline const QString UsernameLengthCanNotBeNull = QStringLiteral("Username can not be empty");
-    static inline const QString UsernameSpecialCharacter = QStringLiteral("Username can only consist of alphabets, number, - and _");
+    static inline const QString UsernameSpecialCharacter =
+        QStringLiteral("Username can only consist of alphabets, number, - and _");
     static inline const QString EmailMobileLengthCanNotBeNull = QStringLiteral("Email/Mobile can not be empty");
     static inline const QString MobileInvalidLength = QStringLiteral("Mobile length must be 10 characters");
     static inline const QString EmailInvalid = QStringLiteral("Invalid email address");

@@ -32,21 +32,17 @@ public:
         Clock* clock = nullptr;
         quint64 id = 0;
 
-        Sequence get_return_object()
-        {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() noexcept {}
+        void return_void() noexcept { }
         void unhandled_exception() noexcept { std::terminate(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept
         : m_handle(std::exchange(other.m_handle, {}))
-    {
-    }
+    { }
     Sequence& operator=(Sequence&&) = delete;
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
@@ -62,8 +58,7 @@ public:
 private:
     explicit Sequence(Handle handle)
         : m_handle(handle)
-    {
-    }
+    { }
 
     Handle m_handle;
 };
@@ -77,7 +72,7 @@ struct WaitAwaiter
 
     bool await_ready() const noexcept { return micros <= 0; }
     void await_suspend(Sequence::Handle handle) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 WaitAwaiter Wait(double seconds);
 
@@ -86,6 +81,6 @@ struct NextFrameAwaiter
 {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle handle) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 NextFrameAwaiter NextFrame();

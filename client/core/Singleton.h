@@ -20,8 +20,9 @@ public:
     static T* Instance()
     {
         if (s_quitting) {
-            DebugLog::Write(QStringLiteral("[Singleton] Instance '") + TypeName()
-                            + QStringLiteral("' already destroyed on application quit. Won't create again - returning null."));
+            DebugLog::Write(
+                QStringLiteral("[Singleton] Instance '") + TypeName() +
+                QStringLiteral("' already destroyed on application quit. Won't create again - returning null."));
             return nullptr;
         }
         std::lock_guard<std::recursive_mutex> lock(s_mutex);
@@ -55,7 +56,8 @@ protected:
         // An explicit construction (a fresh composition root) makes the accessor usable again.
         s_quitting = false;
         if (s_existing)
-            DebugLog::Write(QStringLiteral("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene might fix it."));
+            DebugLog::Write(QStringLiteral("[Singleton] Something went really wrong  - there should never be more than "
+                                           "1 singleton! Reopening the scene might fix it."));
         s_existing = true;
     }
     ~Singleton()

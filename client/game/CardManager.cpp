@@ -22,8 +22,7 @@ CardManager::CardManager()
     , clubsCardsList(FacesOf(PokerCardSuit::C))
     , heartsCardsList(FacesOf(PokerCardSuit::H))
     , hukamCardList(FacesOf(PokerCardSuit::J))
-{
-}
+{ }
 
 const QStringList* CardManager::SuitList(PokerCardSuit suit) const
 {
@@ -40,6 +39,6 @@ const QStringList* CardManager::SuitList(PokerCardSuit suit) const
 QString CardManager::FaceSource(int rankIndex, PokerCardSuit suit)
 {
     static const char suitLetters[] = "SDCHJ";
-    return QStringLiteral("image://cards/") + Utility::GetCardRank(rankIndex)
-           + QLatin1Char(suitLetters[static_cast<int>(suit)]);
+    return QStringLiteral("image://cards/") + Utility::GetCardRank(rankIndex) +
+           QLatin1Char(suitLetters[static_cast<int>(suit)]);
 }

@@ -121,8 +121,8 @@ void CreatePrivateTable::OnSliderValueChanged()
 {
     sliderIndex = static_cast<qint32>(sliderBoot->value());
     const GetPrivateTableBootResponse::Boot step = Step();
-    txtInitBootPriceMaxBetValue->SetText(Utility::GetGameNormalNumberString(step.boot) + QStringLiteral(" / ")
-                                         + Utility::GetGameNormalNumberString(step.maxBet));
+    txtInitBootPriceMaxBetValue->SetText(Utility::GetGameNormalNumberString(step.boot) + QStringLiteral(" / ") +
+                                         Utility::GetGameNormalNumberString(step.maxBet));
     if (isPotLimit)
         SetPotLimitText(SeatPotLimit());
 }

@@ -2,8 +2,8 @@
 
 #include "lobby/ToggleGroup.h"
 
-#include "ui/Panel.h"
 #include "net/APIManager.h"
+#include "ui/Panel.h"
 
 // Sets up a table of the player's own: boot (a slider over the server's boot steps), speed,
 // seats, blind, pot limit and game type. Every showing starts from the same choices.

@@ -2,8 +2,8 @@
 
 #include "lobby/TableJoin.h"
 
-#include "core/Constants.h"
 #include "art/StockPictures.h"
+#include "core/Constants.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
 

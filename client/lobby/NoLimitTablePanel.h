@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Panel.h"
 #include "net/APIManager.h"
+#include "ui/Panel.h"
 
 class NoLimitTablePanel;
 

@@ -2,8 +2,8 @@
 
 #include "lobby/ToggleGroup.h"
 
-#include "ui/Panel.h"
 #include "net/APIManager.h"
+#include "ui/Panel.h"
 
 #include <QColor>
 

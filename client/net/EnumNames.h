@@ -69,9 +69,9 @@ template <>
 struct EnumNames<NotificationTypeString>
 {
     static constexpr std::array<std::string_view, 10> names{
-        "player_notification", "player_request", "player_request_accept", "player_request_decline",
-        "game_play_request", "player_block", "player_unblock", "player_unfriend", "send_chips",
-        "personal_message"};
+        "player_notification", "player_request",  "player_request_accept", "player_request_decline",
+        "game_play_request",   "player_block",    "player_unblock",        "player_unfriend",
+        "send_chips",          "personal_message"};
 };
 template <>
 struct EnumNames<ProfilePictureType>
@@ -91,8 +91,8 @@ struct EnumNames<PokerCardSuit>
 template <>
 struct EnumNames<PokerCardRank>
 {
-    static constexpr std::array<std::string_view, 13> names{
-        "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "jack", "queen", "king", "ace"};
+    static constexpr std::array<std::string_view, 13> names{"two",  "three", "four", "five",  "six",  "seven", "eight",
+                                                            "nine", "ten",   "jack", "queen", "king", "ace"};
 };
 
 // The name of a value; empty for a number outside the enumeration.

@@ -9,7 +9,10 @@
 // server, however deep, can exhaust the stack.
 namespace LogRedaction {
 
-inline bool IsSecretKey(const std::string& key) { return key == "password" || key == "sessionToken"; }
+inline bool IsSecretKey(const std::string& key)
+{
+    return key == "password" || key == "sessionToken";
+}
 
 inline Json Redacted(const Json& json, int depth = 0)
 {
@@ -30,6 +33,9 @@ inline Json Redacted(const Json& json, int depth = 0)
     return copy;
 }
 
-inline QString Of(const Json& json) { return JsonRecord::Text(Redacted(json)); }
+inline QString Of(const Json& json)
+{
+    return JsonRecord::Text(Redacted(json));
+}
 
 } // namespace LogRedaction

@@ -24,8 +24,7 @@ FacebookDesktop::FacebookDesktop(QNetworkAccessManager* network, std::function<Q
     , m_network(network)
     , m_keychainService(keychainService)
     , m_baseUrl(std::move(baseUrl))
-{
-}
+{ }
 
 void FacebookDesktop::Init()
 {
@@ -86,8 +85,8 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
             reply->deleteLater();
             const Json answer = Json::parse(reply->readAll().toStdString(), nullptr, false);
             const auto token = answer.is_object() ? answer.find("accessToken") : answer.end();
-            if (reply->error() != QNetworkReply::NoError || !answer.is_object() || token == answer.end()
-                || !token->is_string() || token->get_ref<const std::string&>().empty()) {
+            if (reply->error() != QNetworkReply::NoError || !answer.is_object() || token == answer.end() ||
+                !token->is_string() || token->get_ref<const std::string&>().empty()) {
                 done(false, reply->errorString());
                 return;
             }

@@ -2,7 +2,6 @@
 
 #include "platform/PushMessaging.h"
 
-
 #include <thread>
 
 // The desktop stand-in: a desktop has no push service, so a thread of its own reports the

@@ -3,8 +3,8 @@
 #include "core/Constants.h"
 #include "core/DebugLog.h"
 #include "state/SettingsStore.h"
-#include "ui/UIManager.h"
 #include "state/UserManager.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 #include "net/JsonRecord.h"
@@ -70,12 +70,11 @@ void FaceBookScript::GetFbIdAndName()
         take("name", self->fbName);
         take("email", self->fbEmail);
         const quint64 ticket = self->m_guard.Begin();
-        APIManager::Instance()->LoginPlayerFacebook(
-            self->fbName, self->fbEmail, self->fbPlayerId,
-            [self, ticket](const EventResponse<LoginResponse>& answer) {
-                if (self && self->m_guard.Accept(ticket))
-                    self->OnLogin(answer);
-            });
+        APIManager::Instance()->LoginPlayerFacebook(self->fbName, self->fbEmail, self->fbPlayerId,
+                                                    [self, ticket](const EventResponse<LoginResponse>& answer) {
+                                                        if (self && self->m_guard.Accept(ticket))
+                                                            self->OnLogin(answer);
+                                                    });
     });
 }
 

@@ -9,8 +9,7 @@
 FirebaseManager::FirebaseManager(std::unique_ptr<PushMessaging> service, QObject* parent)
     : QObject(parent)
     , m_service(service ? std::move(service) : std::make_unique<PushMessagingDesktop>())
-{
-}
+{ }
 
 FirebaseManager::~FirebaseManager()
 {
@@ -30,7 +29,8 @@ void FirebaseManager::Start()
         }
         service->OnTokenReceived([this](const QString& token) {
             SetToken(token);
-            DebugLog::Write(QStringLiteral("[FirebaseManager] registration token received (%1 characters)").arg(token.size()));
+            DebugLog::Write(
+                QStringLiteral("[FirebaseManager] registration token received (%1 characters)").arg(token.size()));
         });
         service->OnMessageReceived([](const QString& from) {
             DebugLog::Write(QStringLiteral("[FirebaseManager] Received a new message from: ") + from);

@@ -2,8 +2,8 @@
 
 #include "core/Clock.h"
 #include "services/SoundManager.h"
-#include "ui/UIManager.h"
 #include "state/UserManager.h"
+#include "ui/UIManager.h"
 
 #include "lobby/LobbyPanel.h"
 #include "table/GamePanel.h"

@@ -25,7 +25,7 @@ public:
     // Sends "GetLiveCounter" (the poll, and the notifications panel when it shows and hides).
     void NotificationCounterEvent();
     // Polling never stops.
-    void StopNotificationCounterEvent() {}
+    void StopNotificationCounterEvent() { }
 
 signals:
     // The unread count rose above the last successful count: the notifications panel, when shown,

@@ -1,16 +1,15 @@
 #include "services/GlobalBroadcastManager.h"
 
 #include "core/Constants.h"
-#include "ui/UIManager.h"
 #include "state/UserManager.h"
+#include "ui/UIManager.h"
 
 #include <QCoreApplication>
 
 GlobalBroadcastManager::GlobalBroadcastManager(QObject* parent)
     : QObject(parent)
     , quitApplication([] { QCoreApplication::quit(); })
-{
-}
+{ }
 
 void GlobalBroadcastManager::EnableBroadcasts()
 {

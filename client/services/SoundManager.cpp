@@ -1,7 +1,7 @@
 #include "services/SoundManager.h"
 
-#include "state/SettingsStore.h"
 #include "platform/Vibrator.h"
+#include "state/SettingsStore.h"
 
 #include <QSoundEffect>
 #include <QUrl>

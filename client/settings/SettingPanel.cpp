@@ -1,13 +1,13 @@
 #include "settings/SettingPanel.h"
 
 #include "core/Constants.h"
-#include "state/CredentialStore.h"
 #include "core/DebugLog.h"
 #include "services/FaceBookScript.h"
-#include "state/SettingsStore.h"
 #include "services/SoundManager.h"
-#include "ui/UIManager.h"
+#include "state/CredentialStore.h"
+#include "state/SettingsStore.h"
 #include "state/UserManager.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 #include "net/Addresses.h"

@@ -40,8 +40,8 @@ AppOptions AppOptions::Parse(const QStringList& arguments, QString* error)
     options.stagingBuild = parser.isSet(staging);
     for (const QString& url : {options.baseUrl, options.geoUrl}) {
         const QUrl parsed(url, QUrl::StrictMode);
-        if (!url.isEmpty() && (!parsed.isValid() || (parsed.scheme() != QLatin1String("http")
-                                                     && parsed.scheme() != QLatin1String("https")))) {
+        if (!url.isEmpty() && (!parsed.isValid() || (parsed.scheme() != QLatin1String("http") &&
+                                                     parsed.scheme() != QLatin1String("https")))) {
             *error = QStringLiteral("not an http(s) address: ") + url;
             return options;
         }

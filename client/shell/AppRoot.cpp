@@ -1,22 +1,22 @@
 #include "shell/AppRoot.h"
 
-#include "game/CardManager.h"
+#include "art/GameArt.h"
 #include "core/Clock.h"
-#include "state/CredentialStore.h"
 #include "core/DebugLog.h"
+#include "game/CardManager.h"
 #include "services/FaceBookScript.h"
 #include "services/FirebaseManager.h"
-#include "art/GameArt.h"
 #include "services/GlobalBackgroundEventManager.h"
 #include "services/GlobalBroadcastManager.h"
-#include "settings/SettingPanel.h"
-#include "state/SettingsStore.h"
 #include "services/SharingManager.h"
 #include "services/SoundManager.h"
+#include "settings/SettingPanel.h"
+#include "state/CredentialStore.h"
+#include "state/SettingsStore.h"
 #include "state/TableManager.h"
+#include "state/UserManager.h"
 #include "ui/TemplateStore.h"
 #include "ui/UIManager.h"
-#include "state/UserManager.h"
 #include "ui/Utility.h"
 
 #include "lobby/CreatePrivateTable.h"
@@ -26,8 +26,8 @@
 #include "lobby/PlayOnTablePanel.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
-#include "shell/FacebookLoginDialog.h"
 #include "platform/ShareDesktop.h"
+#include "shell/FacebookLoginDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -59,7 +59,8 @@ Server PickServer(const AppOptions& options, const SettingsStore& settings)
     if (options.server && ServerFromName(*options.server, &server))
         return server;
     if (options.server)
-        DebugLog::Write(QStringLiteral("[AppRoot] unknown server '") + *options.server + QStringLiteral("': using live"));
+        DebugLog::Write(QStringLiteral("[AppRoot] unknown server '") + *options.server +
+                        QStringLiteral("': using live"));
     if (ServerFromName(settings.GetString(QStringLiteral("Server")), &server))
         return server;
     return Server::Live;
@@ -69,8 +70,7 @@ Server PickServer(const AppOptions& options, const SettingsStore& settings)
 
 AppRoot::AppRoot(const AppOptions& options)
     : AppRoot(options, Overrides())
-{
-}
+{ }
 
 AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
 {
@@ -80,9 +80,9 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     // The remembered password belongs to the settings folder that holds its user name: another
     // folder (--config-dir) keeps its own entry in the protected storage.
     if (overrides.credentialService.isEmpty())
-        overrides.credentialService = options.configDir.isEmpty()
-            ? CredentialStore::DefaultService
-            : CredentialStore::DefaultService + QLatin1Char('@') + QDir(settings->ConfigDir()).absolutePath();
+        overrides.credentialService = options.configDir.isEmpty() ? CredentialStore::DefaultService
+                                                                  : CredentialStore::DefaultService + QLatin1Char('@') +
+                                                                        QDir(settings->ConfigDir()).absolutePath();
     Make<CredentialStore>(settings, overrides.credentialService);
     Make<Clock>();
 
@@ -121,7 +121,9 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
         overrides.credentialService + QStringLiteral("-facebook"));
     auto* facebookDialog = new FacebookLoginDialog(ui);
     ui->AddDialog(facebookDialog, QStringLiteral("shell/FacebookLoginDialogView.qml"));
-    facebook->askTestUser = [facebookDialog](FacebookDesktop::Answer answer) { facebookDialog->Ask(std::move(answer)); };
+    facebook->askTestUser = [facebookDialog](FacebookDesktop::Answer answer) {
+        facebookDialog->Ask(std::move(answer));
+    };
     Make<FaceBookScript>(std::move(facebook));
 
     Make<SharingManager>(std::make_unique<ShareDesktop>([ui](const QString& text) { ui->ShowNotification(text); }),
@@ -163,17 +165,21 @@ void AppRoot::RegisterPanels()
                  QStringLiteral("lobby/CreatePrivateTableView.qml"));
     ui->Register(QStringLiteral("playOnTablePanel"), new PlayOnTablePanel(),
                  QStringLiteral("lobby/PlayOnTablePanelView.qml"));
-    ui->Register(QStringLiteral("playHukumPanel"), new PlayHukumPanel(), QStringLiteral("lobby/PlayHukumPanelView.qml"));
+    ui->Register(QStringLiteral("playHukumPanel"), new PlayHukumPanel(),
+                 QStringLiteral("lobby/PlayHukumPanelView.qml"));
     ui->Register(QStringLiteral("gamePanel"), new GamePanel(), QStringLiteral("table/GamePanelView.qml"));
     ui->Register(QStringLiteral("changeDealerPanel"), new ChangeDealerPanel(),
                  QStringLiteral("table/ChangeDealerPanelView.qml"));
     ui->Register(QStringLiteral("chatPanel"), new ChatPanel(), QStringLiteral("table/ChatPanelView.qml"));
-    ui->Register(QStringLiteral("tableInfoPanel"), new TableInfoPanel(), QStringLiteral("table/TableInfoPanelView.qml"));
+    ui->Register(QStringLiteral("tableInfoPanel"), new TableInfoPanel(),
+                 QStringLiteral("table/TableInfoPanelView.qml"));
     ui->Register(QStringLiteral("gameSettingPanel"), new GameSettingPanel(),
                  QStringLiteral("table/GameSettingPanelView.qml"));
     ui->Register(QStringLiteral("menuPanel"), new MenuPanel(), QStringLiteral("table/MenuPanelView.qml"));
-    ui->Register(QStringLiteral("tableHelpPanel"), new TableHelpPanel(), QStringLiteral("table/TableHelpPanelView.qml"));
-    ui->Register(QStringLiteral("giftStorePanel"), new GiftStorePanel(), QStringLiteral("table/GiftStorePanelView.qml"));
+    ui->Register(QStringLiteral("tableHelpPanel"), new TableHelpPanel(),
+                 QStringLiteral("table/TableHelpPanelView.qml"));
+    ui->Register(QStringLiteral("giftStorePanel"), new GiftStorePanel(),
+                 QStringLiteral("table/GiftStorePanelView.qml"));
     ui->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
 }
 

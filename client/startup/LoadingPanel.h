@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Clock.h"
-#include "ui/Panel.h"
 #include "net/SessionRecords.h"
+#include "ui/Panel.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,10 +1,10 @@
 #include "startup/LoginPanel.h"
 
 #include "core/Constants.h"
-#include "state/CredentialStore.h"
 #include "core/DebugLog.h"
-#include "services/FaceBookScript.h"
 #include "core/LanguageText.h"
+#include "services/FaceBookScript.h"
+#include "state/CredentialStore.h"
 #include "state/SettingsStore.h"
 #include "ui/UIManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "state/UserManager.h"
 #include "ui/Panel.h"
 #include "ui/UIManager.h"
-#include "state/UserManager.h"
 
 #include "net/APIManager.h"
 
@@ -67,8 +67,7 @@ void RejoinTable(const RoomDataClass& room)
 
 LoginRequestGuard::LoginRequestGuard(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 quint64 LoginRequestGuard::Begin()
 {

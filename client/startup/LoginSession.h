@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Clock.h"
-#include "state/TableManager.h"
 #include "net/SessionRecords.h"
+#include "state/TableManager.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "startup/ManualLoginPanel.h"
 
 #include "core/Constants.h"
-#include "state/CredentialStore.h"
 #include "core/DebugLog.h"
+#include "state/CredentialStore.h"
 #include "state/SettingsStore.h"
 #include "ui/UIManager.h"
 
@@ -54,21 +54,21 @@ void ManualLoginPanel::OnLoginButtonTap()
     ui->DisplayLoader(Constants::Message::PleaseWait);
     const quint64 ticket = m_guard.Begin();
     QPointer<ManualLoginPanel> self(this);
-    APIManager::Instance()->LoginPlayer(
-        username, password, [self, ticket, username, password](const EventResponse<LoginResponse>& answer) {
-            if (!self || !self->m_guard.Accept(ticket))
-                return;
-            UIManager* ui = UIManager::Instance();
-            ui->HideLoader();
-            if (!answer.IsSuccess()) {
-                ui->DisplayMessagePanel(answer.message);
-                return;
-            }
-            LoginSession::FillSession(answer.result, false, QString());
-            self->Remember(username, password);
-            MyExtension::Close(self);
-            MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
-        });
+    APIManager::Instance()->LoginPlayer(username, password,
+                                        [self, ticket, username, password](const EventResponse<LoginResponse>& answer) {
+                                            if (!self || !self->m_guard.Accept(ticket))
+                                                return;
+                                            UIManager* ui = UIManager::Instance();
+                                            ui->HideLoader();
+                                            if (!answer.IsSuccess()) {
+                                                ui->DisplayMessagePanel(answer.message);
+                                                return;
+                                            }
+                                            LoginSession::FillSession(answer.result, false, QString());
+                                            self->Remember(username, password);
+                                            MyExtension::Close(self);
+                                            MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+                                        });
 }
 
 void ManualLoginPanel::Remember(const QString& username, const QString& password)

@@ -73,8 +73,7 @@ void OTPVerificationPanel::OnVerifyOTP()
                                           if (!self || !self->IsShown())
                                               return;
                                           self->ShowNumberEntry(true);
-                                          self->ShowResult(answer.IsSuccess(), answer.message,
-                                                           answer.IsSuccess());
+                                          self->ShowResult(answer.IsSuccess(), answer.message, answer.IsSuccess());
                                       });
 }
 

@@ -21,8 +21,7 @@ CredentialStore::CredentialStore(SettingsStore* settings, const QString& service
     : QObject(parent)
     , m_settings(settings)
     , m_service(service)
-{
-}
+{ }
 
 void CredentialStore::ReportUnavailable(const QString& reason)
 {
@@ -66,25 +65,22 @@ void CredentialStore::Recall(QObject* context, std::function<void(const Credenti
     job->setKey(Constants::SettingsKeys::Password);
     const QPointer<QObject> guard(context);
     const bool hadContext = context != nullptr;
-    connect(job, &QKeychain::Job::finished, this,
-            [this, guard, hadContext, done, username](QKeychain::Job* finished) {
-                Credential credential;
-                credential.username = username;
-                switch (finished->error()) {
-                case QKeychain::NoError:
-                    credential.password = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
-                    credential.status = Status::Ok;
-                    break;
-                case QKeychain::EntryNotFound:
-                    credential.status = Status::NotFound;
-                    break;
-                default:
-                    ReportUnavailable(finished->errorString());
-                    credential.status = Status::Unavailable;
-                    break;
-                }
-                Answer(guard, hadContext, done, credential);
-            });
+    connect(job, &QKeychain::Job::finished, this, [this, guard, hadContext, done, username](QKeychain::Job* finished) {
+        Credential credential;
+        credential.username = username;
+        switch (finished->error()) {
+        case QKeychain::NoError:
+            credential.password = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
+            credential.status = Status::Ok;
+            break;
+        case QKeychain::EntryNotFound: credential.status = Status::NotFound; break;
+        default:
+            ReportUnavailable(finished->errorString());
+            credential.status = Status::Unavailable;
+            break;
+        }
+        Answer(guard, hadContext, done, credential);
+    });
     job->start();
 }
 

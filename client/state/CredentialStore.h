@@ -43,8 +43,7 @@ public:
 
     // Stores the user name and the password; the handler gets Ok once the password is in the
     // protected storage, Unavailable when it could not be stored there (nothing is kept then).
-    void Remember(const QString& username, const QString& password, QObject* context,
-                  std::function<void(Status)> done);
+    void Remember(const QString& username, const QString& password, QObject* context, std::function<void(Status)> done);
     // The remembered user name and password; NotFound when none is remembered.
     void Recall(QObject* context, std::function<void(const Credential&)> done);
     // Removes the remembered password; the handler gets Ok when none is stored any more.

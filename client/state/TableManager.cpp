@@ -2,8 +2,7 @@
 
 TableManager::TableManager(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 void TableManager::SetDealerId(qint32 value)
 {

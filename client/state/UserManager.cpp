@@ -6,8 +6,7 @@
 
 UserManager::UserManager(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 void UserManager::SetPlayerProfilePictureType(ProfilePictureType value)
 {

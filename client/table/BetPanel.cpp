@@ -1,9 +1,9 @@
 #include "table/BetPanel.h"
 
 #include "core/DebugLog.h"
+#include "net/APIManager.h"
 #include "services/SoundManager.h"
 #include "ui/Utility.h"
-#include "net/APIManager.h"
 
 #include <QPointer>
 

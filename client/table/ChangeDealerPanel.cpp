@@ -6,14 +6,14 @@
 
 #include "core/Clock.h"
 #include "core/Constants.h"
-#include "ui/FlyingLayer.h"
+#include "net/APIManager.h"
 #include "services/SoundManager.h"
 #include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/FlyingLayer.h"
 #include "ui/TemplateStore.h"
 #include "ui/UIManager.h"
-#include "state/UserManager.h"
 #include "ui/Utility.h"
-#include "net/APIManager.h"
 
 #include <QPointer>
 
@@ -192,7 +192,8 @@ void ChangeDealerPanel::SendTip(qint64 tip, bool closePanel)
         if (answer.IsSuccess()) {
             const UserManager* user = UserManager::Instance();
             if (GamePanel* table = Table())
-                table->DealerMessage((user ? user->GetUserName() : QString()) + QStringLiteral(", thanks for the tip!"));
+                table->DealerMessage((user ? user->GetUserName() : QString()) +
+                                     QStringLiteral(", thanks for the tip!"));
         } else if (ui) {
             ui->DisplayMessagePanel(answer.message);
         }

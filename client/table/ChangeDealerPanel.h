@@ -1,10 +1,10 @@
 #pragma once
 
+#include "art/StockPictures.h"
+#include "core/SingleInstance.h"
+#include "net/TableRecords.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
-#include "core/SingleInstance.h"
-#include "art/StockPictures.h"
-#include "net/TableRecords.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Panel.h"
 #include "core/SingleInstance.h"
 #include "net/TableRecords.h"
+#include "ui/Panel.h"
 
 #include <QObject>
 #include <QString>

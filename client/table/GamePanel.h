@@ -8,9 +8,9 @@
 #include "table/TeenPattiPlayer.h"
 
 #include "core/Clock.h"
-#include "ui/Panel.h"
 #include "net/EventSubscriptions.h"
 #include "net/TableRecords.h"
+#include "ui/Panel.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +18,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
-
 
 // The table screen. Each time it is shown it rebuilds the table from the settings of
 // TableManager and from what the server pushes on the game namespace: the seats of the five- or

@@ -2,9 +2,9 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "net/Addresses.h"
 #include "services/SoundManager.h"
 #include "ui/UIManager.h"
-#include "net/Addresses.h"
 
 #include <QDesktopServices>
 

@@ -9,7 +9,6 @@
 
 class GamePanel;
 
-
 // One place on the table screen: the sit-here button (an empty place while the own player is
 // not seated), the invite button (an empty place while the own player is seated) and the seat
 // view. Its node places it on the canvas (TableLayout) and carries its scale. The buttons carry

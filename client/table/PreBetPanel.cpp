@@ -140,15 +140,14 @@ void PreBetPanel::SendDefaultAction(const QString& action, bool isPermanent, std
     if (!api)
         return;
     QPointer<PreBetPanel> self(this);
-    api->PlayerDefaultAction(action, isPermanent,
-                             [self, action, onSuccess = std::move(onSuccess)](const PlainEventResponse& answer) {
-                                 if (!self)
-                                     return;
-                                 if (!answer.IsSuccess()) {
-                                     DebugLog::Write(QStringLiteral("[PreBetPanel] ") + action
-                                                     + QStringLiteral(" was refused"));
-                                     return;
-                                 }
-                                 onSuccess();
-                             });
+    api->PlayerDefaultAction(
+        action, isPermanent, [self, action, onSuccess = std::move(onSuccess)](const PlainEventResponse& answer) {
+            if (!self)
+                return;
+            if (!answer.IsSuccess()) {
+                DebugLog::Write(QStringLiteral("[PreBetPanel] ") + action + QStringLiteral(" was refused"));
+                return;
+            }
+            onSuccess();
+        });
 }

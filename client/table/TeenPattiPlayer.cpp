@@ -5,12 +5,12 @@
 #include "table/PlayerPanel.h"
 #include "table/TableLayout.h"
 
-#include "game/CardManager.h"
 #include "core/Constants.h"
-#include "services/SoundManager.h"
-#include "ui/UIManager.h"
-#include "state/UserManager.h"
+#include "game/CardManager.h"
 #include "net/APIManager.h"
+#include "services/SoundManager.h"
+#include "state/UserManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -75,11 +75,24 @@ TeenPattiPlayer::TeenPattiPlayer(GamePanel* table, PlayerPanel* slot)
 
 QList<WidgetState*> TeenPattiPlayer::AllWidgets() const
 {
-    QList<WidgetState*> all = {txtName,        txtPlayerChips,        imgProfilePicture,         btnTapOnPlayerProfile,
-                               cardHolder,     transformCardContainer, transformOpenCardContainer, imgPlayerTurnTimer,
-                               imgGift,        btnOpenGiftPanel,      lastActionBadge,           imgLastAction,
-                               txtLastAction,  imgCrown,              iconDealer,                animationWinner,
-                               chatBubble,     txtChatMessage};
+    QList<WidgetState*> all = {txtName,
+                               txtPlayerChips,
+                               imgProfilePicture,
+                               btnTapOnPlayerProfile,
+                               cardHolder,
+                               transformCardContainer,
+                               transformOpenCardContainer,
+                               imgPlayerTurnTimer,
+                               imgGift,
+                               btnOpenGiftPanel,
+                               lastActionBadge,
+                               imgLastAction,
+                               txtLastAction,
+                               imgCrown,
+                               iconDealer,
+                               animationWinner,
+                               chatBubble,
+                               txtChatMessage};
     for (int i = 0; i < kCardCount; ++i)
         all << playerCards.at(i) << playerOpenCards.at(i) << cardPlaces.at(i);
     return all;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "net/EventSubscriptions.h"
 #include "ui/Utility.h"
 #include "ui/Widgets.h"
-#include "net/EventSubscriptions.h"
 
 #include <QColor>
 #include <QList>

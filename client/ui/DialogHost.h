@@ -16,8 +16,7 @@ public:
     virtual void HideLoader() = 0;
     virtual void DisplayMessagePanel(const QString& message, std::function<void()> onOk = {}) = 0;
     virtual void DisplayConfirmationPanel(const QString& message, const QString& positiveText,
-                                          const QString& negativeText,
-                                          std::function<void()> onPositive,
+                                          const QString& negativeText, std::function<void()> onPositive,
                                           std::function<void()> onNegative) = 0;
     // True while the panel of that class ("LoadingPanel", "GamePanel", ...) is shown.
     virtual bool IsPanelShown(const QString& panelClass) const = 0;

@@ -4,8 +4,7 @@
 
 Panel::Panel(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 void Panel::Show()
 {

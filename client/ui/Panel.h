@@ -37,8 +37,8 @@ public:
     QString ClassName() const;
 
     // The back key went down / was released while this panel is shown.
-    virtual void OnBackKeyPressed() {}
-    virtual void OnBackKeyReleased() {}
+    virtual void OnBackKeyPressed() { }
+    virtual void OnBackKeyReleased() { }
 
 signals:
     void shownChanged();
@@ -46,8 +46,8 @@ signals:
     void aboutToShow();
 
 protected:
-    virtual void OnShown() {}
-    virtual void OnHidden() {}
+    virtual void OnShown() { }
+    virtual void OnHidden() { }
 
     // Widget states named "<ThisClass>/<name>", owned by the panel.
     TextWidget* MakeText(const QString& name) { return new TextWidget(this, name, PathPrefix()); }

@@ -29,7 +29,6 @@ void Rotate::Follow()
     }
     if (m_frames && clock->IsActive(m_frames))
         return;
-    m_frames = clock->EveryFrame(this, [this](double dt) {
-        SetSpin(std::fmod(m_spin + kDegreesPerSecond * dt, 360.0));
-    });
+    m_frames =
+        clock->EveryFrame(this, [this](double dt) { SetSpin(std::fmod(m_spin + kDegreesPerSecond * dt, 360.0)); });
 }

@@ -2,5 +2,4 @@
 
 TemplateStore::TemplateStore(QObject* parent)
     : QObject(parent)
-{
-}
+{ }

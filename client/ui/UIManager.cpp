@@ -2,8 +2,8 @@
 
 #include "core/Clock.h"
 #include "core/Constants.h"
-#include "state/SettingsStore.h"
 #include "core/DebugLog.h"
+#include "state/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -75,22 +75,50 @@ void PanelList::Add(Panel* panel, const QUrl& view, bool dialog)
 const QStringList& UIManager::RegistryNames()
 {
     static const QStringList names = {
-        QStringLiteral("chooseServer"), QStringLiteral("loadingPanel"), QStringLiteral("languageSelectionPanel"),
-        QStringLiteral("loginPanel"), QStringLiteral("signupPanel"), QStringLiteral("manualLoginPanel"),
-        QStringLiteral("otpVerificationPanel"), QStringLiteral("lobbyPanel"), QStringLiteral("playerProfile"),
-        QStringLiteral("otherPlayerProfile"), QStringLiteral("freeChipsPanel"), QStringLiteral("noLimitTablePanel"),
-        QStringLiteral("createPrivateTable"), QStringLiteral("playOnTablePanel"), QStringLiteral("playHukumPanel"),
-        QStringLiteral("gamePanel"), QStringLiteral("changeDealerPanel"), QStringLiteral("chatPanel"),
-        QStringLiteral("tableInfoPanel"), QStringLiteral("gameSettingPanel"), QStringLiteral("menuPanel"),
-        QStringLiteral("settingPanel"), QStringLiteral("buddiesPanel"),
-        QStringLiteral("inviteBuddiesPanel"), QStringLiteral("leaderboardPanel"), QStringLiteral("tableHelpPanel"),
-        QStringLiteral("forgotPasswordPanel"), QStringLiteral("recoverAccountPanel"),
-        QStringLiteral("choosePicturePanel"), QStringLiteral("giftStorePanel"), QStringLiteral("inAppPurchasePanel"),
-        QStringLiteral("notificationPanel"), QStringLiteral("dailyBonusPanel"), QStringLiteral("reportUserPanel"),
-        QStringLiteral("sendChipsPanel"), QStringLiteral("inAppPurchaseSpecialOfferPanel"),
-        QStringLiteral("personalChatPanel"), QStringLiteral("customerCarePanel"), QStringLiteral("rateUsPanel"),
-        QStringLiteral("highLowGame"), QStringLiteral("scratchCardGame"), QStringLiteral("luckyDrawGame"),
-        QStringLiteral("flashSalePanel"), QStringLiteral("popupAutoHideNotificationPanel"),
+        QStringLiteral("chooseServer"),
+        QStringLiteral("loadingPanel"),
+        QStringLiteral("languageSelectionPanel"),
+        QStringLiteral("loginPanel"),
+        QStringLiteral("signupPanel"),
+        QStringLiteral("manualLoginPanel"),
+        QStringLiteral("otpVerificationPanel"),
+        QStringLiteral("lobbyPanel"),
+        QStringLiteral("playerProfile"),
+        QStringLiteral("otherPlayerProfile"),
+        QStringLiteral("freeChipsPanel"),
+        QStringLiteral("noLimitTablePanel"),
+        QStringLiteral("createPrivateTable"),
+        QStringLiteral("playOnTablePanel"),
+        QStringLiteral("playHukumPanel"),
+        QStringLiteral("gamePanel"),
+        QStringLiteral("changeDealerPanel"),
+        QStringLiteral("chatPanel"),
+        QStringLiteral("tableInfoPanel"),
+        QStringLiteral("gameSettingPanel"),
+        QStringLiteral("menuPanel"),
+        QStringLiteral("settingPanel"),
+        QStringLiteral("buddiesPanel"),
+        QStringLiteral("inviteBuddiesPanel"),
+        QStringLiteral("leaderboardPanel"),
+        QStringLiteral("tableHelpPanel"),
+        QStringLiteral("forgotPasswordPanel"),
+        QStringLiteral("recoverAccountPanel"),
+        QStringLiteral("choosePicturePanel"),
+        QStringLiteral("giftStorePanel"),
+        QStringLiteral("inAppPurchasePanel"),
+        QStringLiteral("notificationPanel"),
+        QStringLiteral("dailyBonusPanel"),
+        QStringLiteral("reportUserPanel"),
+        QStringLiteral("sendChipsPanel"),
+        QStringLiteral("inAppPurchaseSpecialOfferPanel"),
+        QStringLiteral("personalChatPanel"),
+        QStringLiteral("customerCarePanel"),
+        QStringLiteral("rateUsPanel"),
+        QStringLiteral("highLowGame"),
+        QStringLiteral("scratchCardGame"),
+        QStringLiteral("luckyDrawGame"),
+        QStringLiteral("flashSalePanel"),
+        QStringLiteral("popupAutoHideNotificationPanel"),
     };
     return names;
 }
@@ -98,19 +126,24 @@ const QStringList& UIManager::RegistryNames()
 const QStringList& UIManager::DisableAllPanelOrder()
 {
     static const QStringList order = {
-        QStringLiteral("loadingPanel"), QStringLiteral("languageSelectionPanel"), QStringLiteral("loginPanel"),
-        QStringLiteral("forgotPasswordPanel"), QStringLiteral("recoverAccountPanel"), QStringLiteral("signupPanel"),
-        QStringLiteral("manualLoginPanel"), QStringLiteral("otpVerificationPanel"), QStringLiteral("lobbyPanel"),
-        QStringLiteral("playerProfile"), QStringLiteral("otherPlayerProfile"), QStringLiteral("freeChipsPanel"),
-        QStringLiteral("gamePanel"), QStringLiteral("noLimitTablePanel"), QStringLiteral("createPrivateTable"),
-        QStringLiteral("playOnTablePanel"), QStringLiteral("playHukumPanel"), QStringLiteral("settingPanel"),
-        QStringLiteral("buddiesPanel"), QStringLiteral("inviteBuddiesPanel"), QStringLiteral("leaderboardPanel"),
-        QStringLiteral("tableHelpPanel"), QStringLiteral("choosePicturePanel"), QStringLiteral("giftStorePanel"),
-        QStringLiteral("inAppPurchasePanel"), QStringLiteral("notificationPanel"), QStringLiteral("dailyBonusPanel"),
-        QStringLiteral("reportUserPanel"), QStringLiteral("sendChipsPanel"),
-        QStringLiteral("inAppPurchaseSpecialOfferPanel"), QStringLiteral("personalChatPanel"),
-        QStringLiteral("customerCarePanel"), QStringLiteral("rateUsPanel"), QStringLiteral("highLowGame"),
-        QStringLiteral("scratchCardGame"), QStringLiteral("luckyDrawGame"),
+        QStringLiteral("loadingPanel"),        QStringLiteral("languageSelectionPanel"),
+        QStringLiteral("loginPanel"),          QStringLiteral("forgotPasswordPanel"),
+        QStringLiteral("recoverAccountPanel"), QStringLiteral("signupPanel"),
+        QStringLiteral("manualLoginPanel"),    QStringLiteral("otpVerificationPanel"),
+        QStringLiteral("lobbyPanel"),          QStringLiteral("playerProfile"),
+        QStringLiteral("otherPlayerProfile"),  QStringLiteral("freeChipsPanel"),
+        QStringLiteral("gamePanel"),           QStringLiteral("noLimitTablePanel"),
+        QStringLiteral("createPrivateTable"),  QStringLiteral("playOnTablePanel"),
+        QStringLiteral("playHukumPanel"),      QStringLiteral("settingPanel"),
+        QStringLiteral("buddiesPanel"),        QStringLiteral("inviteBuddiesPanel"),
+        QStringLiteral("leaderboardPanel"),    QStringLiteral("tableHelpPanel"),
+        QStringLiteral("choosePicturePanel"),  QStringLiteral("giftStorePanel"),
+        QStringLiteral("inAppPurchasePanel"),  QStringLiteral("notificationPanel"),
+        QStringLiteral("dailyBonusPanel"),     QStringLiteral("reportUserPanel"),
+        QStringLiteral("sendChipsPanel"),      QStringLiteral("inAppPurchaseSpecialOfferPanel"),
+        QStringLiteral("personalChatPanel"),   QStringLiteral("customerCarePanel"),
+        QStringLiteral("rateUsPanel"),         QStringLiteral("highLowGame"),
+        QStringLiteral("scratchCardGame"),     QStringLiteral("luckyDrawGame"),
     };
     return order;
 }
@@ -256,8 +289,7 @@ void UIManager::DisplayMessagePanel(const QString& message, std::function<void()
     DisplayMessagePanel(message, Constants::Text::Ok, std::move(action));
 }
 
-void UIManager::DisplayMessagePanel(const QString& message, const QString& okButtonTitle,
-                                    std::function<void()> action)
+void UIManager::DisplayMessagePanel(const QString& message, const QString& okButtonTitle, std::function<void()> action)
 {
     ConfirmationPopup* popup = m_messagePopup;
     popup->txtMessage->SetText(message);
@@ -279,8 +311,7 @@ void UIManager::DisplayConfirmationPanel(const QString& message, std::function<v
 }
 
 void UIManager::DisplayConfirmationPanel(const QString& message, const QString& positiveButtonTitle,
-                                         const QString& negativeButtonTitle,
-                                         std::function<void()> affirmativeAction,
+                                         const QString& negativeButtonTitle, std::function<void()> affirmativeAction,
                                          std::function<void()> negativeAction)
 {
     ConfirmationPopup* popup = m_messagePopup;
@@ -356,9 +387,10 @@ void UIManager::RefreshReporter()
 {
     constexpr qsizetype kLines = 14;
     constexpr double kRefreshSeconds = 0.5;
-    m_reporterText = m_reporterExpanded
-        ? DebugLog::Lines(std::max<qsizetype>(0, DebugLog::LineCount() - kLines)).join(QLatin1Char('\n'))
-        : QString();
+    m_reporterText =
+        m_reporterExpanded
+            ? DebugLog::Lines(std::max<qsizetype>(0, DebugLog::LineCount() - kLines)).join(QLatin1Char('\n'))
+            : QString();
     emit reporterChanged();
     if (m_reporterExpanded && Clock::Instance())
         Clock::Instance()->After(kRefreshSeconds, this, [this] { RefreshReporter(); });

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "art/StockPictures.h"
+#include "core/LanguageText.h"
+#include "core/SingleInstance.h"
 #include "ui/DialogHost.h"
 #include "ui/Dialogs.h"
 #include "ui/FlyingLayer.h"
-#include "core/LanguageText.h"
 #include "ui/Panel.h"
-#include "core/SingleInstance.h"
-#include "art/StockPictures.h"
 #include "ui/Widgets.h"
 
 #include <QAbstractListModel>
@@ -60,7 +60,8 @@ class UIManager : public QObject, public SingleInstance<UIManager>, public Dialo
     Q_PROPERTY(Loader* loader READ loader CONSTANT)
     Q_PROPERTY(ConfirmationPopup* messagePopupPanel READ messagePopupPanel CONSTANT)
     Q_PROPERTY(ConfirmationPopup* CustomMessagePopupPanel READ customMessagePopupPanel CONSTANT)
-    Q_PROPERTY(PopupAutoHideNotificationPanel* popupAutoHideNotificationPanel READ popupAutoHideNotificationPanel CONSTANT)
+    Q_PROPERTY(
+        PopupAutoHideNotificationPanel* popupAutoHideNotificationPanel READ popupAutoHideNotificationPanel CONSTANT)
     Q_PROPERTY(TextWidget* txtCurrentAppVersion MEMBER txtCurrentAppVersion CONSTANT)
     Q_PROPERTY(FlyingLayer* flyingLayer READ flyingLayer CONSTANT)
     Q_PROPERTY(bool isTestBuild READ isTestBuild NOTIFY buildFlagsChanged)

@@ -1,15 +1,15 @@
 #include "ui/Utility.h"
 
-#include "game/CardManager.h"
-#include "core/Clock.h"
-#include "ui/DialogHost.h"
-#include "core/MyExtension.h"
 #include "art/PictureStore.h"
 #include "art/StockPictures.h"
-#include "ui/Widgets.h"
+#include "core/Clock.h"
+#include "core/MyExtension.h"
+#include "game/CardManager.h"
 #include "net/Addresses.h"
 #include "net/EnumNames.h"
 #include "platform/DeviceIdentity.h"
+#include "ui/DialogHost.h"
+#include "ui/Widgets.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -70,8 +70,7 @@ Utility::Utility(QObject* parent)
     , m_network(new QNetworkAccessManager(this))
     , m_ownIdentity(std::make_unique<DesktopDeviceIdentity>())
     , m_identity(m_ownIdentity.get())
-{
-}
+{ }
 
 Utility::~Utility() = default;
 
@@ -122,8 +121,8 @@ QString Utility::GetGameNormalNumberString(qint64 value)
         const QString digits = QString::number(value);
         const qsizetype cut = value <= 9999999 ? 5 : 7;
         const QString head = digits.left(digits.size() - cut);
-        text = head + QLatin1Char('.') + digits.mid(head.size(), 2)
-               + (cut == 5 ? QStringLiteral(" L") : QStringLiteral(" Cr"));
+        text = head + QLatin1Char('.') + digits.mid(head.size(), 2) +
+               (cut == 5 ? QStringLiteral(" L") : QStringLiteral(" Cr"));
     }
     return text.remove(QStringLiteral(".00"));
 }
@@ -148,8 +147,7 @@ QString Utility::TruncateAndAddDotToString(const QString& text, int maxCharacter
     if (characters.size() <= maxCharacter)
         return text;
     const QList<uint> kept = characters.first(qMax(0, maxCharacter));
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size())
-           + QStringLiteral("..");
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size()) + QStringLiteral("..");
 }
 
 QString Utility::GetTitleCase(const QString& text)
@@ -173,8 +171,7 @@ QString Utility::GetDownloadBigImageLink(const QString& fileName) const
 
 QString Utility::GetFacebookPictureLink(const QString& fbId, FacebookPictureQuality quality) const
 {
-    return facebookGraphBase + QLatin1Char('/') + fbId + QStringLiteral("/picture?type=")
-           + NameOf(quality);
+    return facebookGraphBase + QLatin1Char('/') + fbId + QStringLiteral("/picture?type=") + NameOf(quality);
 }
 
 ProfilePictureType Utility::GetProfilePictureType(const QString& text)

@@ -75,11 +75,10 @@ public:
     void DownloadImage(const QString& url, ImageWidget* image, bool displayLoader);
     void DownloadImageAndTempSave(const QString& url, ImageWidget* image, bool displayLoader);
     void DownloadFbImage(const QString& fbId, ImageWidget* image, bool displayLoader);
-    void DownloadFbImage(const QString& fbId, FacebookPictureQuality quality, ImageWidget* image,
-                         bool displayLoader);
+    void DownloadFbImage(const QString& fbId, FacebookPictureQuality quality, ImageWidget* image, bool displayLoader);
     void DownloadFbImageAndTempSave(const QString& fbId, ImageWidget* image, bool displayLoader);
-    void DownloadFbImageAndTempSave(const QString& fbId, FacebookPictureQuality quality,
-                                    ImageWidget* image, bool displayLoader);
+    void DownloadFbImageAndTempSave(const QString& fbId, FacebookPictureQuality quality, ImageWidget* image,
+                                    bool displayLoader);
     // Download the own picture and hand it to `store` (the default picture on failure).
     void DownloadFbImageAndStore(const QString& fbId, std::function<void(const QString& source)> store);
     void DownloadManualImageAndStore(const QString& url, std::function<void(const QString& source)> store);

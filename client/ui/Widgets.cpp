@@ -1,7 +1,7 @@
 #include "ui/Widgets.h"
 
-#include "ui/Panel.h"
 #include "core/RichText.h"
+#include "ui/Panel.h"
 
 #include <algorithm>
 
@@ -25,11 +25,10 @@ bool Usable(const WidgetState* widget)
 
 WidgetState::WidgetState(QObject* owner, const QString& name, const QString& prefix)
     : QObject(owner)
-    , m_path((prefix.isEmpty() ? QString::fromLatin1(owner->metaObject()->className()) : prefix)
-             + QLatin1Char('/') + name)
+    , m_path((prefix.isEmpty() ? QString::fromLatin1(owner->metaObject()->className()) : prefix) + QLatin1Char('/') +
+             name)
     , m_name(name)
-{
-}
+{ }
 
 void WidgetState::setVisible(bool visible)
 {
@@ -339,8 +338,7 @@ void NodeWidget::setRotation(double rotation)
 
 RowList::RowList(QObject* parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 RowList::~RowList()
 {

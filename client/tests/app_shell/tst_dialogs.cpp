@@ -100,9 +100,11 @@ void TestDialogs::confirmationButtonsRunTheirActions()
 {
     QFETCH(bool, positive);
     QStringList ran;
-    f->ui()->DisplayConfirmationPanel(QStringLiteral("Leave?"), [&] { ran << "old yes"; }, [&] { ran << "old no"; });
-    f->ui()->DisplayConfirmationPanel(QStringLiteral("Stand up?"), QStringLiteral("Stand"), QStringLiteral("Stay"),
-                                      [&] { ran << "yes"; }, [&] { ran << "no"; });
+    f->ui()->DisplayConfirmationPanel(
+        QStringLiteral("Leave?"), [&] { ran << "old yes"; }, [&] { ran << "old no"; });
+    f->ui()->DisplayConfirmationPanel(
+        QStringLiteral("Stand up?"), QStringLiteral("Stand"), QStringLiteral("Stay"), [&] { ran << "yes"; },
+        [&] { ran << "no"; });
     QCOMPARE(message()->txtPositiveButton->plainText(), QStringLiteral("Stand"));
     QCOMPARE(message()->txtNegativeButton->plainText(), QStringLiteral("Stay"));
     QVERIFY(message()->btnPositiveAction->visible());
@@ -145,9 +147,8 @@ void TestDialogs::messageThenConfirmationDropsOkAction()
 void TestDialogs::actionMayShowTheDialogAgain()
 {
     int second = 0;
-    f->ui()->DisplayMessagePanel(QStringLiteral("first"), [&] {
-        f->ui()->DisplayMessagePanel(QStringLiteral("second"), [&] { ++second; });
-    });
+    f->ui()->DisplayMessagePanel(QStringLiteral("first"),
+                                 [&] { f->ui()->DisplayMessagePanel(QStringLiteral("second"), [&] { ++second; }); });
     message()->btnOK->tap();
     QVERIFY(message()->IsShown());
     QCOMPARE(message()->txtMessage->plainText(), QStringLiteral("second"));
@@ -182,8 +183,8 @@ void TestDialogs::dialogsComeToFrontWhenShown()
     f->ui()->DisplayCustomMessagePanel(QStringLiteral("b"));
     f->ui()->DisplayLoader(Constants::Message::PleaseWait);
     MyExtension::Open(f->ui()->GetPanel(QStringLiteral("flashSalePanel")));
-    QCOMPARE(f->ui()->ShownPanelNames(),
-             (QStringList{"RecordingPanel", "RecordingPanel", "messagePopupPanel", "CustomMessagePopupPanel", "loader"}));
+    QCOMPARE(f->ui()->ShownPanelNames(), (QStringList{"RecordingPanel", "RecordingPanel", "messagePopupPanel",
+                                                      "CustomMessagePopupPanel", "loader"}));
     QCOMPARE(f->log, (QStringList{"show lobbyPanel", "show flashSalePanel"}));
     // Showing the message dialog again puts it in front of the others.
     f->ui()->DisplayMessagePanel(QStringLiteral("c"));

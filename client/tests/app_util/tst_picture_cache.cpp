@@ -4,8 +4,8 @@
 #include "art/GameArt.h"
 #include "art/PictureStore.h"
 #include "art/StockPictures.h"
-#include "ui/Utility.h"
 #include "net/Addresses.h"
+#include "ui/Utility.h"
 #include "ui/Widgets.h"
 
 #include <QBuffer>
@@ -58,8 +58,8 @@ private:
             QByteArray body;
             QByteArray status = "200 OK";
             QByteArray type = "image/png";
-            if (target.section(QLatin1Char('/'), -1).startsWith(QLatin1String("ok"))
-                || target.contains(QLatin1String("/picture?type="))) {
+            if (target.section(QLatin1Char('/'), -1).startsWith(QLatin1String("ok")) ||
+                target.contains(QLatin1String("/picture?type="))) {
                 body = m_png;
             } else if (target == QLatin1String("/notapicture")) {
                 body = "hello";
@@ -69,8 +69,8 @@ private:
                 body = "missing";
                 type = "text/plain";
             }
-            socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-                          + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
             socket->disconnectFromHost();
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

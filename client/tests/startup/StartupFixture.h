@@ -1,18 +1,18 @@
 #pragma once
 
-#include "shell/AppRoot.h"
 #include "core/Clock.h"
 #include "core/Constants.h"
 #include "core/DebugLog.h"
-#include "state/SettingsStore.h"
-#include "ui/UIManager.h"
 #include "net/APIManager.h"
 #include "net/NetFakes.h"
+#include "shell/AppRoot.h"
 #include "startup/LoadingPanel.h"
+#include "state/SettingsStore.h"
+#include "ui/UIManager.h"
 
 #include <QStringList>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -25,8 +25,7 @@ public:
     StandInPanel(QStringList* log, QString name)
         : m_log(log)
         , m_name(std::move(name))
-    {
-    }
+    { }
 
 protected:
     void OnShown() override { m_log->append(QStringLiteral("show ") + m_name); }

@@ -5,8 +5,8 @@
 
 #include "services/FaceBookScript.h"
 #include "services/FirebaseManager.h"
-#include "state/UserManager.h"
 #include "startup/LoginPanel.h"
+#include "state/UserManager.h"
 
 #include <QTest>
 
@@ -43,16 +43,26 @@ public:
 
 Json FacebookLogin(const QString& roomId = {})
 {
-    return Json{{"playerId", "p8"}, {"userId", "u8"}, {"username", ""}, {"name", "Asha"}, {"chips", 1000},
-                {"diamonds", 1}, {"xpLevel", 1}, {"profilePictureType", "fb"}, {"profilePictureUrl", ""},
-                {"avatarId", 0}, {"room", {{"roomId", roomId.toStdString()}, {"namespaceString", "game_2"}}}};
+    return Json{{"playerId", "p8"},
+                {"userId", "u8"},
+                {"username", ""},
+                {"name", "Asha"},
+                {"chips", 1000},
+                {"diamonds", 1},
+                {"xpLevel", 1},
+                {"profilePictureType", "fb"},
+                {"profilePictureUrl", ""},
+                {"avatarId", 0},
+                {"room", {{"roomId", roomId.toStdString()}, {"namespaceString", "game_2"}}}};
 }
 
 // A push service whose token arrives from another thread.
 class ThreadedPush : public PushMessaging
 {
 public:
-    explicit ThreadedPush(bool available) : m_available(available) {}
+    explicit ThreadedPush(bool available)
+        : m_available(available)
+    { }
     ~ThreadedPush() override
     {
         for (std::thread& t : m_threads)
@@ -66,7 +76,7 @@ public:
     {
         handler(QStringLiteral("push-token-1"));
     }
-    void OnMessageReceived(std::function<void(const QString&)>) override {}
+    void OnMessageReceived(std::function<void(const QString&)>) override { }
 
 private:
     bool m_available;
@@ -101,8 +111,8 @@ private slots:
         QVERIFY(fb->paths.isEmpty());
         MyExtension::Open(f.panel<LoginPanel>(QStringLiteral("loginPanel")));
         f.panel<LoginPanel>(QStringLiteral("loginPanel"))->btnLoginWithFacebook->tap();
-        QCOMPARE(fb->askedPermissions,
-                 (QStringList{QStringLiteral("public_profile"), QStringLiteral("email"), QStringLiteral("user_friends")}));
+        QCOMPARE(fb->askedPermissions, (QStringList{QStringLiteral("public_profile"), QStringLiteral("email"),
+                                                    QStringLiteral("user_friends")}));
         QVERIFY(f.ui()->loader()->IsShown());
         fb->loginDone(false, QStringLiteral("cancelled"));
         QVERIFY(!f.ui()->loader()->IsShown());
@@ -143,9 +153,10 @@ private slots:
         QVERIFY(!login->IsShown());
         QVERIFY(!f.ui()->loader()->IsShown());
         QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
-        QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_2")) == (Json{{"playerId", "p8"}, {"roomId", "r3"}}));
-        f.Answer(QStringLiteral("ReconnectGame"), rejoined ? Success(Json{{"roomId", "r3"}}) : Fail(QStringLiteral("gone")),
-                 QStringLiteral("/game_2"));
+        QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_2")) ==
+                (Json{{"playerId", "p8"}, {"roomId", "r3"}}));
+        f.Answer(QStringLiteral("ReconnectGame"),
+                 rejoined ? Success(Json{{"roomId", "r3"}}) : Fail(QStringLiteral("gone")), QStringLiteral("/game_2"));
         QCOMPARE(f.IsShown(QStringLiteral("gamePanel")), rejoined);
     }
 
@@ -237,8 +248,10 @@ private slots:
         if (available)
             QTRY_COMPARE_WITH_TIMEOUT(firebase.FCMToken(), QStringLiteral("push-token-1"), 10000);
         else
-            QTRY_VERIFY_WITH_TIMEOUT(DebugLog::Lines().join(QLatin1Char('\n')).contains(
-                                         QStringLiteral("Could not resolve all Firebase dependencies")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(DebugLog::Lines()
+                                         .join(QLatin1Char('\n'))
+                                         .contains(QStringLiteral("Could not resolve all Firebase dependencies")),
+                                     10000);
         QCOMPARE(firebase.FCMToken().isEmpty(), !available);
     }
 };

@@ -2,12 +2,12 @@
 
 #include "net/ApiFixture.h"
 
-#include "game/CardManager.h"
 #include "core/Clock.h"
-#include "ui/UIManager.h"
+#include "game/CardManager.h"
 #include "table/GamePanel.h"
 #include "table/PlayerPanel.h"
 #include "table/TeenPattiPlayer.h"
+#include "ui/UIManager.h"
 
 #include <QStringList>
 
