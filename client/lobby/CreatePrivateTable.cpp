@@ -157,7 +157,7 @@ void CreatePrivateTable::OnCreateTableButtonTap()
         [=](Reply<JoinRoomResponse> onAnswer) {
             APIManager::Instance()->CreatePrivateRoom(boot, type, seats, limit, speed, blind, std::move(onAnswer));
         },
-        [] { TableJoin::ShowTable(QStringLiteral("createPrivateTable")); });
+        [] { TableJoin::ShowTable(PanelId::createPrivateTable); });
 }
 
 void CreatePrivateTable::ClosePanel()

@@ -1,13 +1,13 @@
 #include "lobby/LobbyPanel.h"
 
 #include "lobby/CreatePrivateTable.h"
-#include "lobby/LobbyNavigation.h"
 #include "lobby/PlayOnTablePanel.h"
 #include "lobby/TableJoin.h"
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
 #include "services/FaceBookScript.h"
+#include "services/GlobalBackgroundEventManager.h"
 #include "services/GlobalBroadcastManager.h"
 #include "state/TableManager.h"
 #include "state/UserManager.h"
@@ -110,6 +110,14 @@ LobbyPanel::LobbyPanel(QObject* parent)
         connect(user, &UserManager::xpLevelChanged, this, &LobbyPanel::SetXPLevel);
         connect(user, &UserManager::profilePictureShown, this, &LobbyPanel::SetProfilePicture);
     }
+    if (GlobalBackgroundEventManager* poll = GlobalBackgroundEventManager::Instance()) {
+        connect(poll, &GlobalBackgroundEventManager::countersChanged, this,
+                [this](qint32 notifications, qint32 buddiesOnline) {
+                    SetBuddyOnlineCounter(buddiesOnline);
+                    SetNotificationCounter(notifications);
+                });
+        connect(poll, &GlobalBackgroundEventManager::profileRefreshDue, this, &LobbyPanel::RefreshProfile);
+    }
 }
 
 // --- Showing -----------------------------------------------------------------------------------
@@ -134,7 +142,7 @@ void LobbyPanel::OnShown()
 
     // The flag of the previous profile reply, so the flash sale opens from the second showing on.
     if (isFlashSale)
-        MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("flashSalePanel")));
+        Navigator::Open(PanelId::flashSalePanel);
 
     QPointer<LobbyPanel> self(this);
     APIManager::Instance()->GetDailyBonus([self](const EventResponse<GetDailyBonusResponse>& answer) {
@@ -236,27 +244,27 @@ void LobbyPanel::OnQuickPlayButtonTap()
 
 void LobbyPanel::OnPlayHukumButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("playHukumPanel"));
+    Navigator::OpenOrNotice(PanelId::playHukumPanel);
 }
 void LobbyPanel::OnNoLimitTableButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("noLimitTablePanel"));
+    Navigator::OpenOrNotice(PanelId::noLimitTablePanel);
 }
 
 void LobbyPanel::OnCreatePrivateTableButtonTap()
 {
-    if (auto* panel = UIManager::Instance()->GetPanelAs<CreatePrivateTable>(QStringLiteral("createPrivateTable")))
+    if (auto* panel = Navigator::Find<CreatePrivateTable>(PanelId::createPrivateTable))
         panel->GetPrivateTableBootEvent();
     else
-        LobbyNavigation::OpenOrNotice(QStringLiteral("createPrivateTable"));
+        Navigator::OpenOrNotice(PanelId::createPrivateTable);
 }
 
 void LobbyPanel::OnPlayOnTableButtonTap()
 {
-    if (auto* panel = UIManager::Instance()->GetPanelAs<PlayOnTablePanel>(QStringLiteral("playOnTablePanel")))
+    if (auto* panel = Navigator::Find<PlayOnTablePanel>(PanelId::playOnTablePanel))
         panel->GetPlayOnData();
     else
-        LobbyNavigation::OpenOrNotice(QStringLiteral("playOnTablePanel"));
+        Navigator::OpenOrNotice(PanelId::playOnTablePanel);
 }
 
 void LobbyPanel::OnMiniGameButtonTap()
@@ -266,43 +274,43 @@ void LobbyPanel::OnMiniGameButtonTap()
 
 void LobbyPanel::OnPlayerProfileButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("playerProfile"));
+    Navigator::OpenOrNotice(PanelId::playerProfile);
 }
 void LobbyPanel::OnFreeChipsButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("freeChipsPanel"));
+    Navigator::OpenOrNotice(PanelId::freeChipsPanel);
 }
 void LobbyPanel::OnSpecialOfferButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("inAppPurchaseSpecialOfferPanel"));
+    Navigator::OpenOrNotice(PanelId::inAppPurchaseSpecialOfferPanel);
 }
 void LobbyPanel::OnBuddiesButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("buddiesPanel"));
+    Navigator::OpenOrNotice(PanelId::buddiesPanel);
 }
 void LobbyPanel::OnLikeButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("rateUsPanel"));
+    Navigator::OpenOrNotice(PanelId::rateUsPanel);
 }
 void LobbyPanel::OnSettingButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("settingPanel"));
+    Navigator::OpenOrNotice(PanelId::settingPanel);
 }
 void LobbyPanel::OnLeaderboardButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("leaderboardPanel"));
+    Navigator::OpenOrNotice(PanelId::leaderboardPanel);
 }
 void LobbyPanel::OnDailyBonusButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("dailyBonusPanel"));
+    Navigator::OpenOrNotice(PanelId::dailyBonusPanel);
 }
 void LobbyPanel::OnFlashSaleButtonTap()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("flashSalePanel"));
+    Navigator::OpenOrNotice(PanelId::flashSalePanel);
 }
 void LobbyPanel::OpenNotificationPanel()
 {
-    LobbyNavigation::OpenOrNotice(QStringLiteral("notificationPanel"));
+    Navigator::OpenOrNotice(PanelId::notificationPanel);
 }
 
 void LobbyPanel::OnBackKeyPressed()

@@ -1,6 +1,6 @@
 #include "lobby/MiniGamesPanel.h"
 
-#include "lobby/LobbyNavigation.h"
+#include "ui/Navigator.h"
 
 MiniGamesPanel::MiniGamesPanel(QObject* parent)
     : Panel(parent)
@@ -19,23 +19,23 @@ MiniGamesPanel::MiniGamesPanel(QObject* parent)
     btnClosePanel->OnTap(this, &MiniGamesPanel::ClosePanel);
 }
 
-void MiniGamesPanel::OpenGame(const QString& fieldName)
+void MiniGamesPanel::OpenGame(PanelId game)
 {
-    if (LobbyNavigation::OpenOrNotice(fieldName))
+    if (Navigator::OpenOrNotice(game))
         ClosePanel();
 }
 
 void MiniGamesPanel::OnMiniGameHighLowButtonTap()
 {
-    OpenGame(QStringLiteral("highLowGame"));
+    OpenGame(PanelId::highLowGame);
 }
 void MiniGamesPanel::OnMiniGameScratchCardButtonTap()
 {
-    OpenGame(QStringLiteral("scratchCardGame"));
+    OpenGame(PanelId::scratchCardGame);
 }
 void MiniGamesPanel::OnMiniGameLuckyDrawButtonTap()
 {
-    OpenGame(QStringLiteral("luckyDrawGame"));
+    OpenGame(PanelId::luckyDrawGame);
 }
 
 void MiniGamesPanel::ClosePanel()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Navigator.h"
 #include "ui/Panel.h"
 
 // The mini-games chooser shown over the lobby: each choice shows its game and closes the chooser.
@@ -26,5 +27,5 @@ public:
     Q_INVOKABLE void ClosePanel();
 
 private:
-    void OpenGame(const QString& fieldName);
+    void OpenGame(PanelId game);
 };

@@ -63,7 +63,7 @@ void NoLimitTablePanel::JoinTable(qint64 boot)
     TableJoin::Enter(
         this, QStringLiteral("no_limit"),
         [boot](Reply<JoinRoomResponse> onAnswer) { APIManager::Instance()->JoinRoom(boot, std::move(onAnswer)); },
-        [] { TableJoin::ShowTable(QStringLiteral("noLimitTablePanel")); });
+        [] { TableJoin::ShowTable(PanelId::noLimitTablePanel); });
 }
 
 void NoLimitTablePanel::ClosePanel()

@@ -22,7 +22,7 @@ void PlayHukumPanel::OnPlayButtonTap()
         [blind](Reply<JoinRoomResponse> onAnswer) {
             APIManager::Instance()->JoinRoom(QStringLiteral("hukum"), blind, std::move(onAnswer));
         },
-        [] { TableJoin::ShowTable(QStringLiteral("playHukumPanel")); });
+        [] { TableJoin::ShowTable(PanelId::playHukumPanel); });
 }
 
 void PlayHukumPanel::ClosePanel()

@@ -54,5 +54,5 @@ void PlayOnTableGameRowButton::OnButtonTap()
         [table, gameTypeName](Reply<JoinRoomResponse> onAnswer) {
             APIManager::Instance()->JoinRoom(table, gameTypeName, std::move(onAnswer));
         },
-        [] { TableJoin::ShowTable(QStringLiteral("playOnTablePanel")); });
+        [] { TableJoin::ShowTable(PanelId::playOnTablePanel); });
 }

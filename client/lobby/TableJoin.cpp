@@ -45,13 +45,12 @@ void Enter(QObject* owner, const QString& type, JoinRequest join, std::function<
     });
 }
 
-void ShowTable(const QString& panelToHide)
+void ShowTable(std::optional<PanelId> panelToHide)
 {
-    UIManager* ui = UIManager::Instance();
-    if (!panelToHide.isEmpty())
-        MyExtension::Close(ui->GetPanel(panelToHide));
-    MyExtension::Close(ui->GetPanel(QStringLiteral("lobbyPanel")));
-    MyExtension::Open(ui->GetPanel(QStringLiteral("gamePanel")));
+    if (panelToHide)
+        Navigator::Close(*panelToHide);
+    Navigator::Close(PanelId::lobbyPanel);
+    Navigator::Open(PanelId::gamePanel);
 }
 
 } // namespace TableJoin

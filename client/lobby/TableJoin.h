@@ -1,11 +1,13 @@
 #pragma once
 
 #include "net/APIManager.h"
+#include "ui/Navigator.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Entering a table in two steps: "LobbyAction" of a kind of table ("quick_play", "no_limit",
 // "hukum", "play_on", "private") names the game namespace; the table socket is pointed at it and
@@ -21,7 +23,7 @@ using JoinRequest = std::function<void(Reply<JoinRoomResponse> onAnswer)>;
 // Nothing is done with an answer that arrives after `owner` is gone.
 void Enter(QObject* owner, const QString& type, JoinRequest join, std::function<void()> joined);
 
-// Hides the lobby and `panel` (when given) and shows the table screen.
-void ShowTable(const QString& panelToHide = {});
+// Hides the lobby and `panelToHide` (when given) and shows the table screen.
+void ShowTable(std::optional<PanelId> panelToHide = std::nullopt);
 
 } // namespace TableJoin

@@ -90,8 +90,8 @@ void FaceBookScript::OnLogin(const EventResponse<LoginResponse>& answer)
     }
     LoginSession::FillSession(answer.result, true, fbPlayerId);
     settings->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 1);
-    MyExtension::Close(ui->GetPanel(QStringLiteral("loginPanel")));
-    MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+    Navigator::Close(PanelId::loginPanel);
+    Navigator::Open(PanelId::lobbyPanel);
     LoginSession::RejoinTable(answer.result.room);
 }
 

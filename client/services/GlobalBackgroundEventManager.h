@@ -8,8 +8,9 @@
 #include <QObject>
 
 // Polls the two live counters (unread notifications, buddies online) every 6 seconds while a
-// player is logged in and connected, shows them in the lobby and at the table, and refreshes the
-// player's profile after each successful answer. The poll runs for the whole life of the app.
+// player is logged in and connected and announces each answer: the lobby and the table show the
+// counters, and the lobby refreshes the player's profile after each successful answer. The poll
+// runs for the whole life of the app; the screens that listen are made after it.
 class GlobalBackgroundEventManager : public QObject, public SingleInstance<GlobalBackgroundEventManager>
 {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     void StopNotificationCounterEvent() { }
 
 signals:
+    // The counters of an answer; a failed answer gives 0 and 0.
+    void countersChanged(qint32 notifications, qint32 buddiesOnline);
+    // A successful answer: the player's profile is due for a refresh ("PlayerProfile").
+    void profileRefreshDue();
     // The unread count rose above the last successful count: the notifications panel, when shown,
     // reloads its list.
     void notificationsArrived();
@@ -35,5 +40,4 @@ signals:
 private:
     Sequence Poll();
     void OnCounterResponse(const EventResponse<PlayerNotificationCounterResponse>& answer);
-    void ShowCounters(qint32 notifications, qint32 buddiesOnline);
 };

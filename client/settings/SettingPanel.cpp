@@ -116,7 +116,7 @@ void SettingPanel::OnTermsOfServiceButtonTap()
 
 void SettingPanel::OnCustomerCareButtonTap()
 {
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("customerCarePanel")));
+    Navigator::Open(PanelId::customerCarePanel);
 }
 
 void SettingPanel::OnCloseSettingsButtonTap()
@@ -150,9 +150,9 @@ void SettingPanel::OnLogoutButtonTap()
         if (CredentialStore* credentials = CredentialStore::Instance())
             credentials->Forget(nullptr, {});
         user->ResetData();
-        MyExtension::Close(ui->GetPanel(QStringLiteral("lobbyPanel")));
+        Navigator::Close(PanelId::lobbyPanel);
         MyExtension::Close(self);
-        MyExtension::Open(ui->GetPanel(QStringLiteral("loginPanel")));
+        Navigator::Open(PanelId::loginPanel);
     });
 }
 

@@ -130,8 +130,9 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
                          settings->ConfigDir() + QStringLiteral("/cache"));
 
     Make<GlobalBroadcastManager>();
-    RegisterPanels();
+    // The poll announces its answers to the screens, which listen from their start.
     Make<GlobalBackgroundEventManager>();
+    RegisterPanels();
 }
 
 AppRoot::~AppRoot()
@@ -140,47 +141,40 @@ AppRoot::~AppRoot()
         m_objects.pop_back();
 }
 
-// One line per panel of the registry: its field name, the panel, its view.
+// The panels of this build, each in its place of the registry, with its view.
 void AppRoot::RegisterPanels()
 {
     UIManager* ui = UIManager::Instance();
-    ui->Register(QStringLiteral("chooseServer"), new ChooseServer(), QStringLiteral("startup/ChooseServerView.qml"));
-    ui->Register(QStringLiteral("loadingPanel"), new LoadingPanel(), QStringLiteral("startup/LoadingPanelView.qml"));
-    ui->Register(QStringLiteral("languageSelectionPanel"), new LanguageSelectionPanel(),
+    ui->Register(PanelId::chooseServer, new ChooseServer(), QStringLiteral("startup/ChooseServerView.qml"));
+    ui->Register(PanelId::loadingPanel, new LoadingPanel(), QStringLiteral("startup/LoadingPanelView.qml"));
+    ui->Register(PanelId::languageSelectionPanel, new LanguageSelectionPanel(),
                  QStringLiteral("startup/LanguageSelectionPanelView.qml"));
-    ui->Register(QStringLiteral("loginPanel"), new LoginPanel(), QStringLiteral("startup/LoginPanelView.qml"));
-    ui->Register(QStringLiteral("signupPanel"), new SignupPanel(), QStringLiteral("startup/SignupPanelView.qml"));
-    ui->Register(QStringLiteral("manualLoginPanel"), new ManualLoginPanel(),
-                 QStringLiteral("startup/ManualLoginPanelView.qml"));
-    ui->Register(QStringLiteral("otpVerificationPanel"), new OTPVerificationPanel(),
+    ui->Register(PanelId::loginPanel, new LoginPanel(), QStringLiteral("startup/LoginPanelView.qml"));
+    ui->Register(PanelId::signupPanel, new SignupPanel(), QStringLiteral("startup/SignupPanelView.qml"));
+    ui->Register(PanelId::manualLoginPanel, new ManualLoginPanel(), QStringLiteral("startup/ManualLoginPanelView.qml"));
+    ui->Register(PanelId::otpVerificationPanel, new OTPVerificationPanel(),
                  QStringLiteral("startup/OTPVerificationPanelView.qml"));
-    ui->Register(QStringLiteral("forgotPasswordPanel"), new ForgotPasswordPanel(),
+    ui->Register(PanelId::forgotPasswordPanel, new ForgotPasswordPanel(),
                  QStringLiteral("startup/ForgotPasswordPanelView.qml"));
-    ui->Register(QStringLiteral("recoverAccountPanel"), new RecoverAccountPanel(),
+    ui->Register(PanelId::recoverAccountPanel, new RecoverAccountPanel(),
                  QStringLiteral("startup/RecoverAccountPanelView.qml"));
-    ui->Register(QStringLiteral("lobbyPanel"), new LobbyPanel(), QStringLiteral("lobby/LobbyPanelView.qml"));
-    ui->Register(QStringLiteral("noLimitTablePanel"), new NoLimitTablePanel(),
+    ui->Register(PanelId::lobbyPanel, new LobbyPanel(), QStringLiteral("lobby/LobbyPanelView.qml"));
+    ui->Register(PanelId::noLimitTablePanel, new NoLimitTablePanel(),
                  QStringLiteral("lobby/NoLimitTablePanelView.qml"));
-    ui->Register(QStringLiteral("createPrivateTable"), new CreatePrivateTable(),
+    ui->Register(PanelId::createPrivateTable, new CreatePrivateTable(),
                  QStringLiteral("lobby/CreatePrivateTableView.qml"));
-    ui->Register(QStringLiteral("playOnTablePanel"), new PlayOnTablePanel(),
-                 QStringLiteral("lobby/PlayOnTablePanelView.qml"));
-    ui->Register(QStringLiteral("playHukumPanel"), new PlayHukumPanel(),
-                 QStringLiteral("lobby/PlayHukumPanelView.qml"));
-    ui->Register(QStringLiteral("gamePanel"), new GamePanel(), QStringLiteral("table/GamePanelView.qml"));
-    ui->Register(QStringLiteral("changeDealerPanel"), new ChangeDealerPanel(),
+    ui->Register(PanelId::playOnTablePanel, new PlayOnTablePanel(), QStringLiteral("lobby/PlayOnTablePanelView.qml"));
+    ui->Register(PanelId::playHukumPanel, new PlayHukumPanel(), QStringLiteral("lobby/PlayHukumPanelView.qml"));
+    ui->Register(PanelId::gamePanel, new GamePanel(), QStringLiteral("table/GamePanelView.qml"));
+    ui->Register(PanelId::changeDealerPanel, new ChangeDealerPanel(),
                  QStringLiteral("table/ChangeDealerPanelView.qml"));
-    ui->Register(QStringLiteral("chatPanel"), new ChatPanel(), QStringLiteral("table/ChatPanelView.qml"));
-    ui->Register(QStringLiteral("tableInfoPanel"), new TableInfoPanel(),
-                 QStringLiteral("table/TableInfoPanelView.qml"));
-    ui->Register(QStringLiteral("gameSettingPanel"), new GameSettingPanel(),
-                 QStringLiteral("table/GameSettingPanelView.qml"));
-    ui->Register(QStringLiteral("menuPanel"), new MenuPanel(), QStringLiteral("table/MenuPanelView.qml"));
-    ui->Register(QStringLiteral("tableHelpPanel"), new TableHelpPanel(),
-                 QStringLiteral("table/TableHelpPanelView.qml"));
-    ui->Register(QStringLiteral("giftStorePanel"), new GiftStorePanel(),
-                 QStringLiteral("table/GiftStorePanelView.qml"));
-    ui->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
+    ui->Register(PanelId::chatPanel, new ChatPanel(), QStringLiteral("table/ChatPanelView.qml"));
+    ui->Register(PanelId::tableInfoPanel, new TableInfoPanel(), QStringLiteral("table/TableInfoPanelView.qml"));
+    ui->Register(PanelId::gameSettingPanel, new GameSettingPanel(), QStringLiteral("table/GameSettingPanelView.qml"));
+    ui->Register(PanelId::menuPanel, new MenuPanel(), QStringLiteral("table/MenuPanelView.qml"));
+    ui->Register(PanelId::tableHelpPanel, new TableHelpPanel(), QStringLiteral("table/TableHelpPanelView.qml"));
+    ui->Register(PanelId::giftStorePanel, new GiftStorePanel(), QStringLiteral("table/GiftStorePanelView.qml"));
+    ui->Register(PanelId::settingPanel, new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

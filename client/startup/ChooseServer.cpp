@@ -1,6 +1,6 @@
 #include "startup/ChooseServer.h"
 
-#include "ui/UIManager.h"
+#include "ui/Navigator.h"
 
 #include "net/APIManager.h"
 #include "net/Addresses.h"
@@ -30,6 +30,6 @@ void ChooseServer::SelectServer(int serverIndex)
     APIManager* api = APIManager::Instance();
     api->server = ServerFromIndex(serverIndex);
     selServer->setVisible(false);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("loadingPanel")));
+    Navigator::Open(PanelId::loadingPanel);
     api->OnConnectSocket();
 }

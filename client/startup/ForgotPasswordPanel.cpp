@@ -54,7 +54,7 @@ void ForgotPasswordPanel::OnSubmitButtonTap()
                 if (!self || !ui)
                     return;
                 MyExtension::Close(self);
-                auto* recover = ui->GetPanelAs<RecoverAccountPanel>(QStringLiteral("recoverAccountPanel"));
+                auto* recover = Navigator::Find<RecoverAccountPanel>(PanelId::recoverAccountPanel);
                 if (recover)
                     recover->SetPlayerId(playerId);
                 MyExtension::Open(recover);
@@ -65,5 +65,5 @@ void ForgotPasswordPanel::OnSubmitButtonTap()
 void ForgotPasswordPanel::OnCloseButtonTap()
 {
     MyExtension::Close(this);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("manualLoginPanel")));
+    Navigator::Open(PanelId::manualLoginPanel);
 }

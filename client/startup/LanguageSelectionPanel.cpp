@@ -52,5 +52,5 @@ void LanguageSelectionPanel::Choose(Language language)
     UIManager* ui = UIManager::Instance();
     ui->SetCurrentLanguage(language);
     MyExtension::Close(this);
-    MyExtension::Open(ui->GetPanel(QStringLiteral("loginPanel")));
+    Navigator::Open(PanelId::loginPanel);
 }

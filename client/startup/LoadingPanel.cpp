@@ -192,8 +192,6 @@ Sequence LoadingPanel::DisplayTurnTimer(double time)
 
     panelCeilLights->setVisible(true);
     co_await Wait(kCeilLightsSeconds);
-    UIManager* ui = UIManager::Instance();
     MyExtension::Close(this);
-    MyExtension::Open(
-        ui->GetPanel(showLanguageChoice ? QStringLiteral("languageSelectionPanel") : QStringLiteral("loginPanel")));
+    Navigator::Open(showLanguageChoice ? PanelId::languageSelectionPanel : PanelId::loginPanel);
 }

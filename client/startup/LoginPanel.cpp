@@ -71,7 +71,7 @@ void LoginPanel::OnLoginWithFacebookButtonTap()
 void LoginPanel::OnUserLoginButtonTap()
 {
     MyExtension::Close(this);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("manualLoginPanel")));
+    Navigator::Open(PanelId::manualLoginPanel);
 }
 
 void LoginPanel::OnManualoginButtonTap(const QString& uName, const QString& pwd)
@@ -90,7 +90,7 @@ void LoginPanel::OnManualoginButtonTap(const QString& uName, const QString& pwd)
         }
         LoginSession::FillSession(answer.result, false, QString());
         MyExtension::Close(self);
-        MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+        Navigator::Open(PanelId::lobbyPanel);
         LoginSession::RejoinTable(answer.result.room);
     });
 }

@@ -57,9 +57,8 @@ void RejoinTable(const RoomDataClass& room)
             return;
         }
         TableManager::Instance()->FillFromJoin(JoinFillOf(answer.result));
-        UIManager* ui = UIManager::Instance();
-        MyExtension::Close(ui->GetPanel(QStringLiteral("lobbyPanel")));
-        MyExtension::Open(ui->GetPanel(QStringLiteral("gamePanel")));
+        Navigator::Close(PanelId::lobbyPanel);
+        Navigator::Open(PanelId::gamePanel);
     });
 }
 

@@ -67,7 +67,7 @@ void ManualLoginPanel::OnLoginButtonTap()
                                             LoginSession::FillSession(answer.result, false, QString());
                                             self->Remember(username, password);
                                             MyExtension::Close(self);
-                                            MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+                                            Navigator::Open(PanelId::lobbyPanel);
                                         });
 }
 
@@ -89,17 +89,17 @@ void ManualLoginPanel::Remember(const QString& username, const QString& password
 void ManualLoginPanel::OnSignUpNavigationButtonTap()
 {
     MyExtension::Close(this);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("signupPanel")));
+    Navigator::Open(PanelId::signupPanel);
 }
 
 void ManualLoginPanel::OnForgotPasswordTap()
 {
     MyExtension::Close(this);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("forgotPasswordPanel")));
+    Navigator::Open(PanelId::forgotPasswordPanel);
 }
 
 void ManualLoginPanel::OnCloseButtonTap()
 {
     MyExtension::Close(this);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("loginPanel")));
+    Navigator::Open(PanelId::loginPanel);
 }

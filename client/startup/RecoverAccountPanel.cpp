@@ -42,29 +42,29 @@ void RecoverAccountPanel::OnSubmitButtonTap()
     }
     ui->DisplayLoader(Constants::Message::PleaseWait);
     QPointer<RecoverAccountPanel> self(this);
-    APIManager::Instance()->RecoverAccount(
-        _playerId, inptOTP->text(), inptNewPassword->text(), [self](const PlainEventResponse& answer) {
-            UIManager* ui = UIManager::Instance();
-            if (!self || !ui)
-                return;
-            ui->HideLoader();
-            if (!answer.IsSuccess()) {
-                ui->DisplayMessagePanel(answer.message);
-                return;
-            }
-            self->inptOTP->SetText(QString());
-            self->inptNewPassword->SetText(QString());
-            ui->DisplayMessagePanel(answer.message, [self] {
-                if (!self)
-                    return;
-                MyExtension::Close(self);
-                MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("manualLoginPanel")));
-            });
-        });
+    APIManager::Instance()->RecoverAccount(_playerId, inptOTP->text(), inptNewPassword->text(),
+                                           [self](const PlainEventResponse& answer) {
+                                               UIManager* ui = UIManager::Instance();
+                                               if (!self || !ui)
+                                                   return;
+                                               ui->HideLoader();
+                                               if (!answer.IsSuccess()) {
+                                                   ui->DisplayMessagePanel(answer.message);
+                                                   return;
+                                               }
+                                               self->inptOTP->SetText(QString());
+                                               self->inptNewPassword->SetText(QString());
+                                               ui->DisplayMessagePanel(answer.message, [self] {
+                                                   if (!self)
+                                                       return;
+                                                   MyExtension::Close(self);
+                                                   Navigator::Open(PanelId::manualLoginPanel);
+                                               });
+                                           });
 }
 
 void RecoverAccountPanel::OnCloseButtonTap()
 {
     MyExtension::Close(this);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("manualLoginPanel")));
+    Navigator::Open(PanelId::manualLoginPanel);
 }

@@ -118,7 +118,7 @@ void SignupPanel::OnSignUpButtonTap()
                                                ui->HideLoader();
                                                if (answer.IsSuccess()) {
                                                    MyExtension::Close(self);
-                                                   MyExtension::Open(ui->GetPanel(QStringLiteral("manualLoginPanel")));
+                                                   Navigator::Open(PanelId::manualLoginPanel);
                                                }
                                                ui->DisplayMessagePanel(answer.message);
                                            });
@@ -127,13 +127,13 @@ void SignupPanel::OnSignUpButtonTap()
 void SignupPanel::OnLoginButtonTap()
 {
     MyExtension::Close(this);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("manualLoginPanel")));
+    Navigator::Open(PanelId::manualLoginPanel);
 }
 
 void SignupPanel::OnCloseButtonTap()
 {
     MyExtension::Close(this);
-    MyExtension::Open(UIManager::Instance()->GetPanel(QStringLiteral("loginPanel")));
+    Navigator::Open(PanelId::loginPanel);
 }
 
 void SignupPanel::OpenLink(const QString& link)

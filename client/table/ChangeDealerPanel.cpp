@@ -21,8 +21,7 @@ namespace {
 
 GamePanel* Table()
 {
-    const UIManager* ui = UIManager::Instance();
-    return ui ? ui->GetPanelAs<GamePanel>(QStringLiteral("gamePanel")) : nullptr;
+    return Navigator::Find<GamePanel>(PanelId::gamePanel);
 }
 
 } // namespace

@@ -20,8 +20,7 @@ constexpr qint32 kBadgeMaximum = 99;
 
 GamePanel* Table()
 {
-    const UIManager* ui = UIManager::Instance();
-    return ui ? ui->GetPanelAs<GamePanel>(QStringLiteral("gamePanel")) : nullptr;
+    return Navigator::Find<GamePanel>(PanelId::gamePanel);
 }
 
 QString OwnPlayerId()

@@ -12,6 +12,7 @@
 #include "core/Constants.h"
 #include "core/DebugLog.h"
 #include "net/APIManager.h"
+#include "services/GlobalBackgroundEventManager.h"
 #include "services/SharingManager.h"
 #include "services/SoundManager.h"
 #include "state/TableManager.h"
@@ -37,28 +38,12 @@ QString OwnPlayerId()
 }
 
 // The table's own pop-ups, closed whenever the table is cleared or hidden.
-const QStringList& SubPanels()
-{
-    static const QStringList names = {QStringLiteral("giftStorePanel"),   QStringLiteral("changeDealerPanel"),
-                                      QStringLiteral("chatPanel"),        QStringLiteral("tableInfoPanel"),
-                                      QStringLiteral("gameSettingPanel"), QStringLiteral("menuPanel"),
-                                      QStringLiteral("tableHelpPanel")};
-    return names;
-}
-
 void CloseSubPanels()
 {
-    if (const UIManager* ui = UIManager::Instance()) {
-        for (const QString& name : SubPanels())
-            MyExtension::Close(ui->GetPanel(name));
-    }
-}
-
-template <typename T>
-T* SubPanel(const QString& name)
-{
-    const UIManager* ui = UIManager::Instance();
-    return ui ? ui->GetPanelAs<T>(name) : nullptr;
+    for (const PanelId id :
+         {PanelId::giftStorePanel, PanelId::changeDealerPanel, PanelId::chatPanel, PanelId::tableInfoPanel,
+          PanelId::gameSettingPanel, PanelId::menuPanel, PanelId::tableHelpPanel})
+        Navigator::Close(id);
 }
 
 } // namespace
@@ -153,6 +138,13 @@ GamePanel::GamePanel(QObject* parent)
             if (IsShown())
                 CallReconnectGame();
         });
+    }
+    if (GlobalBackgroundEventManager* poll = GlobalBackgroundEventManager::Instance()) {
+        connect(poll, &GlobalBackgroundEventManager::countersChanged, this,
+                [this](qint32 notifications, qint32 buddiesOnline) {
+                    SetBuddyOnlineCounter(buddiesOnline);
+                    SetNotificationCounter(notifications);
+                });
     }
 }
 
@@ -287,7 +279,7 @@ void GamePanel::ClearAllGameData()
 
     // 2. The sub-panels of the table.
     CloseSubPanels();
-    if (ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel")))
+    if (ChatPanel* chat = Navigator::Find<ChatPanel>(PanelId::chatPanel))
         chat->ResetData();
 
     // 3. Buttons and displays.
@@ -330,7 +322,7 @@ void GamePanel::SetTableInfo()
         return;
     SetTableNumberString(table->TableNumberString());
     SetTableGameLogo(table->TableLogo());
-    if (TableInfoPanel* info = SubPanel<TableInfoPanel>(QStringLiteral("tableInfoPanel")))
+    if (TableInfoPanel* info = Navigator::Find<TableInfoPanel>(PanelId::tableInfoPanel))
         info->FillFromTable();
 }
 
@@ -581,8 +573,7 @@ void GamePanel::OnBackToLobbyButtonTap()
 void GamePanel::BackToLobby()
 {
     Hide();
-    if (const UIManager* ui = UIManager::Instance())
-        MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+    Navigator::Open(PanelId::lobbyPanel);
 }
 
 void GamePanel::CallReconnectGame()
@@ -626,11 +617,9 @@ void GamePanel::SetIsPlayerStandUp(bool value)
     btnTip->setVisible(!value);
     btnChat->setVisible(!value);
     if (value) {
-        if (const UIManager* ui = UIManager::Instance()) {
-            MyExtension::Close(ui->GetPanel(QStringLiteral("giftStorePanel")));
-            MyExtension::Close(ui->GetPanel(QStringLiteral("chatPanel")));
-            MyExtension::Close(ui->GetPanel(QStringLiteral("otherPlayerProfile")));
-        }
+        Navigator::Close(PanelId::giftStorePanel);
+        Navigator::Close(PanelId::chatPanel);
+        Navigator::Close(PanelId::otherPlayerProfile);
     }
 }
 
@@ -638,17 +627,8 @@ void GamePanel::SetIsPlayerStandUp(bool value)
 
 TextWidget* GamePanel::NewChatCounterText() const
 {
-    const ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel"));
+    const ChatPanel* chat = Navigator::Find<ChatPanel>(PanelId::chatPanel);
     return chat ? chat->txtNewChatCounter : nullptr;
-}
-
-void GamePanel::OpenPanelOrNotice(const QString& fieldName)
-{
-    const UIManager* ui = UIManager::Instance();
-    if (Panel* panel = ui ? ui->GetPanel(fieldName) : nullptr)
-        MyExtension::Open(panel);
-    else
-        ShowFeatureNotAvailable();
 }
 
 void GamePanel::ShowFeatureNotAvailable()
@@ -659,36 +639,36 @@ void GamePanel::ShowFeatureNotAvailable()
 
 void GamePanel::OnBuddiesButtonTap()
 {
-    OpenPanelOrNotice(QStringLiteral("buddiesPanel"));
+    Navigator::OpenOrNotice(PanelId::buddiesPanel);
 }
 void GamePanel::OnLeaderboardButtonTap()
 {
-    OpenPanelOrNotice(QStringLiteral("leaderboardPanel"));
+    Navigator::OpenOrNotice(PanelId::leaderboardPanel);
 }
 void GamePanel::OnNotificationButtonTap()
 {
-    OpenPanelOrNotice(QStringLiteral("notificationPanel"));
+    Navigator::OpenOrNotice(PanelId::notificationPanel);
 }
 void GamePanel::OnInfoButtonTap()
 {
-    OpenPanelOrNotice(QStringLiteral("tableInfoPanel"));
+    Navigator::OpenOrNotice(PanelId::tableInfoPanel);
 }
 void GamePanel::OnSettingsButtonTap()
 {
-    OpenPanelOrNotice(QStringLiteral("gameSettingPanel"));
+    Navigator::OpenOrNotice(PanelId::gameSettingPanel);
 }
 void GamePanel::OnMenuButtonTap()
 {
-    OpenPanelOrNotice(QStringLiteral("menuPanel"));
+    Navigator::OpenOrNotice(PanelId::menuPanel);
 }
 void GamePanel::OnDealerButtonTap()
 {
-    OpenPanelOrNotice(QStringLiteral("changeDealerPanel"));
+    Navigator::OpenOrNotice(PanelId::changeDealerPanel);
 }
 
 void GamePanel::OnChatButtonTap()
 {
-    if (ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel")))
+    if (ChatPanel* chat = Navigator::Find<ChatPanel>(PanelId::chatPanel))
         chat->OpenGroupChatPanel();
     else
         ShowFeatureNotAvailable();
@@ -704,7 +684,7 @@ void GamePanel::OnCameraButtonTap()
 
 void GamePanel::OnTipButtonTap()
 {
-    if (ChangeDealerPanel* dealer = SubPanel<ChangeDealerPanel>(QStringLiteral("changeDealerPanel")))
+    if (ChangeDealerPanel* dealer = Navigator::Find<ChangeDealerPanel>(PanelId::changeDealerPanel))
         dealer->TipFromTable();
     else
         ShowFeatureNotAvailable();
@@ -1011,7 +991,7 @@ void GamePanel::OnLowChipsAction(const LowChips& record)
     ui->DisplayConfirmationPanel(record.message, Constants::Text::Yes, Constants::Text::No,
                                  [self] {
                                      if (self)
-                                         self->OpenPanelOrNotice(QStringLiteral("inAppPurchasePanel"));
+                                         Navigator::OpenOrNotice(PanelId::inAppPurchasePanel);
                                  },
                                  {});
 }
@@ -1081,7 +1061,7 @@ void GamePanel::OnTipToDealer(const TipToDealerResponse& record)
     if (!seat)
         return;
     seat->SetPlayerChips(record.playerChips);
-    if (ChangeDealerPanel* dealer = SubPanel<ChangeDealerPanel>(QStringLiteral("changeDealerPanel")))
+    if (ChangeDealerPanel* dealer = Navigator::Find<ChangeDealerPanel>(PanelId::changeDealerPanel))
         dealer->FlyTip(seat, record.tipAmount);
 }
 
@@ -1193,7 +1173,7 @@ void GamePanel::OnGroupChat(const GroupChatResponse& record)
 {
     if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.playerId))
         seat->GroupChatMessage(record.message);
-    if (ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel")))
+    if (ChatPanel* chat = Navigator::Find<ChatPanel>(PanelId::chatPanel))
         chat->ReceiveGroupChat(record);
 }
 
@@ -1204,7 +1184,7 @@ void GamePanel::OnPrivateChat(const PrivateChatResponse& record)
         return;
     if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(record.fromPlayerId))
         seat->PrivateChatMessage(record.message);
-    if (ChatPanel* chat = SubPanel<ChatPanel>(QStringLiteral("chatPanel")))
+    if (ChatPanel* chat = Navigator::Find<ChatPanel>(PanelId::chatPanel))
         chat->ReceivePrivateChat(record);
 }
 
@@ -1227,7 +1207,7 @@ void GamePanel::OnGiftSend(const GiftSendResponse& record)
     if (giver)
         giver->SetPlayerChips(record.fromPlayerChips);
     TeenPattiPlayer* receiver = GetTeenPattiPlayerObject(record.toPlayerId);
-    if (GiftStorePanel* store = SubPanel<GiftStorePanel>(QStringLiteral("giftStorePanel")))
+    if (GiftStorePanel* store = Navigator::Find<GiftStorePanel>(PanelId::giftStorePanel))
         store->FlyGift(giver, receiver, record.giftId);
     if (receiver) {
         if (const UIManager* ui = UIManager::Instance())
@@ -1241,7 +1221,7 @@ void GamePanel::OnGiftSendToAll(const GiftSendToAllResponse& record)
     if (giver)
         giver->SetPlayerChips(record.fromPlayerChips);
     const UIManager* ui = UIManager::Instance();
-    GiftStorePanel* store = SubPanel<GiftStorePanel>(QStringLiteral("giftStorePanel"));
+    GiftStorePanel* store = Navigator::Find<GiftStorePanel>(PanelId::giftStorePanel);
     for (const QString& id : record.toPlayerId) {
         TeenPattiPlayer* receiver = GetTeenPattiPlayerObject(id);
         if (store)

@@ -175,8 +175,7 @@ public:
     Q_INVOKABLE void OnTipButtonTap();
     Q_INVOKABLE void OnSeeCardsButtonTap();
 
-    // Opens a panel of the registry, or tells the player the feature is not there yet.
-    void OpenPanelOrNotice(const QString& fieldName);
+    // Tells the player the feature is not there yet.
     void ShowFeatureNotAvailable();
 
 signals:

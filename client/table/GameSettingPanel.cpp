@@ -86,13 +86,7 @@ void GameSettingPanel::OnTermsOfServiceButtonTap()
 
 void GameSettingPanel::OnCustomerCareButtonTap()
 {
-    UIManager* ui = UIManager::Instance();
-    if (!ui)
-        return;
-    if (Panel* care = ui->GetPanel(QStringLiteral("customerCarePanel")))
-        MyExtension::Open(care);
-    else
-        ui->DisplayMessagePanel(Constants::Message::FeatureNotAvailable);
+    Navigator::OpenOrNotice(PanelId::customerCarePanel);
 }
 
 void GameSettingPanel::OnCloseButtonTap()

@@ -21,8 +21,7 @@ constexpr double kGiftFlightTime = 0.5;
 
 GamePanel* Table()
 {
-    const UIManager* ui = UIManager::Instance();
-    return ui ? ui->GetPanelAs<GamePanel>(QStringLiteral("gamePanel")) : nullptr;
+    return Navigator::Find<GamePanel>(PanelId::gamePanel);
 }
 
 const QList<GiftAndRate>& CategoryList(const UIManager* ui, int category)

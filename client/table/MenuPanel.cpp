@@ -2,14 +2,13 @@
 
 #include "table/GamePanel.h"
 
-#include "ui/UIManager.h"
+#include "ui/Navigator.h"
 
 namespace {
 
 GamePanel* Table()
 {
-    const UIManager* ui = UIManager::Instance();
-    return ui ? ui->GetPanelAs<GamePanel>(QStringLiteral("gamePanel")) : nullptr;
+    return Navigator::Find<GamePanel>(PanelId::gamePanel);
 }
 
 } // namespace
@@ -84,8 +83,7 @@ void MenuPanel::OnStandUpInNextRoundButtonTap()
 
 void MenuPanel::OnTableHelpButtonTap()
 {
-    if (const UIManager* ui = UIManager::Instance())
-        MyExtension::Open(ui->GetPanel(QStringLiteral("tableHelpPanel")));
+    Navigator::Open(PanelId::tableHelpPanel);
     MyExtension::Close(this);
 }
 

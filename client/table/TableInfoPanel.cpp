@@ -2,7 +2,7 @@
 
 #include "core/MyExtension.h"
 #include "state/TableManager.h"
-#include "ui/UIManager.h"
+#include "ui/Navigator.h"
 #include "ui/Utility.h"
 
 namespace {
@@ -125,7 +125,6 @@ void TableInfoPanel::OnCloseButtonTap()
 
 void TableInfoPanel::OnTableHelpButtonTap()
 {
-    if (const UIManager* ui = UIManager::Instance())
-        MyExtension::Open(ui->GetPanel(QStringLiteral("tableHelpPanel")));
+    Navigator::Open(PanelId::tableHelpPanel);
     MyExtension::Close(this);
 }

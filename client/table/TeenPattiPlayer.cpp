@@ -466,7 +466,7 @@ void TeenPattiPlayer::TapOnPlayerProfile()
 {
     const UserManager* user = UserManager::Instance();
     if (user && !_playerId.isEmpty() && _playerId == user->PlayerId())
-        m_table->OpenPanelOrNotice(QStringLiteral("playerProfile"));
+        Navigator::OpenOrNotice(PanelId::playerProfile);
     else
         m_table->ShowFeatureNotAvailable();
 }
@@ -475,8 +475,7 @@ void TeenPattiPlayer::OpenGiftPanel()
 {
     if (m_table->IsPlayerStandUp())
         return;
-    const UIManager* ui = UIManager::Instance();
-    if (GiftStorePanel* store = ui ? ui->GetPanelAs<GiftStorePanel>(QStringLiteral("giftStorePanel")) : nullptr)
+    if (GiftStorePanel* store = Navigator::Find<GiftStorePanel>(PanelId::giftStorePanel))
         store->SetData(PlayerId());
     else
         m_table->ShowFeatureNotAvailable();

@@ -72,90 +72,15 @@ void PanelList::Add(Panel* panel, const QUrl& view, bool dialog)
 
 // --- UIManager -----------------------------------------------------------------------------
 
-const QStringList& UIManager::RegistryNames()
-{
-    static const QStringList names = {
-        QStringLiteral("chooseServer"),
-        QStringLiteral("loadingPanel"),
-        QStringLiteral("languageSelectionPanel"),
-        QStringLiteral("loginPanel"),
-        QStringLiteral("signupPanel"),
-        QStringLiteral("manualLoginPanel"),
-        QStringLiteral("otpVerificationPanel"),
-        QStringLiteral("lobbyPanel"),
-        QStringLiteral("playerProfile"),
-        QStringLiteral("otherPlayerProfile"),
-        QStringLiteral("freeChipsPanel"),
-        QStringLiteral("noLimitTablePanel"),
-        QStringLiteral("createPrivateTable"),
-        QStringLiteral("playOnTablePanel"),
-        QStringLiteral("playHukumPanel"),
-        QStringLiteral("gamePanel"),
-        QStringLiteral("changeDealerPanel"),
-        QStringLiteral("chatPanel"),
-        QStringLiteral("tableInfoPanel"),
-        QStringLiteral("gameSettingPanel"),
-        QStringLiteral("menuPanel"),
-        QStringLiteral("settingPanel"),
-        QStringLiteral("buddiesPanel"),
-        QStringLiteral("inviteBuddiesPanel"),
-        QStringLiteral("leaderboardPanel"),
-        QStringLiteral("tableHelpPanel"),
-        QStringLiteral("forgotPasswordPanel"),
-        QStringLiteral("recoverAccountPanel"),
-        QStringLiteral("choosePicturePanel"),
-        QStringLiteral("giftStorePanel"),
-        QStringLiteral("inAppPurchasePanel"),
-        QStringLiteral("notificationPanel"),
-        QStringLiteral("dailyBonusPanel"),
-        QStringLiteral("reportUserPanel"),
-        QStringLiteral("sendChipsPanel"),
-        QStringLiteral("inAppPurchaseSpecialOfferPanel"),
-        QStringLiteral("personalChatPanel"),
-        QStringLiteral("customerCarePanel"),
-        QStringLiteral("rateUsPanel"),
-        QStringLiteral("highLowGame"),
-        QStringLiteral("scratchCardGame"),
-        QStringLiteral("luckyDrawGame"),
-        QStringLiteral("flashSalePanel"),
-        QStringLiteral("popupAutoHideNotificationPanel"),
-    };
-    return names;
-}
-
-const QStringList& UIManager::DisableAllPanelOrder()
-{
-    static const QStringList order = {
-        QStringLiteral("loadingPanel"),        QStringLiteral("languageSelectionPanel"),
-        QStringLiteral("loginPanel"),          QStringLiteral("forgotPasswordPanel"),
-        QStringLiteral("recoverAccountPanel"), QStringLiteral("signupPanel"),
-        QStringLiteral("manualLoginPanel"),    QStringLiteral("otpVerificationPanel"),
-        QStringLiteral("lobbyPanel"),          QStringLiteral("playerProfile"),
-        QStringLiteral("otherPlayerProfile"),  QStringLiteral("freeChipsPanel"),
-        QStringLiteral("gamePanel"),           QStringLiteral("noLimitTablePanel"),
-        QStringLiteral("createPrivateTable"),  QStringLiteral("playOnTablePanel"),
-        QStringLiteral("playHukumPanel"),      QStringLiteral("settingPanel"),
-        QStringLiteral("buddiesPanel"),        QStringLiteral("inviteBuddiesPanel"),
-        QStringLiteral("leaderboardPanel"),    QStringLiteral("tableHelpPanel"),
-        QStringLiteral("choosePicturePanel"),  QStringLiteral("giftStorePanel"),
-        QStringLiteral("inAppPurchasePanel"),  QStringLiteral("notificationPanel"),
-        QStringLiteral("dailyBonusPanel"),     QStringLiteral("reportUserPanel"),
-        QStringLiteral("sendChipsPanel"),      QStringLiteral("inAppPurchaseSpecialOfferPanel"),
-        QStringLiteral("personalChatPanel"),   QStringLiteral("customerCarePanel"),
-        QStringLiteral("rateUsPanel"),         QStringLiteral("highLowGame"),
-        QStringLiteral("scratchCardGame"),     QStringLiteral("luckyDrawGame"),
-    };
-    return order;
-}
-
 UIManager::UIManager(QObject* parent)
     : QObject(parent)
+    , m_registry(PanelRegistry::Order().size(), nullptr)
     , m_frontZ(kDialogBaseZ)
 {
     txtCurrentAppVersion = new TextWidget(this, QStringLiteral("txtCurrentAppVersion"));
 
     m_notice = new PopupAutoHideNotificationPanel();
-    Register(QStringLiteral("popupAutoHideNotificationPanel"), m_notice,
+    Register(PanelId::popupAutoHideNotificationPanel, m_notice,
              QStringLiteral("ui/PopupAutoHideNotificationPanelView.qml"));
 
     m_loader = new Loader(this);
@@ -169,8 +94,8 @@ UIManager::UIManager(QObject* parent)
 UIManager::~UIManager()
 {
     // Panels may reach the manager while they are destroyed: destroy them while it still exists.
-    const QList<Panel*> registered = m_registry.values();
-    m_registry.clear();
+    const QList<Panel*> registered = m_registry;
+    m_registry.fill(nullptr);
     qDeleteAll(registered);
 }
 
@@ -190,30 +115,30 @@ void UIManager::SetBuildFlags(bool isTestBuild, bool isStagingBuild)
     emit buildFlagsChanged();
 }
 
-void UIManager::Register(const QString& fieldName, Panel* panel, const QString& view)
+void UIManager::Register(PanelId id, Panel* panel, const QString& view)
 {
-    const qsizetype place = RegistryNames().indexOf(fieldName);
-    if (!panel || place < 0 || m_registry.contains(fieldName)) {
-        DebugLog::Write(QStringLiteral("[UIManager] error: cannot register panel '") + fieldName + QLatin1Char('\''));
+    if (!panel || GetPanel(id)) {
+        DebugLog::Write(QStringLiteral("[UIManager] error: cannot register panel '") + PanelRegistry::FieldName(id) +
+                        QLatin1Char('\''));
         delete panel;
         return;
     }
     panel->setParent(this);
-    panel->SetZ(static_cast<int>(place) + 1);
-    m_registry.insert(fieldName, panel);
+    panel->SetZ(static_cast<int>(PanelRegistry::Order().indexOf(id)) + 1);
+    m_registry[static_cast<qsizetype>(id)] = panel;
     m_panelList.Add(panel, ViewUrl(view));
 }
 
-Panel* UIManager::GetPanel(const QString& fieldName) const
+Panel* UIManager::GetPanel(PanelId id) const
 {
-    return m_registry.value(fieldName, nullptr);
+    return m_registry.value(static_cast<qsizetype>(id), nullptr);
 }
 
 QList<Panel*> UIManager::AllPanels() const
 {
     QList<Panel*> all;
-    for (const QString& name : RegistryNames()) {
-        if (Panel* panel = GetPanel(name))
+    for (const PanelId id : PanelRegistry::Order()) {
+        if (Panel* panel = GetPanel(id))
             all.append(panel);
     }
     all.append(m_dialogs);
@@ -264,7 +189,7 @@ void UIManager::Start()
     // 5.
     SetCurrentLanguage(CurrentLanguage());
     // 6.
-    MyExtension::Open(GetPanel(m_isStagingBuild ? QStringLiteral("chooseServer") : QStringLiteral("loadingPanel")));
+    MyExtension::Open(GetPanel(m_isStagingBuild ? PanelId::chooseServer : PanelId::loadingPanel));
 }
 
 void UIManager::DisplayLoader(const QString& message)
@@ -355,8 +280,8 @@ void UIManager::ShowNotification(const QString& message)
 
 void UIManager::DisableAllPanel()
 {
-    for (const QString& name : DisableAllPanelOrder())
-        MyExtension::Close(GetPanel(name));
+    for (const PanelId id : PanelRegistry::DisableAllPanelOrder())
+        MyExtension::Close(GetPanel(id));
 }
 
 void UIManager::BackKeyPressed()

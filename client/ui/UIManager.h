@@ -6,6 +6,7 @@
 #include "ui/DialogHost.h"
 #include "ui/Dialogs.h"
 #include "ui/FlyingLayer.h"
+#include "ui/Navigator.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
 
@@ -50,7 +51,7 @@ private:
     QList<Entry> m_entries;
 };
 
-// The panel manager: knows every panel by its field name, sets the app up at start, owns the
+// The panel manager: knows every panel of the registry by its id, sets the app up at start, owns the
 // app-wide dialogs (loader, message/confirmation dialog, custom message dialog, auto-hiding
 // notice), holds the language setting and the shared pictures, tables and colours.
 class UIManager : public QObject, public SingleInstance<UIManager>, public DialogHost
@@ -70,11 +71,6 @@ class UIManager : public QObject, public SingleInstance<UIManager>, public Dialo
     Q_PROPERTY(bool reporterExpanded READ reporterExpanded NOTIFY reporterChanged)
     Q_PROPERTY(QString reporterText READ reporterText NOTIFY reporterChanged)
 public:
-    // The panel registry, in its order.
-    static const QStringList& RegistryNames();
-    // What DisableAllPanel hides, in this order.
-    static const QStringList& DisableAllPanelOrder();
-
     explicit UIManager(QObject* parent = nullptr);
     ~UIManager() override;
 
@@ -84,15 +80,11 @@ public:
     void SetBuildFlags(bool isTestBuild, bool isStagingBuild);
 
     // --- Panels ----------------------------------------------------------------------------
-    // Adds a panel of the registry under its field name ("lobbyPanel"), with its view, a path
-    // of the QML module ("lobby/LobbyPanelView.qml"). The manager takes ownership.
-    void Register(const QString& fieldName, Panel* panel, const QString& view);
-    Panel* GetPanel(const QString& fieldName) const;
-    template <typename T>
-    T* GetPanelAs(const QString& fieldName) const
-    {
-        return qobject_cast<T*>(GetPanel(fieldName));
-    }
+    // Puts a panel in its place of the registry, with its view, a path of the QML module
+    // ("lobby/LobbyPanelView.qml"). The manager takes ownership; a place taken already refuses
+    // the panel and destroys it. Screens reach the panels through the Navigator.
+    void Register(PanelId id, Panel* panel, const QString& view);
+    Panel* GetPanel(PanelId id) const;
     // Every panel and dialog object, registry first.
     QList<Panel*> AllPanels() const;
     // The names of the shown panels and dialogs, front last.
@@ -206,7 +198,8 @@ private:
     bool m_reporterExpanded = false;
     QString m_reporterText;
 
-    QHash<QString, Panel*> m_registry;
+    // By PanelId; nullptr where no panel is registered.
+    QList<Panel*> m_registry;
     QList<Panel*> m_dialogs;
     PanelList m_panelList;
     FlyingLayer m_flyingLayer;

@@ -57,11 +57,11 @@ struct ShellFixture
             return made;
         };
         api = std::make_unique<APIManager>(std::move(config));
-        manager->Register(QStringLiteral("settingPanel"), new SettingPanel(),
-                          QStringLiteral("settings/SettingPanelView.qml"));
-        for (const QString& name : UIManager::RegistryNames()) {
-            if (!manager->GetPanel(name))
-                manager->Register(name, new RecordingPanel(&log, name), QStringLiteral("ui/none.qml"));
+        manager->Register(PanelId::settingPanel, new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
+        for (const PanelId id : PanelRegistry::Order()) {
+            if (!manager->GetPanel(id))
+                manager->Register(id, new RecordingPanel(&log, PanelRegistry::FieldName(id)),
+                                  QStringLiteral("ui/none.qml"));
         }
     }
 

@@ -151,9 +151,9 @@ int main(int argc, char* argv[])
         ok &= Shoot(window, out, QStringLiteral("notice") + suffix);
         ui->ShowNotification(QString());
 
-        MyExtension::Open(ui->GetPanel(QStringLiteral("settingPanel")));
+        MyExtension::Open(ui->GetPanel(PanelId::settingPanel));
         ok &= Shoot(window, out, QStringLiteral("settings") + suffix);
-        MyExtension::Close(ui->GetPanel(QStringLiteral("settingPanel")));
+        MyExtension::Close(ui->GetPanel(PanelId::settingPanel));
     }
 
     QQmlComponent gallery(&engine);

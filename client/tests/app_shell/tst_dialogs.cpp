@@ -15,7 +15,11 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { f = std::make_unique<ShellFixture>(); }
+    void init()
+    {
+        m_log.clear();
+        f = std::make_unique<ShellFixture>();
+    }
     void cleanup() { f.reset(); }
 
     void messageWithoutActionOnlyHides();
@@ -30,6 +34,7 @@ private slots:
     void loaderShowsTextAndHides();
 
     void disableAllPanelHidesInOrder();
+    void registryOrderAndFieldNames();
     void openCloseIgnoreMissingPanels();
     void panelHooksRunOnEveryShowAndHide();
 
@@ -51,6 +56,7 @@ private:
     ConfirmationPopup* custom() const { return f->ui()->customMessagePopupPanel(); }
 
     std::unique_ptr<ShellFixture> f;
+    QStringList m_log;
 };
 
 void TestDialogs::messageWithoutActionOnlyHides()
@@ -178,11 +184,11 @@ void TestDialogs::customDialogIsIndependent()
 
 void TestDialogs::dialogsComeToFrontWhenShown()
 {
-    MyExtension::Open(f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
+    MyExtension::Open(f->ui()->GetPanel(PanelId::lobbyPanel));
     f->ui()->DisplayMessagePanel(QStringLiteral("a"));
     f->ui()->DisplayCustomMessagePanel(QStringLiteral("b"));
     f->ui()->DisplayLoader(Constants::Message::PleaseWait);
-    MyExtension::Open(f->ui()->GetPanel(QStringLiteral("flashSalePanel")));
+    MyExtension::Open(f->ui()->GetPanel(PanelId::flashSalePanel));
     QCOMPARE(f->ui()->ShownPanelNames(), (QStringList{"RecordingPanel", "RecordingPanel", "messagePopupPanel",
                                                       "CustomMessagePopupPanel", "loader"}));
     QCOMPARE(f->log, (QStringList{"show lobbyPanel", "show flashSalePanel"}));
@@ -207,43 +213,146 @@ void TestDialogs::disableAllPanelHidesInOrder()
         panel->Show();
     f->ui()->DisplayLoader(QStringLiteral("x"));
     QStringList hidden;
-    for (const QString& name : UIManager::RegistryNames()) {
-        Panel* panel = f->ui()->GetPanel(name);
+    for (const PanelId id : PanelRegistry::Order()) {
+        Panel* panel = f->ui()->GetPanel(id);
+        const QString name = PanelRegistry::FieldName(id);
         QObject::connect(panel, &Panel::shownChanged, panel, [&hidden, panel, name] {
             if (!panel->IsShown())
                 hidden.append(name);
         });
     }
     f->ui()->DisableAllPanel();
-    QCOMPARE(hidden, UIManager::DisableAllPanelOrder());
-    for (const char* kept : {"chooseServer", "flashSalePanel", "popupAutoHideNotificationPanel"})
-        QVERIFY2(f->ui()->GetPanel(QString::fromLatin1(kept))->IsShown(), kept);
+    const QStringList order = {
+        "loadingPanel",        "languageSelectionPanel", "loginPanel",
+        "forgotPasswordPanel", "recoverAccountPanel",    "signupPanel",
+        "manualLoginPanel",    "otpVerificationPanel",   "lobbyPanel",
+        "playerProfile",       "otherPlayerProfile",     "freeChipsPanel",
+        "gamePanel",           "noLimitTablePanel",      "createPrivateTable",
+        "playOnTablePanel",    "playHukumPanel",         "settingPanel",
+        "buddiesPanel",        "inviteBuddiesPanel",     "leaderboardPanel",
+        "tableHelpPanel",      "choosePicturePanel",     "giftStorePanel",
+        "inAppPurchasePanel",  "notificationPanel",      "dailyBonusPanel",
+        "reportUserPanel",     "sendChipsPanel",         "inAppPurchaseSpecialOfferPanel",
+        "personalChatPanel",   "customerCarePanel",      "rateUsPanel",
+        "highLowGame",         "scratchCardGame",        "luckyDrawGame",
+    };
+    QCOMPARE(hidden, order);
+    QStringList derived;
+    for (const PanelId id : PanelRegistry::DisableAllPanelOrder())
+        derived.append(PanelRegistry::FieldName(id));
+    QCOMPARE(derived, order);
+    for (const PanelId kept : {PanelId::chooseServer, PanelId::flashSalePanel, PanelId::popupAutoHideNotificationPanel})
+        QVERIFY2(f->ui()->GetPanel(kept)->IsShown(), qPrintable(PanelRegistry::FieldName(kept)));
     QVERIFY(f->ui()->loader()->IsShown());
     QVERIFY(message()->IsShown());
     QVERIFY(custom()->IsShown());
 }
 
+void TestDialogs::registryOrderAndFieldNames()
+{
+    const QStringList registry = {
+        "chooseServer",
+        "loadingPanel",
+        "languageSelectionPanel",
+        "loginPanel",
+        "signupPanel",
+        "manualLoginPanel",
+        "otpVerificationPanel",
+        "lobbyPanel",
+        "playerProfile",
+        "otherPlayerProfile",
+        "freeChipsPanel",
+        "noLimitTablePanel",
+        "createPrivateTable",
+        "playOnTablePanel",
+        "playHukumPanel",
+        "gamePanel",
+        "changeDealerPanel",
+        "chatPanel",
+        "tableInfoPanel",
+        "gameSettingPanel",
+        "menuPanel",
+        "settingPanel",
+        "buddiesPanel",
+        "inviteBuddiesPanel",
+        "leaderboardPanel",
+        "tableHelpPanel",
+        "forgotPasswordPanel",
+        "recoverAccountPanel",
+        "choosePicturePanel",
+        "giftStorePanel",
+        "inAppPurchasePanel",
+        "notificationPanel",
+        "dailyBonusPanel",
+        "reportUserPanel",
+        "sendChipsPanel",
+        "inAppPurchaseSpecialOfferPanel",
+        "personalChatPanel",
+        "customerCarePanel",
+        "rateUsPanel",
+        "highLowGame",
+        "scratchCardGame",
+        "luckyDrawGame",
+        "flashSalePanel",
+        "popupAutoHideNotificationPanel",
+    };
+    QStringList names;
+    int z = 0;
+    for (const PanelId id : PanelRegistry::Order()) {
+        names.append(PanelRegistry::FieldName(id));
+        QCOMPARE(PanelRegistry::FromFieldName(names.constLast()), std::optional<PanelId>(id));
+        // Panels stack by their place in the registry.
+        QVERIFY(f->ui()->GetPanel(id)->z() > z);
+        z = f->ui()->GetPanel(id)->z();
+    }
+    QCOMPARE(names, registry);
+    QVERIFY(!PanelRegistry::FromFieldName(QStringLiteral("noSuchPanel")));
+    QVERIFY(!PanelRegistry::FromFieldName(QStringLiteral("LobbyPanel")));
+}
+
 void TestDialogs::openCloseIgnoreMissingPanels()
 {
-    QVERIFY(!f->ui()->GetPanel(QStringLiteral("noSuchPanel")));
-    MyExtension::Open(f->ui()->GetPanel(QStringLiteral("noSuchPanel")));
+    MyExtension::Open(nullptr);
     MyExtension::Close(nullptr);
     QVERIFY(!MyExtension::isOpen(nullptr));
-    // A name outside the registry, or one taken, is refused.
-    auto* stray = new RecordingPanel(&f->log, QStringLiteral("stray"));
-    QPointer<Panel> guard(stray);
-    f->ui()->Register(QStringLiteral("noSuchPanel"), stray, QStringLiteral("ui/none.qml"));
-    QVERIFY(!f->ui()->GetPanel(QStringLiteral("noSuchPanel")));
+    // A place that is taken refuses a second panel, which is destroyed.
+    Panel* lobby = f->ui()->GetPanel(PanelId::lobbyPanel);
+    auto* second = new RecordingPanel(&f->log, QStringLiteral("second"));
+    QPointer<Panel> guard(second);
+    f->ui()->Register(PanelId::lobbyPanel, second, QStringLiteral("ui/none.qml"));
     QVERIFY(guard.isNull());
-    Panel* lobby = f->ui()->GetPanel(QStringLiteral("lobbyPanel"));
-    f->ui()->Register(QStringLiteral("lobbyPanel"), new RecordingPanel(&f->log, QStringLiteral("second")),
-                      QStringLiteral("ui/none.qml"));
-    QCOMPARE(f->ui()->GetPanel(QStringLiteral("lobbyPanel")), lobby);
+    QCOMPARE(f->ui()->GetPanel(PanelId::lobbyPanel), lobby);
+    QCOMPARE(Navigator::Find(PanelId::lobbyPanel), lobby);
+
+    // A panel manager whose places are empty: the navigator finds nothing and opens nothing, and
+    // a screen that leads there tells the player the feature is not there yet.
+    f.reset();
+    UIManager bare;
+    QVERIFY(!Navigator::Find(PanelId::lobbyPanel));
+    QVERIFY(!Navigator::Find<Panel>(PanelId::gamePanel));
+    Navigator::Open(PanelId::lobbyPanel);
+    Navigator::Close(PanelId::lobbyPanel);
+    QVERIFY(!Navigator::IsOpen(PanelId::lobbyPanel));
+    QVERIFY(bare.ShownPanelNames().isEmpty());
+    QVERIFY(!Navigator::OpenOrNotice(PanelId::buddiesPanel));
+    QVERIFY(bare.messagePopupPanel()->IsShown());
+    QCOMPARE(bare.messagePopupPanel()->txtMessage->text(), Constants::Message::FeatureNotAvailable);
+
+    // Once a panel is in its place the navigator opens and closes it.
+    auto* buddies = new RecordingPanel(&m_log, QStringLiteral("buddiesPanel"));
+    bare.Register(PanelId::buddiesPanel, buddies, QStringLiteral("ui/none.qml"));
+    bare.messagePopupPanel()->btnOK->tap();
+    QVERIFY(Navigator::OpenOrNotice(PanelId::buddiesPanel));
+    QVERIFY(Navigator::IsOpen(PanelId::buddiesPanel));
+    QVERIFY(!bare.messagePopupPanel()->IsShown());
+    Navigator::Close(PanelId::buddiesPanel);
+    QVERIFY(!buddies->IsShown());
+    QCOMPARE(m_log, (QStringList{"show buddiesPanel", "hide buddiesPanel"}));
 }
 
 void TestDialogs::panelHooksRunOnEveryShowAndHide()
 {
-    Panel* lobby = f->ui()->GetPanel(QStringLiteral("lobbyPanel"));
+    Panel* lobby = f->ui()->GetPanel(PanelId::lobbyPanel);
     MyExtension::Open(lobby);
     MyExtension::Open(lobby);
     MyExtension::Close(lobby);
@@ -355,7 +464,7 @@ void TestDialogs::giftSpriteSearchOrder()
 
 void TestDialogs::startShowsVersionAndLoadingPanel()
 {
-    MyExtension::Open(f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
+    MyExtension::Open(f->ui()->GetPanel(PanelId::lobbyPanel));
     f->log.clear();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
     f->ui()->Start();

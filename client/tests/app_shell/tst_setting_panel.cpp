@@ -54,7 +54,7 @@ private slots:
     void backKeyPressesToggleHiddenPicture();
 
 private:
-    SettingPanel* panel() const { return f->ui()->GetPanelAs<SettingPanel>(QStringLiteral("settingPanel")); }
+    SettingPanel* panel() const { return Navigator::Find<SettingPanel>(PanelId::settingPanel); }
     void StoreLoggedIn()
     {
         SettingsStore* settings = SettingsStore::Instance();
@@ -172,7 +172,7 @@ void TestSettingPanel::customerCareOpensOverSettings()
 {
     MyExtension::Open(panel());
     panel()->btnCustomerCare->tap();
-    QVERIFY(f->ui()->GetPanel(QStringLiteral("customerCarePanel"))->IsShown());
+    QVERIFY(f->ui()->GetPanel(PanelId::customerCarePanel)->IsShown());
     QVERIFY(panel()->IsShown());
 }
 
@@ -198,7 +198,7 @@ void TestSettingPanel::logoutSuccessReturnsToLogin()
     StoreLoggedIn();
     UserManager::Instance()->SetIsFacebookLogin(facebook);
     UserManager::Instance()->SetChips(5000);
-    MyExtension::Open(f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
+    MyExtension::Open(f->ui()->GetPanel(PanelId::lobbyPanel));
     MyExtension::Open(panel());
     (facebook ? panel()->btnFacebookLogout : panel()->btnSimpleLogout)->tap();
     QCOMPARE(facebookLogouts, 0);
@@ -214,8 +214,8 @@ void TestSettingPanel::logoutSuccessReturnsToLogin()
                                Constants::SettingsKeys::IsGuestLoggedIn})
         QCOMPARE(settings->GetInt(key, -1), 0);
     QCOMPARE(UserManager::Instance()->Chips(), 0);
-    QVERIFY(!f->ui()->GetPanel(QStringLiteral("lobbyPanel"))->IsShown());
-    QVERIFY(f->ui()->GetPanel(QStringLiteral("loginPanel"))->IsShown());
+    QVERIFY(!f->ui()->GetPanel(PanelId::lobbyPanel)->IsShown());
+    QVERIFY(f->ui()->GetPanel(PanelId::loginPanel)->IsShown());
     QVERIFY(!f->ui()->messagePopupPanel()->IsShown());
     QCOMPARE(facebookLogouts, facebook ? 1 : 0);
     QVERIFY(!UserManager::Instance()->IsFacebookLogin());
@@ -224,7 +224,7 @@ void TestSettingPanel::logoutSuccessReturnsToLogin()
 void TestSettingPanel::logoutFailureKeepsPlayerLoggedIn()
 {
     StoreLoggedIn();
-    MyExtension::Open(f->ui()->GetPanel(QStringLiteral("lobbyPanel")));
+    MyExtension::Open(f->ui()->GetPanel(PanelId::lobbyPanel));
     MyExtension::Open(panel());
     panel()->btnSimpleLogout->tap();
     AnswerLogOut("fail", "Session expired <try again>");
@@ -234,8 +234,8 @@ void TestSettingPanel::logoutFailureKeepsPlayerLoggedIn()
     QVERIFY(f->ui()->messagePopupPanel()->IsShown());
     QCOMPARE(f->ui()->messagePopupPanel()->txtMessage->plainText(), QStringLiteral("Session expired <try again>"));
     QCOMPARE(SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsManualLoggedIn), 1);
-    QVERIFY(f->ui()->GetPanel(QStringLiteral("lobbyPanel"))->IsShown());
-    QVERIFY(!f->ui()->GetPanel(QStringLiteral("loginPanel"))->IsShown());
+    QVERIFY(f->ui()->GetPanel(PanelId::lobbyPanel)->IsShown());
+    QVERIFY(!f->ui()->GetPanel(PanelId::loginPanel)->IsShown());
 }
 
 void TestSettingPanel::backKeyPressesToggleHiddenPicture()

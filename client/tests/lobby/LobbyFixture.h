@@ -37,17 +37,18 @@ struct LobbyFixture
     LobbyFixture()
     {
         clock.SetStepSeconds(0.1);
-        ui.Register(QStringLiteral("lobbyPanel"), lobby = new LobbyPanel(), QStringLiteral("lobby/LobbyPanelView.qml"));
-        ui.Register(QStringLiteral("noLimitTablePanel"), noLimit = new NoLimitTablePanel(),
-                    QStringLiteral("lobby/NoLimitTablePanelView.qml"));
-        ui.Register(QStringLiteral("createPrivateTable"), privateTable = new CreatePrivateTable(),
-                    QStringLiteral("lobby/CreatePrivateTableView.qml"));
-        ui.Register(QStringLiteral("playOnTablePanel"), playOn = new PlayOnTablePanel(),
-                    QStringLiteral("lobby/PlayOnTablePanelView.qml"));
-        ui.Register(QStringLiteral("playHukumPanel"), hukum = new PlayHukumPanel(),
-                    QStringLiteral("lobby/PlayHukumPanelView.qml"));
-        ui.Register(QStringLiteral("gamePanel"), game = new GamePanel(), QStringLiteral("table/GamePanelView.qml"));
+        // The poll first: the lobby and the table listen to it from their start.
         poll = std::make_unique<GlobalBackgroundEventManager>();
+        ui.Register(PanelId::lobbyPanel, lobby = new LobbyPanel(), QStringLiteral("lobby/LobbyPanelView.qml"));
+        ui.Register(PanelId::noLimitTablePanel, noLimit = new NoLimitTablePanel(),
+                    QStringLiteral("lobby/NoLimitTablePanelView.qml"));
+        ui.Register(PanelId::createPrivateTable, privateTable = new CreatePrivateTable(),
+                    QStringLiteral("lobby/CreatePrivateTableView.qml"));
+        ui.Register(PanelId::playOnTablePanel, playOn = new PlayOnTablePanel(),
+                    QStringLiteral("lobby/PlayOnTablePanelView.qml"));
+        ui.Register(PanelId::playHukumPanel, hukum = new PlayHukumPanel(),
+                    QStringLiteral("lobby/PlayHukumPanelView.qml"));
+        ui.Register(PanelId::gamePanel, game = new GamePanel(), QStringLiteral("table/GamePanelView.qml"));
     }
     ~LobbyFixture() { poll.reset(); }
 

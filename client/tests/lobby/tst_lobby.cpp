@@ -125,7 +125,7 @@ private slots:
     void flashSaleOpensFromTheSecondShowing()
     {
         auto* flash = new StandInPanel();
-        f->ui.Register(QStringLiteral("flashSalePanel"), flash, QStringLiteral("store/none.qml"));
+        f->ui.Register(PanelId::flashSalePanel, flash, QStringLiteral("store/none.qml"));
         f->lobby->Show();
         QVERIFY(f->Succeed(QStringLiteral("PlayerProfile"), Profile(QStringLiteral("true"), QStringLiteral("true"))));
         QVERIFY(!flash->IsShown());
@@ -289,7 +289,7 @@ private slots:
     void miniGameChoiceShowsTheGameThenClosesTheChooser()
     {
         auto* highLow = new StandInPanel();
-        f->ui.Register(QStringLiteral("highLowGame"), highLow, QStringLiteral("minigames/none.qml"));
+        f->ui.Register(PanelId::highLowGame, highLow, QStringLiteral("minigames/none.qml"));
         f->lobby->Show();
         f->lobby->OnMiniGameButtonTap();
         f->lobby->miniGamesPanel->btnMiniGameHighLow->tap();
@@ -343,13 +343,15 @@ private slots:
         f->lobby->free1crChips->setVisible(true);
         auto* widget = f->lobby->property(button.toLatin1()).value<ButtonWidget*>();
         QVERIFY(widget);
-        Panel* target = f->ui.GetPanel(panel);
+        const std::optional<PanelId> id = PanelRegistry::FromFieldName(panel);
+        QVERIFY(id);
+        Panel* target = f->ui.GetPanel(*id);
         if (!target) {
             widget->tap();
             QVERIFY(f->DialogShows(Constants::Message::FeatureNotAvailable));
             // Once the panel exists the same button opens it.
             f->Dialog()->btnOK->tap();
-            f->ui.Register(panel, target = new StandInPanel(), QStringLiteral("ui/none.qml"));
+            f->ui.Register(*id, target = new StandInPanel(), QStringLiteral("ui/none.qml"));
         }
         widget->tap();
         QVERIFY(target->IsShown());

@@ -60,9 +60,9 @@ struct StartupFixture
         };
         root = std::make_unique<AppRoot>(options, std::move(overrides));
         DebugLog::SetEcho(false);
-        for (const QString& name : {QStringLiteral("lobbyPanel"), QStringLiteral("gamePanel")}) {
-            if (!ui()->GetPanel(name))
-                ui()->Register(name, new StandInPanel(&log, name), QStringLiteral("ui/none.qml"));
+        for (const PanelId id : {PanelId::lobbyPanel, PanelId::gamePanel}) {
+            if (!ui()->GetPanel(id))
+                ui()->Register(id, new StandInPanel(&log, PanelRegistry::FieldName(id)), QStringLiteral("ui/none.qml"));
         }
         LoadingPanel* loading = loadingPanel();
         loading->internetReachability = [this] { return reachable; };
@@ -83,18 +83,18 @@ struct StartupFixture
 
     UIManager* ui() const { return UIManager::Instance(); }
     Clock* clock() const { return Clock::Instance(); }
-    LoadingPanel* loadingPanel() const { return ui()->GetPanelAs<LoadingPanel>(QStringLiteral("loadingPanel")); }
+    LoadingPanel* loadingPanel() const { return Navigator::Find<LoadingPanel>(PanelId::loadingPanel); }
     template <typename T>
-    T* panel(const QString& name) const
+    T* panel(PanelId id) const
     {
-        return ui()->GetPanelAs<T>(name);
+        return Navigator::Find<T>(id);
     }
     RecordingSocket* socket(const QString& nsp = QStringLiteral("/")) const
     {
         return connection ? connection->Get(nsp) : nullptr;
     }
     QStringList shown() const { return ui()->ShownPanelNames(); }
-    bool IsShown(const QString& name) const { return MyExtension::isOpen(ui()->GetPanel(name)); }
+    bool IsShown(PanelId id) const { return Navigator::IsOpen(id); }
     QString message() const { return ui()->messagePopupPanel()->txtMessage->text(); }
     bool messageShown() const { return ui()->messagePopupPanel()->IsShown(); }
     QString customMessage() const { return ui()->customMessagePopupPanel()->txtMessage->text(); }

@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, message);
         StartupFixture f;
-        auto* panel = f.panel<ManualLoginPanel>(QStringLiteral("manualLoginPanel"));
+        auto* panel = f.panel<ManualLoginPanel>(PanelId::manualLoginPanel);
         MyExtension::Open(panel);
         panel->inptUserName->edit(username);
         panel->inptPassword->edit(password);
@@ -123,7 +123,7 @@ private slots:
         QFETCH(bool, referral);
         QFETCH(QString, message);
         StartupFixture f;
-        auto* panel = f.panel<SignupPanel>(QStringLiteral("signupPanel"));
+        auto* panel = f.panel<SignupPanel>(PanelId::signupPanel);
         MyExtension::Open(panel);
         QVERIFY(!panel->btnSignup->interactable());
         panel->inptName->edit(fields[0]);
@@ -150,7 +150,7 @@ private slots:
     void signUpControls()
     {
         StartupFixture f;
-        auto* panel = f.panel<SignupPanel>(QStringLiteral("signupPanel"));
+        auto* panel = f.panel<SignupPanel>(PanelId::signupPanel);
         MyExtension::Open(panel);
         panel->inptUserName->edit(QStringLiteral("Raj Kumar"));
         QCOMPARE(panel->inptUserName->text(), QStringLiteral("rajkumar"));
@@ -178,7 +178,7 @@ private slots:
     {
         QFETCH(bool, success);
         StartupFixture f;
-        auto* panel = f.panel<SignupPanel>(QStringLiteral("signupPanel"));
+        auto* panel = f.panel<SignupPanel>(PanelId::signupPanel);
         MyExtension::Open(panel);
         panel->inptName->edit(QStringLiteral("Raj"));
         panel->inptUserName->edit(QStringLiteral("raj"));
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!f.ui()->loader()->IsShown());
         QCOMPARE(f.message(), success ? QStringLiteral("Registered.") : QStringLiteral("User name taken."));
         QCOMPARE(panel->IsShown(), !success);
-        QCOMPARE(f.panel<ManualLoginPanel>(QStringLiteral("manualLoginPanel"))->IsShown(), success);
+        QCOMPARE(f.panel<ManualLoginPanel>(PanelId::manualLoginPanel)->IsShown(), success);
         if (!success)
             QCOMPARE(panel->inptUserName->text(), QStringLiteral("raj"));
     }
@@ -201,7 +201,7 @@ private slots:
     {
         StartupFixture f;
         UserManager::Instance()->SetPlayerId(QStringLiteral("p1"));
-        auto* panel = f.panel<OTPVerificationPanel>(QStringLiteral("otpVerificationPanel"));
+        auto* panel = f.panel<OTPVerificationPanel>(PanelId::otpVerificationPanel);
         panel->OpenPanel();
         QVERIFY(panel->btnSend->visible() && !panel->inputOTP->visible() && !panel->btnVerify->visible());
         QVERIFY(!panel->validation->visible());
@@ -238,7 +238,7 @@ private slots:
     {
         QFETCH(bool, verify);
         StartupFixture f;
-        auto* panel = f.panel<OTPVerificationPanel>(QStringLiteral("otpVerificationPanel"));
+        auto* panel = f.panel<OTPVerificationPanel>(PanelId::otpVerificationPanel);
         panel->OpenPanel();
         panel->inputMobileNumber->edit(QStringLiteral("9876543210"));
         panel->btnSend->tap();
@@ -273,7 +273,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         StartupFixture f;
-        auto* panel = f.panel<ForgotPasswordPanel>(QStringLiteral("forgotPasswordPanel"));
+        auto* panel = f.panel<ForgotPasswordPanel>(PanelId::forgotPasswordPanel);
         MyExtension::Open(panel);
         panel->inptEmailOrPhone->edit(text);
         panel->btnSubmit->tap();
@@ -304,7 +304,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, message);
         StartupFixture f;
-        auto* panel = f.panel<RecoverAccountPanel>(QStringLiteral("recoverAccountPanel"));
+        auto* panel = f.panel<RecoverAccountPanel>(PanelId::recoverAccountPanel);
         MyExtension::Open(panel);
         panel->inptOTP->edit(otp);
         panel->inptNewPassword->edit(password);
@@ -321,8 +321,8 @@ private slots:
     void recoveryHandsThePlayerIdOverOnlyThroughOk()
     {
         StartupFixture f;
-        auto* forgot = f.panel<ForgotPasswordPanel>(QStringLiteral("forgotPasswordPanel"));
-        auto* recover = f.panel<RecoverAccountPanel>(QStringLiteral("recoverAccountPanel"));
+        auto* forgot = f.panel<ForgotPasswordPanel>(PanelId::forgotPasswordPanel);
+        auto* recover = f.panel<RecoverAccountPanel>(PanelId::recoverAccountPanel);
         MyExtension::Open(forgot);
         forgot->inptEmailOrPhone->edit(QStringLiteral("raj@example.com"));
         forgot->btnSubmit->tap();
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(recover->inptOTP->text(), QString());
         f.ui()->messagePopupPanel()->btnOK->tap();
         QVERIFY(!recover->IsShown());
-        QVERIFY(f.panel<ManualLoginPanel>(QStringLiteral("manualLoginPanel"))->IsShown());
+        QVERIFY(f.panel<ManualLoginPanel>(PanelId::manualLoginPanel)->IsShown());
     }
 
     void aLanguageButtonSetsTheLanguageAndGoesOnToTheLogin_data()
@@ -368,7 +368,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(QString, stored);
         StartupFixture f(false, false);
-        auto* panel = f.panel<LanguageSelectionPanel>(QStringLiteral("languageSelectionPanel"));
+        auto* panel = f.panel<LanguageSelectionPanel>(PanelId::languageSelectionPanel);
         MyExtension::Open(panel);
         QCOMPARE(panel->txtHindiBtn->text(), LanguageText::HindiText());
         const QList<ButtonWidget*> buttons = {panel->btnSetEnglishLanguage, panel->btnSetHindiLanguage,
@@ -376,7 +376,7 @@ private slots:
         buttons.at(button)->tap();
         QCOMPARE(SettingsStore::Instance()->GetString(Constants::SettingsKeys::Language), stored);
         QCOMPARE(int(LanguageText::currentLanguage), button);
-        auto* login = f.panel<LoginPanel>(QStringLiteral("loginPanel"));
+        auto* login = f.panel<LoginPanel>(PanelId::loginPanel);
         QVERIFY(!panel->IsShown());
         QVERIFY(login->IsShown());
         QCOMPARE(login->txtUserLoginBtn->text(), LanguageText::UserLoginText());

@@ -109,8 +109,8 @@ private slots:
         ScriptedFacebook* fb = service.get();
         FaceBookScript script(std::move(service));
         QVERIFY(fb->paths.isEmpty());
-        MyExtension::Open(f.panel<LoginPanel>(QStringLiteral("loginPanel")));
-        f.panel<LoginPanel>(QStringLiteral("loginPanel"))->btnLoginWithFacebook->tap();
+        MyExtension::Open(f.panel<LoginPanel>(PanelId::loginPanel));
+        f.panel<LoginPanel>(PanelId::loginPanel)->btnLoginWithFacebook->tap();
         QCOMPARE(fb->askedPermissions, (QStringList{QStringLiteral("public_profile"), QStringLiteral("email"),
                                                     QStringLiteral("user_friends")}));
         QVERIFY(f.ui()->loader()->IsShown());
@@ -133,7 +133,7 @@ private slots:
         auto service = std::make_unique<ScriptedFacebook>();
         ScriptedFacebook* fb = service.get();
         FaceBookScript script(std::move(service));
-        auto* login = f.panel<LoginPanel>(QStringLiteral("loginPanel"));
+        auto* login = f.panel<LoginPanel>(PanelId::loginPanel);
         MyExtension::Open(login);
         login->OnLoginWithFacebookButtonTap();
         fb->loginDone(true, QString());
@@ -152,12 +152,12 @@ private slots:
         QCOMPARE(SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsFBLoggedIn), 1);
         QVERIFY(!login->IsShown());
         QVERIFY(!f.ui()->loader()->IsShown());
-        QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
+        QVERIFY(f.IsShown(PanelId::lobbyPanel));
         QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_2")) ==
                 (Json{{"playerId", "p8"}, {"roomId", "r3"}}));
         f.Answer(QStringLiteral("ReconnectGame"),
                  rejoined ? Success(Json{{"roomId", "r3"}}) : Fail(QStringLiteral("gone")), QStringLiteral("/game_2"));
-        QCOMPARE(f.IsShown(QStringLiteral("gamePanel")), rejoined);
+        QCOMPARE(f.IsShown(PanelId::gamePanel), rejoined);
     }
 
     void aRefusedFacebookLoginForgetsIt()

@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(f.shown(), QStringList{QStringLiteral("ChooseServer")});
         QCOMPARE(f.ipRequests, 0);
         QCOMPARE(f.connection, nullptr);
-        auto* chooser = f.panel<ChooseServer>(QStringLiteral("chooseServer"));
+        auto* chooser = f.panel<ChooseServer>(PanelId::chooseServer);
         QVERIFY(chooser->selServer->visible());
         chooser->serverButtons.at(2)->tap();
         QCOMPARE(APIManager::Instance()->server, Server::Local);

@@ -66,7 +66,7 @@ private slots:
     {
         StartupFixture f;
         const bool keychain = KeychainWorks(f);
-        auto* panel = f.panel<ManualLoginPanel>(QStringLiteral("manualLoginPanel"));
+        auto* panel = f.panel<ManualLoginPanel>(PanelId::manualLoginPanel);
         MyExtension::Open(panel);
         panel->inptUserName->edit(QStringLiteral("raj"));
         panel->inptPassword->edit(QStringLiteral("pass-XYZ-987"));
@@ -85,10 +85,10 @@ private slots:
         QVERIFY(APIManager::Instance()->HasSessionToken());
         QVERIFY(!f.ui()->loader()->IsShown());
         QVERIFY(!panel->IsShown());
-        QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
+        QVERIFY(f.IsShown(PanelId::lobbyPanel));
         // The user-login path does not re-join.
         QCOMPARE(f.connection->Get(QStringLiteral("/game_4")), nullptr);
-        QVERIFY(!f.IsShown(QStringLiteral("gamePanel")));
+        QVERIFY(!f.IsShown(PanelId::gamePanel));
 
         if (keychain) {
             QTRY_COMPARE_WITH_TIMEOUT(SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsManualLoggedIn), 1,
@@ -120,7 +120,7 @@ private slots:
     {
         StartupFixture f;
         SettingsStore::Instance()->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 1);
-        auto* panel = f.panel<ManualLoginPanel>(QStringLiteral("manualLoginPanel"));
+        auto* panel = f.panel<ManualLoginPanel>(PanelId::manualLoginPanel);
         MyExtension::Open(panel);
         panel->inptUserName->edit(QStringLiteral("raj"));
         panel->inptPassword->edit(QStringLiteral("wrongpass"));
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(panel->inptUserName->text(), QStringLiteral("raj"));
         QCOMPARE(UserManager::Instance()->PlayerId(), QString());
         QCOMPARE(SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsManualLoggedIn), 1);
-        QVERIFY(!f.IsShown(QStringLiteral("lobbyPanel")));
+        QVERIFY(!f.IsShown(PanelId::lobbyPanel));
     }
 
     void theRememberedAccountLogsInByItself()
@@ -145,7 +145,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
         SettingsStore::Instance()->SetInt(Constants::SettingsKeys::IsManualLoggedIn, 1);
         SettingsStore::Instance()->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 1);
-        auto* login = f.panel<LoginPanel>(QStringLiteral("loginPanel"));
+        auto* login = f.panel<LoginPanel>(PanelId::loginPanel);
         MyExtension::Open(login);
         QTRY_COMPARE_WITH_TIMEOUT(f.Sent(), QStringList{QStringLiteral("LoginPlayer")}, 20000);
         const Json payload = f.LastPayload(QStringLiteral("LoginPlayer"));
@@ -169,17 +169,17 @@ private slots:
     {
         QFETCH(bool, rejoined);
         StartupFixture f;
-        auto* login = f.panel<LoginPanel>(QStringLiteral("loginPanel"));
+        auto* login = f.panel<LoginPanel>(PanelId::loginPanel);
         login->OnManualoginButtonTap(QStringLiteral("raj"), QStringLiteral("secret1"));
         f.Answer(QStringLiteral("LoginPlayer"), Success(LoginResult(QStringLiteral("r9"))));
-        QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
+        QVERIFY(f.IsShown(PanelId::lobbyPanel));
         QCOMPARE(f.Sent(QStringLiteral("/game_4")), QStringList{QStringLiteral("ReconnectGame")});
         QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_4")) ==
                 (Json{{"playerId", "p7"}, {"roomId", "r9"}}));
         f.Answer(QStringLiteral("ReconnectGame"), rejoined ? Success(JoinResult()) : Fail(QStringLiteral("Gone")),
                  QStringLiteral("/game_4"));
-        QCOMPARE(f.IsShown(QStringLiteral("gamePanel")), rejoined);
-        QCOMPARE(f.IsShown(QStringLiteral("lobbyPanel")), !rejoined);
+        QCOMPARE(f.IsShown(PanelId::gamePanel), rejoined);
+        QCOMPARE(f.IsShown(PanelId::lobbyPanel), !rejoined);
         QVERIFY(!f.messageShown());
         if (rejoined) {
             const TableManager* table = TableManager::Instance();
@@ -193,7 +193,7 @@ private slots:
     void aLoginWithoutAnAnswerTimesOut()
     {
         StartupFixture f;
-        auto* panel = f.panel<ManualLoginPanel>(QStringLiteral("manualLoginPanel"));
+        auto* panel = f.panel<ManualLoginPanel>(PanelId::manualLoginPanel);
         MyExtension::Open(panel);
         panel->inptUserName->edit(QStringLiteral("raj"));
         panel->inptPassword->edit(QStringLiteral("secret1"));
@@ -208,7 +208,7 @@ private slots:
         f.Answer(QStringLiteral("LoginPlayer"), Success(LoginResult()));
         QCOMPARE(UserManager::Instance()->PlayerId(), QString());
         QVERIFY(panel->IsShown());
-        QVERIFY(!f.IsShown(QStringLiteral("lobbyPanel")));
+        QVERIFY(!f.IsShown(PanelId::lobbyPanel));
     }
 
     void theAvatarIdIsTakenOnlyForAvatarPictures_data()
@@ -224,7 +224,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, avatar);
         StartupFixture f;
-        f.panel<LoginPanel>(QStringLiteral("loginPanel"))
+        f.panel<LoginPanel>(PanelId::loginPanel)
             ->OnManualoginButtonTap(QStringLiteral("raj"), QStringLiteral("secret1"));
         f.Answer(QStringLiteral("LoginPlayer"), Success(LoginResult({}, type)));
         QCOMPARE(UserManager::Instance()->PlayerAvatarId(), avatar);

@@ -25,7 +25,7 @@ struct TableFixture
         net.table.SetTableLogo(QStringLiteral("normal"));
         net.api->SetGameSocket(QStringLiteral("teen_patti_1"));
         game = new GamePanel();
-        ui.Register(QStringLiteral("gamePanel"), game, QStringLiteral("table/GamePanelView.qml"));
+        ui.Register(PanelId::gamePanel, game, QStringLiteral("table/GamePanelView.qml"));
     }
 
     RecordingSocket* Socket() const { return net.Socket(QStringLiteral("/teen_patti_1")); }

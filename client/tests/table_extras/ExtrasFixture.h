@@ -31,13 +31,13 @@ struct ExtrasFixture : TableFixture
         settings = new GameSettingPanel();
         menu = new MenuPanel();
         help = new TableHelpPanel();
-        ui.Register(QStringLiteral("changeDealerPanel"), dealer, QStringLiteral("table/ChangeDealerPanelView.qml"));
-        ui.Register(QStringLiteral("chatPanel"), chat, QStringLiteral("table/ChatPanelView.qml"));
-        ui.Register(QStringLiteral("giftStorePanel"), gifts, QStringLiteral("table/GiftStorePanelView.qml"));
-        ui.Register(QStringLiteral("tableInfoPanel"), info, QStringLiteral("table/TableInfoPanelView.qml"));
-        ui.Register(QStringLiteral("gameSettingPanel"), settings, QStringLiteral("table/GameSettingPanelView.qml"));
-        ui.Register(QStringLiteral("menuPanel"), menu, QStringLiteral("table/MenuPanelView.qml"));
-        ui.Register(QStringLiteral("tableHelpPanel"), help, QStringLiteral("table/TableHelpPanelView.qml"));
+        ui.Register(PanelId::changeDealerPanel, dealer, QStringLiteral("table/ChangeDealerPanelView.qml"));
+        ui.Register(PanelId::chatPanel, chat, QStringLiteral("table/ChatPanelView.qml"));
+        ui.Register(PanelId::giftStorePanel, gifts, QStringLiteral("table/GiftStorePanelView.qml"));
+        ui.Register(PanelId::tableInfoPanel, info, QStringLiteral("table/TableInfoPanelView.qml"));
+        ui.Register(PanelId::gameSettingPanel, settings, QStringLiteral("table/GameSettingPanelView.qml"));
+        ui.Register(PanelId::menuPanel, menu, QStringLiteral("table/MenuPanelView.qml"));
+        ui.Register(PanelId::tableHelpPanel, help, QStringLiteral("table/TableHelpPanelView.qml"));
     }
 
     // The table shown with the own player "p1" at server seat 0 and others at `others` seats
