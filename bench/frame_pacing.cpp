@@ -23,7 +23,7 @@
 #include "core/DebugLog.h"
 #include "net/EventResponse.h"
 #include "net/socketio/SocketIoPacket.h"
-#include "startup/LoginSession.h"
+#include "services/LoginSession.h"
 
 #include <QAnimationDriver>
 #include <QElapsedTimer>

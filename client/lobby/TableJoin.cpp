@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
-#include "startup/LoginSession.h"
+#include "services/LoginSession.h"
 #include "state/TableManager.h"
 #include "ui/Panel.h"
 #include "ui/UIManager.h"

@@ -4,7 +4,7 @@
 
 #include "net/EventResponse.h"
 #include "platform/Facebook.h"
-#include "startup/LoginSession.h"
+#include "services/LoginSession.h"
 
 #include <QObject>
 #include <QString>

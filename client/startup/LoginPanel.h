@@ -1,7 +1,6 @@
 #pragma once
 
-#include "startup/LoginSession.h"
-
+#include "services/LoginSession.h"
 #include "ui/Panel.h"
 
 // The first panel after the loading screen: Facebook login, the way to the user login, and the

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "startup/LoginSession.h"
-
+#include "services/LoginSession.h"
 #include "ui/Panel.h"
 
 // The user login: a user name and a password, checked, sent, and remembered after a successful

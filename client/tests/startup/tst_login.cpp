@@ -3,8 +3,8 @@
 
 #include "StartupFixture.h"
 
+#include "services/LoginSession.h"
 #include "startup/LoginPanel.h"
-#include "startup/LoginSession.h"
 #include "startup/ManualLoginPanel.h"
 #include "state/CredentialStore.h"
 #include "state/TableManager.h"

@@ -1,4 +1,4 @@
-#include "startup/LoginSession.h"
+#include "services/LoginSession.h"
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
