@@ -110,7 +110,14 @@ void Clock::StepTo(qint64 frameEnd)
         return;
     m_inTick = true;
     ++m_frame;
-    m_deltaMicros = std::max<qint64>(0, frameEnd - m_nowMicros);
+    // What waits for this frame; work registered while it runs waits for the next one.
+    std::vector<Id> current;
+    current.swap(m_frameList);
+    const qint64 span = std::max<qint64>(0, frameEnd - m_nowMicros);
+    // Nothing asked for frames, and the clock wakes for delayed work: however long it slept, the
+    // wake is one frame to whatever runs in it.
+    const bool idleWake = current.empty() && !m_queue.empty() && m_queue.begin()->first.first <= frameEnd;
+    m_deltaMicros = idleWake ? std::min(span, m_stepMicros) : span;
 
     while (!m_queue.empty() && m_queue.begin()->first.first <= frameEnd) {
         const auto first = m_queue.begin();
@@ -123,8 +130,6 @@ void Clock::StepTo(qint64 frameEnd)
     m_nowMicros = std::max(m_nowMicros, frameEnd);
 
     const double dt = DeltaTime();
-    std::vector<Id> current;
-    current.swap(m_frameList);
     std::vector<Id> kept;
     for (const Id id : current) {
         const auto it = m_entries.find(id);

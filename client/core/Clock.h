@@ -25,8 +25,12 @@ class QQuickWindow;
 // A frame runs, first, every delayed call and sequence wait that falls due within it, in the order
 // of their due times, each seeing Now() equal to its own due time; then, with Now() at the end of
 // the frame, every per-frame subscription, sequences waiting for the next frame and calls delayed
-// by zero seconds, in the order they were registered. Work registered while a frame runs its
-// per-frame part waits for the next frame.
+// by zero seconds that were registered before the frame began, in the order they were registered.
+// Work registered while a frame runs waits for the next frame.
+//
+// A frame that wakes the clock for delayed work while nothing asked for frames (the window drew
+// nothing meanwhile) counts as one frame: its DeltaTime() is at most StepSeconds(), however long
+// the clock slept, while Now() and the waits stay exact.
 //
 // Everything belongs to an owner (a panel, a seat, a manager): it ends when the owner is
 // destroyed, or when StopAll(owner) is called (the panels do so when they hide). An owner of
@@ -43,7 +47,7 @@ public:
     // Seconds since the clock was created (stepped time in tests). While a frame runs, the due time
     // of the work being run; in real time between frames, the real time.
     double Now() const;
-    // Length of the current (or last) frame in seconds.
+    // Length of the current (or last) frame in seconds; an idle wake's at most StepSeconds().
     double DeltaTime() const;
     quint64 FrameCount() const { return m_frame; }
 
@@ -52,6 +56,8 @@ public:
     void Tick(double seconds);
     // Steps the given time in frames of StepSeconds() each (the last one shorter).
     void Advance(double seconds);
+    // The length of one frame: the stepped frames of Advance, the real-time timer's frames and
+    // the most an idle wake counts for.
     double StepSeconds() const;
     void SetStepSeconds(double seconds);
 

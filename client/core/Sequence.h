@@ -76,7 +76,8 @@ struct WaitAwaiter
 };
 WaitAwaiter Wait(double seconds);
 
-// `co_await NextFrame()`: resumes the sequence at the end of the next frame.
+// `co_await NextFrame()`: resumes the sequence at the end of the next frame, the first one that
+// begins after the wait (never the frame that is running).
 struct NextFrameAwaiter
 {
     bool await_ready() const noexcept { return false; }

@@ -175,19 +175,8 @@ Sequence LoadingPanel::DisplayTurnTimer(double time)
             threshold += kLampStep;
         }
         co_await NextFrame();
-        bool waited = false;
-        while (!APICallbackBool || !APIPreCheckCallbackBool) {
+        while (!APICallbackBool || !APIPreCheckCallbackBool)
             co_await Wait(kCheckAgainSeconds);
-            waited = true;
-        }
-        // The frame that ends a wait spans the whole wait when the window drew nothing meanwhile;
-        // the bar goes on from the frame after it, so it still fills over its full time.
-        if (waited) {
-            const quint64 woke = clock->FrameCount();
-            do
-                co_await NextFrame();
-            while (clock->FrameCount() == woke);
-        }
     } while (i < 1);
 
     panelCeilLights->setVisible(true);

@@ -23,6 +23,20 @@ Sequence TwoWaits(double first, double second, double* finishedAt)
     *finishedAt = Clock::Instance()->Now();
 }
 
+// Waits 0.3 s, then one frame, noting the time, the frame's length and its number each time.
+Sequence WakeThenNextFrame(QList<double>* times, QList<double>* deltas, QList<quint64>* frames)
+{
+    co_await Wait(0.3);
+    for (int step = 0; step < 2; ++step) {
+        const Clock* clock = Clock::Instance();
+        times->append(clock->Now());
+        deltas->append(clock->DeltaTime());
+        frames->append(clock->FrameCount());
+        if (step == 0)
+            co_await NextFrame();
+    }
+}
+
 Sequence Repeat(double interval, int* count, bool* destroyed)
 {
     Sentinel sentinel{destroyed};
@@ -54,11 +68,16 @@ private slots:
     void zeroDelayWaitsForNextFrame();
     void frameWorkAndNextFrame();
     void frameSubscriptionStopsItself();
+    void idleWakeCountsAsOneFrame_data();
+    void idleWakeCountsAsOneFrame();
+    void workRegisteredInAFrameWaitsForTheNext_data();
+    void workRegisteredInAFrameWaitsForTheNext();
     void clockDestroyedWithPendingWork();
     void ownerRecordsAreReleased();
     void realTimeTimerDriver();
     void realTimeWindowDriver();
     void realTimeDelayCountsFromRealNow();
+    void realTimeIdleWakeCountsAsOneFrame();
 
 private:
     std::unique_ptr<Clock> m_clock;
@@ -288,6 +307,91 @@ void TstClock::frameSubscriptionStopsItself()
     QVERIFY(!m_clock->IsActive(id));
 }
 
+void TstClock::idleWakeCountsAsOneFrame_data()
+{
+    QTest::addColumn<bool>("framesAsked");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("wake");
+    QTest::addColumn<double>("delta");
+    // 60 fps frames: a wake counts as 1/60 s (the clock counts whole microseconds).
+    QTest::newRow("long sleep") << false << 0.1 << 0.5 << 0.016667;
+    QTest::newRow("wake shorter than a frame") << false << 0.295 << 0.01 << 0.01;
+    // Per-frame work asked for frames: a slow frame stays as slow as it was.
+    QTest::newRow("frames asked for") << true << 0.1 << 0.5 << 0.5;
+}
+
+void TstClock::idleWakeCountsAsOneFrame()
+{
+    QFETCH(bool, framesAsked);
+    QFETCH(double, before);
+    QFETCH(double, wake);
+    QFETCH(double, delta);
+    m_clock->SetStepSeconds(1.0 / 60);
+    QObject owner;
+    if (framesAsked)
+        m_clock->EveryFrame(&owner, [](double) {});
+    QList<double> times, deltas;
+    QList<quint64> frames;
+    m_clock->Start(&owner, WakeThenNextFrame(&times, &deltas, &frames));
+    m_clock->Tick(before);
+    QVERIFY(times.isEmpty());
+    m_clock->Tick(wake);
+    // The wait still ends exactly on time; the next frame has not begun yet.
+    QCOMPARE(times, QList<double>{0.3});
+    QCOMPARE(deltas, QList<double>{delta});
+    QCOMPARE(frames, QList<quint64>{2});
+    m_clock->Tick(0.02);
+    QCOMPARE(deltas, (QList<double>{delta, 0.02}));
+    QCOMPARE(frames, (QList<quint64>{2, 3}));
+    QCOMPARE(times.constLast(), before + wake + 0.02);
+}
+
+void TstClock::workRegisteredInAFrameWaitsForTheNext_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fromFrameWork");
+    for (const char* kind : {"NextFrame", "After(0)", "EveryFrame"}) {
+        QTest::addRow("%s from a delayed call", kind) << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s from frame work", kind) << QString::fromLatin1(kind) << true;
+    }
+}
+
+void TstClock::workRegisteredInAFrameWaitsForTheNext()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, fromFrameWork);
+    QObject owner;
+    quint64 registeredIn = 0;
+    QList<quint64> ranIn;
+    auto resumed = [](QList<quint64>* ranIn) -> Sequence {
+        co_await NextFrame();
+        ranIn->append(Clock::Instance()->FrameCount());
+    };
+    const auto registerWork = [&] {
+        registeredIn = m_clock->FrameCount();
+        if (kind == QLatin1String("NextFrame"))
+            m_clock->Start(&owner, resumed(&ranIn));
+        else if (kind == QLatin1String("After(0)"))
+            m_clock->After(0, &owner, [&] { ranIn.append(m_clock->FrameCount()); });
+        else
+            m_clock->EveryFrame(&owner, [&](double) { ranIn.append(m_clock->FrameCount()); });
+    };
+    if (fromFrameWork) {
+        Clock::Id id = 0;
+        id = m_clock->EveryFrame(&owner, [&](double) {
+            m_clock->Stop(id);
+            registerWork();
+        });
+    } else {
+        m_clock->After(0.1, &owner, registerWork);
+    }
+    m_clock->Tick(0.15);
+    QCOMPARE(registeredIn, quint64(1));
+    QVERIFY(ranIn.isEmpty());
+    m_clock->Tick(0.01);
+    QCOMPARE(ranIn, QList<quint64>{2});
+}
+
 void TstClock::clockDestroyedWithPendingWork()
 {
     QObject owner;
@@ -361,6 +465,23 @@ void TstClock::realTimeDelayCountsFromRealNow()
     m_clock->After(0.05, &owner, [&] { firedAt = m_clock->Now(); });
     QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 10000);
     QVERIFY(firedAt >= asked + 0.05);
+}
+
+void TstClock::realTimeIdleWakeCountsAsOneFrame()
+{
+    // Nothing asks for frames: the clock sleeps until the delayed call, and that wake is one
+    // frame long to it.
+    QObject owner;
+    double woke = -1;
+    double delta = -1;
+    m_clock->RunInRealTime();
+    m_clock->After(0.2, &owner, [&] {
+        woke = m_clock->Now();
+        delta = m_clock->DeltaTime();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(woke >= 0, 10000);
+    QVERIFY(woke >= 0.2);
+    QVERIFY2(delta <= m_clock->StepSeconds() + 1e-9, qPrintable(QString::number(delta)));
 }
 
 QTEST_MAIN(TstClock)
