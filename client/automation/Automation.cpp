@@ -189,8 +189,11 @@ void Automation::Run(const Json& command, std::function<void(Json)> done)
         return done(Json{{"ok", true}, {"count", Find(path).size()}});
     }
     if (cmd == QLatin1String("invoke")) {
-        return done(Invoke(Str(command.value("target", Json())), Str(command.value("method", Json())),
-                           command.value("args", Json::array())));
+        const Json index = command.value("index", Json(0));
+        if (!index.is_number_integer() || index.get<qint64>() < 0)
+            return done(Fail(QStringLiteral("invoke needs an index of 0 or more")));
+        return done(Invoke(Str(command.value("target", Json())), index.get<qint64>(),
+                           Str(command.value("method", Json())), command.value("args", Json::array())));
     }
     if (cmd == QLatin1String("screenshot"))
         return done(Screenshot(Str(command.value("file", Json()))));
@@ -368,11 +371,15 @@ Json Automation::Type(QQuickItem* item, const QString& text)
     return Json{{"ok", true}, {"text", item->property("text").toString().toStdString()}};
 }
 
-Json Automation::Invoke(const QString& target, const QString& method, const Json& args)
+Json Automation::Invoke(const QString& target, qint64 index, const QString& method, const Json& args)
 {
-    QObject* object = m_root->FindObject(target);
-    if (!object)
+    const QList<QObject*> objects = m_root->FindObjects(target);
+    if (objects.isEmpty())
         return Fail(QStringLiteral("no object of class '") + target + QLatin1Char('\''));
+    if (index >= objects.size())
+        return Fail(QStringLiteral("no object of class '") + target + QStringLiteral("' at index ") +
+                    QString::number(index));
+    QObject* object = objects.at(index);
     if (!args.is_array())
         return Fail(QStringLiteral("args must be an array"));
     const QMetaObject* meta = object->metaObject();

@@ -57,7 +57,8 @@ private:
     Json Tap(QQuickItem* item);
     void LongPress(QQuickItem* item, double seconds, std::function<void(Json)> done);
     Json Type(QQuickItem* item, const QString& text);
-    Json Invoke(const QString& target, const QString& method, const Json& args);
+    // The handler `method` of the object of class `target` at `index` (AppRoot::FindObjects).
+    Json Invoke(const QString& target, qint64 index, const QString& method, const Json& args);
     Json Screenshot(const QString& file);
     Json Log(qsizetype since) const;
 

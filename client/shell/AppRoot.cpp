@@ -18,6 +18,7 @@
 #include "ui/TemplateStore.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
+#include "ui/Widgets.h"
 
 #include "lobby/CreatePrivateTable.h"
 #include "lobby/LobbyPanel.h"
@@ -47,7 +48,10 @@
 #include "table/TableInfoPanel.h"
 
 #include <QDir>
+#include <QMetaProperty>
 #include <QQmlEngine>
+#include <QSequentialIterable>
+#include <QSet>
 #include <QSettings>
 
 namespace {
@@ -64,6 +68,51 @@ Server PickServer(const AppOptions& options, const SettingsStore& settings)
     if (ServerFromName(settings.GetString(QStringLiteral("Server")), &server))
         return server;
     return Server::Live;
+}
+
+bool IsPartOf(const QObject* object, const QObject* whole)
+{
+    for (const QObject* up = object; up; up = up->parent()) {
+        if (up == whole)
+            return true;
+    }
+    return false;
+}
+
+// The objects that the panel's properties hold (single ones and lists, in their order), then its
+// children, each with its own parts; widget states are left out.
+void CollectParts(QObject* object, const QObject* panel, QSet<const QObject*>& seen, QList<QObject*>& parts)
+{
+    if (!object || seen.contains(object) || qobject_cast<WidgetState*>(object) || !IsPartOf(object, panel))
+        return;
+    seen.insert(object);
+    parts.append(object);
+    const QMetaObject* meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+            CollectParts(property.read(object).value<QObject*>(), panel, seen, parts);
+            continue;
+        }
+        QVariant value = property.read(object);
+        if (!value.canView<QSequentialIterable>() || value.typeId() == QMetaType::QString ||
+            value.typeId() == QMetaType::QStringList)
+            continue;
+        const QSequentialIterable list = value.view<QSequentialIterable>();
+        for (const QVariant& element : list) {
+            if (element.metaType().flags().testFlag(QMetaType::PointerToQObject))
+                CollectParts(element.value<QObject*>(), panel, seen, parts);
+        }
+    }
+    for (QObject* child : object->children())
+        CollectParts(child, panel, seen, parts);
+}
+
+QList<QObject*> PartsOf(Panel* panel, QSet<const QObject*>& seen)
+{
+    QList<QObject*> parts;
+    CollectParts(panel, panel, seen, parts);
+    return parts;
 }
 
 } // namespace
@@ -191,15 +240,21 @@ void AppRoot::Start()
     UIManager::Instance()->Start();
 }
 
-QObject* AppRoot::FindObject(const QString& className) const
+QList<QObject*> AppRoot::FindObjects(const QString& className) const
 {
-    for (const auto& object : m_objects) {
-        if (QString::fromLatin1(object->metaObject()->className()) == className)
-            return object.get();
-    }
+    QList<QObject*> found;
+    const auto take = [&](QObject* object) {
+        const auto* panel = qobject_cast<const Panel*>(object);
+        if (QString::fromLatin1(object->metaObject()->className()) == className ||
+            (panel && panel->ClassName() == className))
+            found.append(object);
+    };
+    for (const auto& object : m_objects)
+        take(object.get());
+    QSet<const QObject*> seen;
     for (Panel* panel : UIManager::Instance()->AllPanels()) {
-        if (QString::fromLatin1(panel->metaObject()->className()) == className || panel->ClassName() == className)
-            return panel;
+        for (QObject* part : PartsOf(panel, seen))
+            take(part);
     }
-    return nullptr;
+    return found;
 }

@@ -4,6 +4,7 @@
 
 #include "net/APIManager.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -58,9 +59,12 @@ public:
     // The start of the app (the panel manager's start-up steps).
     void Start();
 
-    // The long-lived objects by class name ("UIManager", "SettingPanel", ...): the managers and
-    // every panel, for the automation channel's "invoke".
-    QObject* FindObject(const QString& className) const;
+    // The objects of a class ("UIManager", "LobbyPanel", "BetPanel", ...) for the automation
+    // channel's "invoke": the managers, then every panel and dialog in registry order, each
+    // followed by the parts it shows (sub-panels such as the table's bet panel, the seat slots
+    // in the order of the current layout, their seat views), then its other parts in the order
+    // of their creation. A dialog also goes by its field name ("messagePopupPanel").
+    QList<QObject*> FindObjects(const QString& className) const;
 
 private:
     template <typename T, typename... Args>

@@ -28,19 +28,19 @@ DialogFrame {
         UiButton {
             widget: root.panel.btnPositiveAction
             look: "green"
-            label: root.panel.txtPositiveButton.plainText
+            labelText: root.panel.txtPositiveButton
             width: 360
         }
         UiButton {
             widget: root.panel.btnNegativeAction
             look: "red"
-            label: root.panel.txtNegativeButton.plainText
+            labelText: root.panel.txtNegativeButton
             width: 360
         }
         UiButton {
             widget: root.panel.btnOK
             look: "gold"
-            label: root.panel.txtOKButton.plainText
+            labelText: root.panel.txtOKButton
             width: 400
         }
     }

@@ -2,13 +2,16 @@ import QtQuick
 import Velmora
 
 // Draws a ButtonWidget as a rounded button; a tap reaches the widget (and so the panel's
-// handler) only while it is visible and interactable.
+// handler) only while it is visible and interactable. A button whose label is a text widget of
+// its own (the dialogs' txtOKButton, ...) shows that widget's text, and its label goes by that
+// widget's path.
 Item {
     id: root
     property ButtonWidget widget: null
+    property TextWidget labelText: null
     // "gold", "green", "red", "blue" or "plain"
     property string look: "gold"
-    property string label: widget ? widget.label : ""
+    property string label: labelText ? labelText.plainText : (widget ? widget.label : "")
     property string icon: ""
     property int fontSize: Theme.fontBody
 
@@ -52,6 +55,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                objectName: root.labelText ? root.labelText.path : ""
                 text: root.label
                 visible: text !== ""
                 color: root.palette[3]

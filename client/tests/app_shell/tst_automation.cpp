@@ -22,6 +22,9 @@ private slots:
     void listsPanelsAndDrivesADialog();
     void longPressHoldsThenReleases();
     void typesIntoAnInput();
+    void dialogLabelsAnswerGet();
+    void invokeReachesSubPanels_data();
+    void invokeReachesSubPanels();
     void refusesBadCommands_data();
     void refusesBadCommands();
     void readsTheLog();
@@ -175,6 +178,80 @@ void TestAutomation::typesIntoAnInput()
              std::string());
 }
 
+void TestAutomation::dialogLabelsAnswerGet()
+{
+    // The table's leave question: a confirmation with its two labels.
+    Json answer = Send(
+        {{"cmd", "invoke"}, {"target", "GamePanel"}, {"method", "OnBackToLobbyButtonTap"}, {"args", Json::array()}});
+    QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
+    struct Label
+    {
+        const char* path;
+        bool visible;
+        const char* text;
+    };
+    const auto check = [this](const std::vector<Label>& labels) {
+        for (const Label& label : labels) {
+            const Json state = Send({{"cmd", "get"}, {"path", label.path}});
+            QVERIFY2(state["ok"].get<bool>(), state.dump().c_str());
+            QCOMPARE(state["visible"].get<bool>(), label.visible);
+            if (label.visible)
+                QCOMPARE(state["text"].get<std::string>(), std::string(label.text));
+        }
+    };
+    check({{"messagePopupPanel/txtPositiveButton", true, "Yes"},
+           {"messagePopupPanel/txtNegativeButton", true, "No"},
+           {"messagePopupPanel/txtOKButton", false, ""}});
+    answer = Send({{"cmd", "tap"}, {"path", "messagePopupPanel/btnNegativeAction"}});
+    QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
+    check({{"messagePopupPanel/txtPositiveButton", false, ""}, {"messagePopupPanel/txtNegativeButton", false, ""}});
+
+    // A message: only the OK label, on both dialogs.
+    Send({{"cmd", "invoke"}, {"target", "UIManager"}, {"method", "DisplayMessagePanel"}, {"args", {"Table is full"}}});
+    Send({{"cmd", "invoke"},
+          {"target", "UIManager"},
+          {"method", "DisplayCustomMessagePanel"},
+          {"args", {"Game is under maintenance"}}});
+    check({{"messagePopupPanel/txtOKButton", true, "Ok"},
+           {"messagePopupPanel/txtPositiveButton", false, ""},
+           {"CustomMessagePopupPanel/txtOKButton", true, "Ok"}});
+    Send({{"cmd", "tap"}, {"path", "CustomMessagePopupPanel/btnOK"}});
+    Send({{"cmd", "tap"}, {"path", "messagePopupPanel/btnOK"}});
+    check({{"messagePopupPanel/txtOKButton", false, ""}, {"CustomMessagePopupPanel/txtOKButton", false, ""}});
+}
+
+void TestAutomation::invokeReachesSubPanels_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("index");
+    // The parts of the table and the lobby that no registry place holds, and a dialog by its
+    // field name.
+    QTest::newRow("bet panel") << "BetPanel" << 0;
+    QTest::newRow("advance bets") << "PreBetPanel" << 0;
+    QTest::newRow("side-show request") << "SideShowRequestPanel" << 0;
+    QTest::newRow("first seat slot") << "PlayerPanel" << 0;
+    QTest::newRow("last seat slot") << "PlayerPanel" << 6;
+    QTest::newRow("seat view") << "TeenPattiPlayer" << 6;
+    QTest::newRow("mini games chooser") << "MiniGamesPanel" << 0;
+    QTest::newRow("dialog by field name") << "CustomMessagePopupPanel" << 0;
+}
+
+void TestAutomation::invokeReachesSubPanels()
+{
+    QFETCH(QString, target);
+    QFETCH(int, index);
+    // The object is there: a method it lacks is refused as a method, not as an object.
+    const Json answer = Send({{"cmd", "invoke"},
+                              {"target", target.toStdString()},
+                              {"index", index},
+                              {"method", "NoSuchHandler"},
+                              {"args", Json::array()}});
+    QCOMPARE(answer["ok"].get<bool>(), false);
+    const QString error = QString::fromStdString(answer["error"].get<std::string>());
+    QVERIFY2(error.startsWith(QLatin1String("no method 'NoSuchHandler'")), qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1Char('\'') + target + QLatin1Char('\'')), qPrintable(error));
+}
+
 void TestAutomation::refusesBadCommands_data()
 {
     QTest::addColumn<QByteArray>("command");
@@ -184,6 +261,10 @@ void TestAutomation::refusesBadCommands_data()
     QTest::newRow("no such object") << QByteArray(R"({"cmd":"invoke","target":"NoManager","method":"Go","args":[]})");
     QTest::newRow("no such method") << QByteArray(
         R"({"cmd":"invoke","target":"UIManager","method":"Explode","args":[]})");
+    QTest::newRow("index past the objects of a class")
+        << QByteArray(R"({"cmd":"invoke","target":"BetPanel","index":1,"method":"OnMinusButtonTap","args":[]})");
+    QTest::newRow("negative index") << QByteArray(
+        R"({"cmd":"invoke","target":"UIManager","index":-1,"method":"HideLoader","args":[]})");
     QTest::newRow("wrong argument count")
         << QByteArray(R"({"cmd":"invoke","target":"UIManager","method":"HideLoader","args":[1]})");
     QTest::newRow("type into a text") << QByteArray(R"({"cmd":"type","path":"loader/txtMessage","text":"x"})");
