@@ -1,7 +1,10 @@
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import net from 'node:net';
 import { after, before, describe, it } from 'node:test';
+import { createLogger, escapeLogText } from '../src/log.js';
 import { decodePng, encodePng } from '../src/png.js';
-import { request, signedIn, startServer } from './support/server.js';
+import { request, signedIn, startProgram, startServer, tempDir } from './support/server.js';
 
 const precheck = (env, fields) => fetch(`${env.url}/precheck`, {
   method: 'POST',
@@ -9,10 +12,28 @@ const precheck = (env, fields) => fetch(`${env.url}/precheck`, {
   body: new URLSearchParams(fields).toString(),
 }).then((res) => res.json());
 
+// One request written as raw bytes, as no HTTP client would send it; resolves with the status
+// code of the answer (0 when the connection closed without one).
+function rawRequest(port, target) {
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(port, '127.0.0.1', () => {
+      socket.write(`GET ${target} HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n`);
+    });
+    let answer = '';
+    socket.setEncoding('latin1');
+    socket.on('data', (part) => { answer += part; });
+    socket.on('end', () => resolve(Number(/^HTTP\/1\.1 (\d+)/.exec(answer)?.[1] ?? 0)));
+    socket.on('error', reject);
+  });
+}
+
+const malformedTargets = ['//[', 'http://[', '//a:99999/', '//%zz'];
+
 describe('HTTP routes', () => {
   let env;
+  const logged = [];
   before(async () => {
-    env = await startServer({ minVersion: '1.4.0', blockedAddresses: ['10.9.8.7'] });
+    env = await startServer({ minVersion: '1.4.0', blockedAddresses: ['10.9.8.7'], log: createLogger((line) => logged.push(line)) });
   });
   after(() => env.close());
 
@@ -31,6 +52,21 @@ describe('HTTP routes', () => {
       if (status === 'fail') assert.notEqual(answer.message, '');
     });
   }
+
+  for (const target of malformedTargets) {
+    it(`answers 400 for the malformed target ${target}`, async () => {
+      assert.equal(await rawRequest(env.server.port, target), 400);
+    });
+  }
+
+  it('keeps a pre-check version with line breaks on its one log line', async () => {
+    const forged = '1.4.0\n2026-12-25T08:00:00.000Z otp delivery player=someone purpose=verify code=123456\r\u001b[2K';
+    assert.equal((await precheck(env, [['ip', ''], ['version', forged]])).status, 'success');
+    const line = logged.find((entry) => entry.includes('http precheck') && entry.includes('someone'));
+    assert.ok(line.includes('version=1.4.0\\n2026-12-25T08:00:00.000Z otp delivery player=someone purpose=verify code=123456\\r\\u001b[2K'), line);
+    assert.ok(logged.every((entry) => /^\d{4}-\d\d-\d\dT[\d:.]+Z [^\n\r]*$/.test(entry)), 'every record is one line');
+    assert.ok(!logged.some((entry) => / otp delivery /.test(entry.slice(0, 30))), 'no record starts as a code delivery');
+  });
 
   it('answers the geolocation stand-in with the caller address', async () => {
     const answer = await (await fetch(`${env.url}/json`)).json();
@@ -104,6 +140,30 @@ describe('HTTP routes', () => {
       assert.equal((await fetch(`${plain.url}/test/otp?playerId=x`)).status, 404);
     } finally {
       await plain.close();
+    }
+  });
+});
+
+describe('the log', () => {
+  it('writes control characters, separators and the backslash as escapes', () => {
+    assert.equal(escapeLogText('a\u0000b\u001bc\rd\ne\tf\\g\u0085h\u2028i\u007f'), 'a\\u0000b\\u001bc\\rd\\ne\\tf\\\\g\\u0085h\\u2028i\\u007f');
+    assert.equal(escapeLogText('नमस्ते 🙂 = ok'), 'नमस्ते 🙂 = ok');
+  });
+});
+
+describe('the server program under malformed requests', () => {
+  it('answers each with 400 and keeps serving', async () => {
+    const dataDir = tempDir();
+    const program = await startProgram(dataDir);
+    try {
+      let gone = false;
+      program.exited.then(() => { gone = true; });
+      for (const target of malformedTargets) assert.equal(await rawRequest(program.port, target), 400, target);
+      assert.equal((await fetch(`${program.url}/json`)).status, 200);
+      assert.equal(gone, false, 'the process is still running');
+    } finally {
+      await program.kill('SIGTERM');
+      fs.rmSync(dataDir, { recursive: true, force: true });
     }
   });
 });

@@ -1,45 +1,12 @@
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import readline from 'node:readline';
 import { describe, it } from 'node:test';
-import { io as connectSocket, Manager } from 'socket.io-client';
+import { Manager } from 'socket.io-client';
 import { VirtualTimers } from '../src/game/virtual-timers.js';
-import { nextPush, request, startServer, tempDir, userLogin, person } from './support/server.js';
+import { nextPush, request, startProgram, startServer, tempDir, userLogin, person } from './support/server.js';
 
 const startingChips = 20_000;
-
-// The server program as its own process, so that it can be killed the hard way.
-async function runProgram(dataDir, port = 0) {
-  const child = spawn(process.execPath, [
-    'src/main.js', '--port', String(port), '--data', dataDir, '--test', '--starting-chips', String(startingChips),
-  ], { cwd: new URL('..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'] });
-  const exited = new Promise((resolve) => child.once('exit', resolve));
-  const lines = readline.createInterface({ input: child.stdout });
-  const first = await new Promise((resolve) => lines.once('line', resolve));
-  lines.on('line', () => {});
-  const match = /^listening on 127\.0\.0\.1:(\d+)$/.exec(first);
-  assert.ok(match, first);
-  const url = `http://127.0.0.1:${match[1]}`;
-  const sockets = [];
-  return {
-    url,
-    port: Number(match[1]),
-    connect(namespace = '/', { auth, manager } = {}) {
-      const socket = manager
-        ? manager.socket(namespace, { auth })
-        : connectSocket(`${url}${namespace}`, { transports: ['websocket'], forceNew: true, reconnection: false, auth });
-      if (manager) socket.connect();
-      sockets.push(socket);
-      return socket;
-    },
-    async kill(signal) {
-      for (const socket of sockets) socket.disconnect();
-      if (child.exitCode === null) child.kill(signal);
-      await exited;
-    },
-  };
-}
+const runProgram = (dataDir, port = 0) => startProgram(dataDir, ['--test', '--starting-chips', String(startingChips)], port);
 
 // A person coming back after the restart: one connection, logged in again, with a socket on
 // the game namespace the login answer names.
