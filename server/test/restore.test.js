@@ -68,6 +68,55 @@ describe('a crash of the server during a round', () => {
   });
 });
 
+describe('a crash of the server after a pack', () => {
+  it('gives the packed stake to the pot, never back to the player who packed', async () => {
+    const dataDir = tempDir();
+    let first = null;
+    let second = null;
+    try {
+      first = await runProgram(dataDir);
+      const names = ['packer1', 'packer2', 'packer3'];
+      const people = [];
+      for (const name of names) people.push(await person(first, name));
+      const games = [];
+      for (const p of people) games.push(await p.game('quick_play'));
+      const firstTurn = nextPush(games[0], 'OnTurnPlayer', () => true, 30_000);
+      for (const [i, p] of people.entries()) {
+        assert.equal((await request(games[i], 'JoinRoom', { playerId: p.id })).status, 'success');
+      }
+      const turn = await firstTurn;
+      const better = people.findIndex((p) => p.id === turn.playerId);
+      assert.ok(better >= 0, 'people only at the table');
+      const secondTurn = nextPush(games[0], 'OnTurnPlayer', (r) => r.playerId !== turn.playerId, 10_000);
+      const bet = await request(games[better], 'PlayerAction', {
+        action: 'chaal', chaalAmount: turn.minChaal, playerId: turn.playerId, roomId: turn.roomId, hasRaised: false,
+      });
+      assert.equal(bet.status, 'success', bet.message);
+      const next = await secondTurn;
+      const packer = people.findIndex((p) => p.id === next.playerId);
+      const packed = await request(games[packer], 'PlayerAction', {
+        action: 'pack', playerId: next.playerId, roomId: next.roomId, hasRaised: false,
+      });
+      assert.equal(packed.status, 'success', packed.message);
+
+      await first.kill('SIGKILL');
+      second = await runProgram(dataDir, first.port);
+      const boot = 100;
+      const chips = [];
+      for (const [i, p] of people.entries()) chips.push((await comeBack(second, names[i], p.token)).login.chips);
+      assert.equal(chips[packer], startingChips - boot, 'the packed boot stays lost');
+      for (const i of [0, 1, 2].filter((n) => n !== packer)) {
+        assert.equal(chips[i], startingChips + boot / 2, 'each live player gets the stake and half the forfeited boot');
+      }
+      assert.equal(chips.reduce((a, b) => a + b, 0), 3 * startingChips, 'no chip made or lost');
+    } finally {
+      await second?.kill('SIGTERM');
+      await first?.kill('SIGKILL');
+      fs.rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
+
 describe('a restored table nobody comes back to', () => {
   it('frees the seats after the grace period and is gone for good', async () => {
     const dataDir = tempDir();
