@@ -3,6 +3,7 @@
 
 import { RequestError } from '../errors.js';
 import { Classes, classFor, Namespaces, NoLimitBoots, PrivateBoots } from '../lobby.js';
+import { dealerPrice, giftPrice } from '../prices.js';
 import { TableGone } from '../tables.js';
 import { ok } from '../protocol.js';
 
@@ -16,6 +17,14 @@ const atTable = { playerId: 'string', roomId: 'string' };
 function amountOf(value, what) {
   if (!Number.isSafeInteger(value) || value < 0 || value > maxPrice) throw new RequestError(`Invalid ${what}.`);
   return value;
+}
+
+// The listed price of a gift; the amount the request names must be that price.
+function giftPriceOf(giftId, giftAmount) {
+  const price = giftPrice(giftId);
+  if (price === undefined) throw new RequestError('Please choose a valid gift.');
+  if (giftAmount !== price) throw new RequestError('Invalid gift price.');
+  return price;
 }
 
 function engineReply(answer, result = '') {
@@ -223,8 +232,9 @@ export function tableHandlers({ accounts, tables }) {
       fields: { playerId: 'string', roomId: 'string', dealerAmount: 'number', dealerPic: 'int' },
       handle({ socket, playerId }, { roomId, dealerAmount, dealerPic }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
-        const price = amountOf(dealerAmount, 'dealer price');
-        if (dealerPic < 0 || dealerPic > 99) throw new RequestError('Please choose a valid dealer.');
+        const price = dealerPrice(dealerPic);
+        if (price === undefined) throw new RequestError('Please choose a valid dealer.');
+        if (dealerAmount !== price) throw new RequestError('Invalid dealer price.');
         if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
         room.dealerPic = dealerPic;
         room.out.toRoom('OnChangeDealer', {
@@ -265,8 +275,7 @@ export function tableHandlers({ accounts, tables }) {
       fields: { fromPlayerId: 'string', roomId: 'string', giftAmount: 'number', giftId: 'int', toPlayerId: 'string' },
       handle({ socket, playerId }, { roomId, giftAmount, giftId, toPlayerId }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
-        const price = amountOf(giftAmount, 'gift price');
-        if (giftId < 0 || giftId > 9999) throw new RequestError('Please choose a valid gift.');
+        const price = giftPriceOf(giftId, giftAmount);
         if (!tables.isSeated(room, toPlayerId)) throw new RequestError('This player is not at the table.');
         if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
         room.gifts.set(toPlayerId, giftId);
@@ -281,8 +290,7 @@ export function tableHandlers({ accounts, tables }) {
       fields: { fromPlayerId: 'string', roomId: 'string', giftId: 'int', giftAmount: 'number' },
       handle({ socket, playerId }, { roomId, giftAmount, giftId }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
-        const price = amountOf(giftAmount, 'gift price');
-        if (giftId < 0 || giftId > 9999) throw new RequestError('Please choose a valid gift.');
+        const price = giftPriceOf(giftId, giftAmount);
         const receivers = tables.seatedIds(room);
         if (!accounts.debit(playerId, price * receivers.length)) throw new RequestError('You do not have enough chips.');
         for (const id of receivers) room.gifts.set(id, giftId);
