@@ -85,10 +85,14 @@ describe('tips, dealers, chat and gifts at a table', () => {
     await request(a.table, 'SendGroupChat', { playerId: a.id, roomId, message: '  hello table ' });
     assert.deepEqual(await group, { roomId, playerId: a.id, message: 'hello table' });
     assert.equal((await request(a.table, 'SendGroupChat', { playerId: a.id, roomId, message: '   ' })).status, 'fail');
+    assert.equal((await request(a.table, 'SendGroupChat', { playerId: a.id, roomId, message: '\u200b\u202e\u0000' })).status, 'fail');
+    const cleaned = nextPush(watcher.table, 'OnGroupChat');
+    await request(a.table, 'SendGroupChat', { playerId: a.id, roomId, message: 'hi\u0000\u001b[2J \u202eyou\u202c\r\nall 🙂' });
+    assert.equal((await cleaned).message, 'hi[2J you all 🙂');
 
     const toB = nextPush(b.table, 'OnPrivateChat');
     const echo = nextPush(a.table, 'OnPrivateChat');
-    assert.equal((await request(a.table, 'SendPrivateChat', { fromPlayerId: a.id, toPlayerId: b.id, roomId, message: 'psst' })).status, 'success');
+    assert.equal((await request(a.table, 'SendPrivateChat', { fromPlayerId: a.id, toPlayerId: b.id, roomId, message: '\u2066ps\u0007st\u2069' })).status, 'success');
     const record = { roomId, toPlayerId: b.id, fromPlayerId: a.id, message: 'psst' };
     assert.deepEqual(await toB, record);
     assert.deepEqual(await echo, record);

@@ -5,7 +5,7 @@ import { RequestError } from '../errors.js';
 import {
   botProfileResponse, getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse,
 } from '../records.js';
-import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber } from '../validate.js';
+import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber, visibleText } from '../validate.js';
 import { ok } from '../protocol.js';
 
 const location = {
@@ -55,9 +55,10 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         password: { kind: 'string', max: 4096 }, referralCode: 'string', ...location,
       },
       async handle({ fail }, p) {
-        const fault = checkRegistration(p);
+        const form = { ...p, name: visibleText(p.name) };
+        const fault = checkRegistration(form);
         if (fault) return fail(fault);
-        const player = await accounts.register({ ...p, ...visitOf(p) });
+        const player = await accounts.register({ ...form, ...visitOf(p) });
         log.info(`register player=${player.id}`);
         return ok(registerResponse(player), 'Registration successful. Please log in.');
       },

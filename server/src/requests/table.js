@@ -6,6 +6,7 @@ import { Classes, classFor, Namespaces, NoLimitBoots, PrivateBoots } from '../lo
 import { dealerPrice, giftPrice } from '../prices.js';
 import { TableGone } from '../tables.js';
 import { ok } from '../protocol.js';
+import { visibleText } from '../validate.js';
 
 const kindOfNamespace = Object.fromEntries(Object.entries(Namespaces).map(([kind, name]) => [name, kind]));
 const maxChatLength = 200;
@@ -25,6 +26,14 @@ function giftPriceOf(giftId, giftAmount) {
   if (price === undefined) throw new RequestError('Please choose a valid gift.');
   if (giftAmount !== price) throw new RequestError('Invalid gift price.');
   return price;
+}
+
+// A chat line as the table sees it (see visibleText), refused when empty or too long.
+function chatLine(message) {
+  const text = visibleText(message);
+  if (!text) throw new RequestError('Please type a message.');
+  if (text.length > maxChatLength) throw new RequestError('The message is too long.');
+  return text;
 }
 
 function engineReply(answer, result = '') {
@@ -248,9 +257,7 @@ export function tableHandlers({ accounts, tables }) {
       fields: { playerId: 'string', roomId: 'string', message: { kind: 'string', max: 4096 } },
       handle({ socket, playerId }, { roomId, message }) {
         const room = roomFor(socket, roomId, playerId);
-        const text = message.trim();
-        if (!text) throw new RequestError('Please type a message.');
-        if (text.length > maxChatLength) throw new RequestError('The message is too long.');
+        const text = chatLine(message);
         room.out.toRoom('OnGroupChat', { roomId, playerId, message: text });
         return ok();
       },
@@ -260,9 +267,7 @@ export function tableHandlers({ accounts, tables }) {
       fields: { fromPlayerId: 'string', toPlayerId: 'string', roomId: 'string', message: { kind: 'string', max: 4096 } },
       handle({ socket, playerId }, { toPlayerId, roomId, message }) {
         const room = roomFor(socket, roomId, playerId);
-        const text = message.trim();
-        if (!text) throw new RequestError('Please type a message.');
-        if (text.length > maxChatLength) throw new RequestError('The message is too long.');
+        const text = chatLine(message);
         if (!tables.isSeated(room, toPlayerId) && !room.members.has(toPlayerId)) throw new RequestError('This player is not at the table.');
         const record = { roomId, toPlayerId, fromPlayerId: playerId, message: text };
         room.out.toPlayer(playerId, 'OnPrivateChat', record);
