@@ -112,7 +112,7 @@ const breaks = /\r\n|[\t\n\u000b\f\r\u0085\u2028\u2029]/g;
 // byte order mark, the soft hyphen), variation selectors and the Hangul and Braille blanks.
 const invisible = /^[\s\p{Cf}\u034f\u115f\u1160\u2800\u3164\ufe00-\ufe0f\uffa0]*$/u;
 
-export function cleanText(text) {
+function cleanText(text) {
   return text.replace(notText, '').replace(breaks, ' ');
 }
 

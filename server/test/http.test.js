@@ -2,7 +2,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import net from 'node:net';
 import { after, before, describe, it } from 'node:test';
+import { defaults } from '../src/config.js';
 import { createLogger, escapeLogText } from '../src/log.js';
+import { Pictures } from '../src/pictures.js';
 import { decodePng, encodePng } from '../src/png.js';
 import { request, signedIn, startProgram, startServer, tempDir } from './support/server.js';
 
@@ -123,6 +125,64 @@ describe('HTTP routes', () => {
       assert.equal(answer.status, 'fail');
     });
   }
+
+  it('refuses a 64 KiB all-zero PNG of 4096 × 4096 pixels before decoding it', async () => {
+    const side = 4096;
+    const flat = encodePng({ width: side, height: side, rgba: Buffer.alloc(side * side * 4) }).toString('base64');
+    assert.ok(flat.length < 100 * 1024, `${flat.length} Base64 characters`);
+    const message = 'The picture has too many pixels. Please choose a smaller picture.';
+    const { socket, player } = await signedIn(env, 'flat');
+    const answer = await request(socket, 'UpdateProfilePicture', {
+      playerId: player.playerId, profilePictureType: 'manual', avatarId: 0, profilePicture: flat,
+    });
+    assert.deepEqual([answer.status, answer.message], ['fail', message]);
+    const decoder = { runs: 0, async run() { this.runs += 1; return { unreadable: true }; }, async close() {} };
+    const dir = tempDir();
+    try {
+      await assert.rejects(new Pictures(dir, defaults, decoder).store('someone', flat), { message });
+      assert.equal(decoder.runs, 0, 'nothing was decoded');
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  // The largest picture the pixel budget takes, in a pattern that does not pack away to nothing.
+  const largest = (() => {
+    const side = Math.floor(Math.sqrt(defaults.maxPicturePixels));
+    const rgba = Buffer.alloc(side * side * 4);
+    for (let y = 0; y < side; y++) {
+      for (let x = 0; x < side; x++) rgba.set([(x * 7) ^ (y * 13), x + y, x * y, 255], (y * side + x) * 4);
+    }
+    return encodePng({ width: side, height: side, rgba }).toString('base64');
+  })();
+
+  it('decodes a large upload off the event loop while another player\'s requests are answered', async () => {
+    const uploader = await signedIn(env, 'uploader');
+    const other = await signedIn(env, 'bystander');
+    let done = false;
+    const upload = request(uploader.socket, 'UpdateProfilePicture', {
+      playerId: uploader.player.playerId, profilePictureType: 'manual', avatarId: 0, profilePicture: largest,
+    }, 30_000).finally(() => { done = true; });
+    let answered = 0;
+    while (!done) {
+      const profile = await request(other.socket, 'PlayerProfile', { playerId: other.player.playerId });
+      assert.equal(profile.status, 'success');
+      if (!done) answered += 1;
+    }
+    assert.equal((await upload).status, 'success');
+    // Decoded on the event loop, only the few requests that arrive ahead of the upload are answered.
+    assert.ok(answered >= 25, `${answered} requests of another player answered during the upload`);
+  });
+
+  it('takes one upload of a player at a time', async () => {
+    const { socket, player } = await signedIn(env, 'twice');
+    const form = { playerId: player.playerId, profilePictureType: 'manual', avatarId: 0, profilePicture: largest };
+    const [first, second] = await Promise.all([request(socket, 'UpdateProfilePicture', form, 30_000), request(socket, 'UpdateProfilePicture', form)]);
+    assert.equal(first.status, 'success');
+    assert.deepEqual([second.status, second.message], ['fail', 'Your last picture is still being uploaded. Please wait.']);
+    const again = await request(socket, 'UpdateProfilePicture', { ...form, profilePicture: encodePng({ width: 1, height: 1, rgba: Buffer.alloc(4) }).toString('base64') });
+    assert.equal(again.status, 'success', 'the next upload is taken once the first is done');
+  });
 
   it('chooses a stock avatar, and the Facebook picture only for Facebook accounts', async () => {
     const { socket, player } = await signedIn(env, 'stock');
