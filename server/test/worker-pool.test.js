@@ -2,7 +2,14 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { WorkerPool } from '../src/worker-pool.js';
 
-const echoWorker = new URL('./support/echo-worker.js', import.meta.url);
+// A worker that answers { echo } after `ms` milliseconds, or dies when asked to.
+const echoWorker = new URL(`data:text/javascript,${encodeURIComponent(`
+  import { parentPort } from 'node:worker_threads';
+  parentPort.on('message', ({ echo, ms = 0, die = false }) => {
+    if (die) throw new Error('asked to die');
+    setTimeout(() => parentPort.postMessage({ echo }), ms);
+  });
+`)}`);
 
 describe('the worker pool', () => {
   it('runs jobs on its workers, queueing those beyond their number', async () => {
