@@ -14,7 +14,6 @@ import { WorkerPool } from './worker-pool.js';
 export const normalSide = 256;
 export const bigSide = 768;
 const namePattern = /^[0-9a-f]{32}\.png$/;
-const base64Pattern = /^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$/;
 const notPng = 'Only PNG pictures can be uploaded.';
 
 export class Pictures {
@@ -44,8 +43,10 @@ export class Pictures {
 
   async #store(base64) {
     if (base64.length > Math.ceil(this.maxBytes / 3) * 4) throw new RequestError('The picture is larger than 2 MB.');
-    if (base64.length === 0 || !base64Pattern.test(base64)) throw new RequestError('The picture could not be read.');
     const data = Buffer.from(base64, 'base64');
+    // Standard Base64 with padding is the one text that encodes its bytes back to itself; the
+    // round trip takes milliseconds where a pattern over megabytes of text takes a tenth of a second.
+    if (base64.length === 0 || data.toString('base64') !== base64) throw new RequestError('The picture could not be read.');
     let size;
     try {
       size = pngSize(data);
