@@ -16,13 +16,14 @@ const giftBasePrices = Object.freeze([
 ]);
 const giftsPerCategory = 6;
 
-export const GiftPrices = new Map(giftBasePrices.flatMap((base, category) => (
+const giftPrices = new Map(giftBasePrices.flatMap((base, category) => (
   Array.from({ length: giftsPerCategory }, (_, i) => [(category + 1) * 100 + i, base * (i + 1)]))));
 
 // Dealers by dealer id: the men of the gallery first (ids 0 to 2), then the women (3 to 5).
-export const DealerPrices = Object.freeze([0, 10_000, 50_000, 5000, 25_000, 100_000]);
+const dealerPrices = Object.freeze([0, 10_000, 50_000, 5000, 25_000, 100_000]);
 
 // The price of the gift, or undefined for an id not on the list.
-export const giftPrice = (giftId) => GiftPrices.get(giftId);
+export const giftPrice = (giftId) => giftPrices.get(giftId);
 
-export const dealerPrice = (dealerPic) => DealerPrices[dealerPic];
+// The price of the dealer, or undefined for an id outside the gallery.
+export const dealerPrice = (dealerPic) => dealerPrices[dealerPic];
