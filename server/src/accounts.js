@@ -5,6 +5,7 @@
 import crypto from 'node:crypto';
 import { promisify } from 'node:util';
 import { RequestError } from './errors.js';
+import { visibleText } from './validate.js';
 
 const scrypt = promisify(crypto.scrypt);
 const scryptParams = { N: 16384, r: 8, p: 1 };
@@ -148,7 +149,7 @@ export class Accounts {
     const contact = emailMobile ? emailMobile.toLowerCase() : null;
     const contactFree = contact && !this.q.byEmailMobile.get(contact, contact);
     this.q.insert.run({
-      id, user_id: userId, username: null, name: name.trim() || 'Player', email_mobile: contactFree ? contact : null,
+      id, user_id: userId, username: null, name: visibleText(name) || 'Player', email_mobile: contactFree ? contact : null,
       password_hash: null, fb_id: fbPlayerId, referred_by: null, device_id: deviceId, ip, city, region,
       chips: this.config.startingChips, diamonds: this.config.startingDiamonds, picture_type: 'fb',
       created_at: this.now(),

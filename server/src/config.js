@@ -20,8 +20,12 @@ export const defaults = Object.freeze({
   otpSeconds: 300,
   otpAttempts: 5,
   sessionDays: 30,
-  // Largest uploaded picture (decoded PNG bytes).
+  // Largest uploaded picture (decoded PNG bytes), its largest width × height (read from the PNG
+  // header before anything is decoded), and how many uploads are decoded at once (one worker
+  // thread each).
   maxPictureBytes: 2 * 1024 * 1024,
+  maxPicturePixels: 1024 * 1024,
+  pictureWorkers: 2,
 });
 
 export function makeConfig(overrides = {}) {

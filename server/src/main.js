@@ -9,6 +9,7 @@ import readline from 'node:readline';
 import { parseArgs } from 'node:util';
 import { createGameServer } from './server.js';
 import { defaults } from './config.js';
+import { createLogger } from './log.js';
 
 function wholeNumber(text, name) {
   if (text === undefined) return undefined;
@@ -32,7 +33,9 @@ const { values } = parseArgs({
   },
 });
 
+const log = createLogger();
 const server = await createGameServer({
+  log,
   port: wholeNumber(values.port, '--port') ?? defaults.port,
   host: values.host,
   dataDir: values.data || 'data',
@@ -43,6 +46,10 @@ const server = await createGameServer({
   graceSeconds: wholeNumber(values.grace, '--grace'),
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
+// The last resort once the server runs (a fault at start-up still ends it): a fault that escaped
+// every handler is logged and the server keeps serving everyone else.
+process.on('uncaughtException', (error) => log.info(`uncaught error: ${error?.stack ?? error}`));
+process.on('unhandledRejection', (error) => log.info(`unhandled rejection: ${error?.stack ?? error}`));
 
 const commands = readline.createInterface({ input: process.stdin, terminal: false });
 commands.on('line', (line) => {

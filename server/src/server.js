@@ -36,7 +36,7 @@ export async function createGameServer(options = {}) {
   const db = openDatabase(dataDir);
   const accounts = new Accounts(db, config, { now, log });
   const identity = new Identity();
-  const pictures = new Pictures(dataDir, config.maxPictureBytes);
+  const pictures = new Pictures(dataDir, config);
   const tables = new TableRegistry({
     Table, accounts, store: new TableStore(db), identity, log, config,
     timers: options.timers, random: options.random, timing: options.tableTiming,
@@ -174,6 +174,7 @@ export async function createGameServer(options = {}) {
       tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));
+      await pictures.close();
       db.close();
     },
   };

@@ -5,7 +5,7 @@ import { RequestError } from '../errors.js';
 import {
   botProfileResponse, getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse,
 } from '../records.js';
-import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber } from '../validate.js';
+import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber, visibleText } from '../validate.js';
 import { ok } from '../protocol.js';
 
 const location = {
@@ -55,9 +55,10 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         password: { kind: 'string', max: 4096 }, referralCode: 'string', ...location,
       },
       async handle({ fail }, p) {
-        const fault = checkRegistration(p);
+        const form = { ...p, name: visibleText(p.name) };
+        const fault = checkRegistration(form);
         if (fault) return fail(fault);
-        const player = await accounts.register({ ...p, ...visitOf(p) });
+        const player = await accounts.register({ ...form, ...visitOf(p) });
         log.info(`register player=${player.id}`);
         return ok(registerResponse(player), 'Registration successful. Please log in.');
       },
@@ -157,16 +158,17 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         playerId: 'string', profilePictureType: 'string', avatarId: 'int',
         profilePicture: { kind: 'string', optional: true, max: 4 * 1024 * 1024 },
       },
-      handle({ playerId, fail }, { profilePictureType: type, avatarId, profilePicture }) {
-        const player = accounts.get(playerId);
+      async handle({ playerId, fail }, { profilePictureType: type, avatarId, profilePicture }) {
         if (type === 'manual') {
           if (profilePicture === undefined) return fail('Please choose a picture to upload.');
-          const file = pictures.store(profilePicture);
-          if (player.picture_file) pictures.remove(player.picture_file);
+          const file = await pictures.store(playerId, profilePicture);
+          const previous = accounts.get(playerId).picture_file;
+          if (previous) pictures.remove(previous);
           accounts.setPicture(playerId, 'manual', file, 0);
           log.info(`picture uploaded player=${playerId} file=${file}`);
           return ok({ profilePictureType: 'manual', profilePictureUrl: file, avatarId: 0 }, 'Your profile picture has been updated.');
         }
+        const player = accounts.get(playerId);
         if (type === 'fb') {
           if (!player.fb_id) return fail('Log in with Facebook to use your Facebook picture.');
           accounts.setPicture(playerId, 'fb', player.picture_file, avatarId);
