@@ -42,6 +42,7 @@ export async function createGameServer(options = {}) {
     timers: options.timers, random: options.random, timing: options.tableTiming,
   });
   const restored = tables.restore();
+  const facebook = createFacebookService({ log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -53,7 +54,7 @@ export async function createGameServer(options = {}) {
     cors: { origin: false },
   });
 
-  const services = { accounts, identity, tables, pictures, config, log };
+  const services = { accounts, identity, tables, pictures, config, log, facebook };
   const handlers = {
     main: { ...accountHandlers(services), ...lobbyHandlers(services) },
     game: tableHandlers(services),
@@ -109,7 +110,7 @@ export async function createGameServer(options = {}) {
   };
 
   const testRoutes = {
-    ...createFacebookService({ log }).routes,
+    ...facebook.routes,
     'GET /test/otp': (query) => {
       const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
       return code ? { body: { code } } : { status: 404, body: { status: 'fail', message: 'No pending OTP.' } };
@@ -148,7 +149,10 @@ export async function createGameServer(options = {}) {
   };
   routes = createHttpHandler({ config, pictures, testRoutes, log });
 
-  const sweeper = setInterval(() => tables.sweep(), sweepMs);
+  const sweeper = setInterval(() => {
+    tables.sweep();
+    accounts.sweep();
+  }, sweepMs);
   sweeper.unref();
 
   await new Promise((resolve, reject) => {

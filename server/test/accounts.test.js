@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { registration, request, signedIn, startServer, userLogin } from './support/server.js';
+import { facebookUser, registration, request, signedIn, startServer, userLogin } from './support/server.js';
 
 async function otpOf(env, playerId, purpose) {
   const res = await fetch(`${env.url}/test/otp?playerId=${playerId}&purpose=${purpose}`);
@@ -112,8 +112,10 @@ describe('accounts', () => {
   });
 
   it('creates a Facebook account on first login and finds it again', async () => {
-    const fb = { deviceId: 'd', isFbLogin: true, name: 'Asha FB', emailMobile: 'asha@fb.com', fbPlayerId: '10001',
-      platform: 'Linux', ip: '', longitude: 0, latitude: 0, city: '', region: '', fcmToken: '', imeiNumber: '' };
+    const facebook = await facebookUser(env, 'Asha FB', 'asha@fb.com');
+    const fb = { deviceId: 'd', isFbLogin: true, name: 'Asha FB', emailMobile: 'asha@fb.com', fbPlayerId: facebook.id,
+      platform: 'Linux', ip: '', longitude: 0, latitude: 0, city: '', region: '', fcmToken: '', imeiNumber: '',
+      fbAccessToken: facebook.accessToken };
     const first = await request(env.connect('/'), 'LoginPlayer', fb);
     assert.equal(first.status, 'success');
     assert.equal(first.result.name, 'Asha FB');

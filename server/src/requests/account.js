@@ -2,6 +2,7 @@
 // one-time codes, recovery, logout and profiles.
 
 import { RequestError } from '../errors.js';
+import { callerAddress } from '../http.js';
 import {
   botProfileResponse, getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse,
 } from '../records.js';
@@ -14,8 +15,10 @@ const location = {
   region: { kind: 'string', optional: true },
 };
 const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.city || '', region: p.region || '' });
+// The address the limits count against: the connection's own, never the `ip` a request names.
+const addressOf = (socket) => callerAddress(socket.handshake.address);
 
-export function accountHandlers({ accounts, identity, tables, pictures, log }) {
+export function accountHandlers({ accounts, identity, tables, pictures, log, facebook }) {
   const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId));
 
   // Binds a reconnected connection when its handshake carries this player's session token.
@@ -54,11 +57,11 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         deviceId: 'string', name: 'string', username: 'string', emailMobile: 'string',
         password: { kind: 'string', max: 4096 }, referralCode: 'string', ...location,
       },
-      async handle({ fail }, p) {
+      async handle({ socket, fail }, p) {
         const form = { ...p, name: visibleText(p.name) };
         const fault = checkRegistration(form);
         if (fault) return fail(fault);
-        const player = await accounts.register({ ...form, ...visitOf(p) });
+        const player = await accounts.register({ ...form, ...visitOf(p) }, addressOf(socket));
         log.info(`register player=${player.id}`);
         return ok(registerResponse(player), 'Registration successful. Please log in.');
       },
@@ -70,16 +73,20 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         password: { kind: 'string', optional: true, max: 4096 }, name: { kind: 'string', optional: true },
         emailMobile: { kind: 'string', optional: true }, fbPlayerId: { kind: 'string', optional: true, max: 64 },
         platform: { kind: 'string', optional: true }, ...location, fcmToken: { kind: 'string', optional: true, max: 4096 },
-        imeiNumber: { kind: 'string', optional: true },
+        imeiNumber: { kind: 'string', optional: true }, fbAccessToken: { kind: 'string', optional: true, max: 512 },
       },
       async handle({ socket, fail }, p) {
         let player;
         if (p.isFbLogin) {
-          if (!p.fbPlayerId) return fail('Facebook login failed. Please try again.');
-          player = accounts.loginByFacebook({ ...p, name: (p.name || '').slice(0, 40), emailMobile: p.emailMobile || '', ...visitOf(p) });
+          // Only the Facebook service's own access token for this id proves who is logging in.
+          if (!p.fbPlayerId || facebook.userOf(p.fbAccessToken) !== p.fbPlayerId) {
+            return fail('Facebook login failed. Please try again.');
+          }
+          player = accounts.loginByFacebook(
+            { ...p, name: (p.name || '').slice(0, 40), emailMobile: p.emailMobile || '', ...visitOf(p) }, addressOf(socket));
         } else {
           if (!p.username) return fail('Username can not be empty');
-          player = await accounts.loginByUsername(p.username, p.password || '');
+          player = await accounts.loginByUsername(p.username, p.password || '', addressOf(socket));
         }
         accounts.recordVisit(player.id, visitOf(p));
         return ok(startSession(socket, player), 'Login successful.');
@@ -88,27 +95,27 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
 
     SendOtp: {
       fields: { playerId: 'string', Mobile: 'string' },
-      handle({ playerId, fail }, { Mobile }) {
+      handle({ socket, playerId, fail }, { Mobile }) {
         if (!isMobileNumber(Mobile)) return fail('Please enter a valid 10 digit mobile number.');
-        accounts.sendVerifyOtp(playerId, Mobile);
+        accounts.sendVerifyOtp(playerId, Mobile, addressOf(socket));
         return ok(profileOf(playerId), 'OTP sent to your mobile number.');
       },
     },
 
     OtpVerify: {
       fields: { playerId: 'string', otp: 'string' },
-      handle({ playerId }, { otp }) {
-        accounts.verifyMobile(playerId, otp);
+      handle({ socket, playerId }, { otp }) {
+        accounts.verifyMobile(playerId, otp, addressOf(socket));
         return ok(profileOf(playerId), 'Your mobile number is verified.');
       },
     },
 
     ForgotPassword: {
       fields: { deviceId: 'string', emailMobile: 'string', ip: 'string' },
-      handle({ fail }, { emailMobile }) {
+      handle({ socket, fail }, { emailMobile }) {
         const fault = checkEmailOrMobile(emailMobile);
         if (fault) return fail(fault);
-        const player = accounts.startRecovery(emailMobile);
+        const player = accounts.startRecovery(emailMobile, addressOf(socket));
         log.info(`recovery started player=${player.id}`);
         return ok({ playerId: player.id }, 'An OTP has been sent to your registered email or mobile number.');
       },
@@ -116,10 +123,12 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
 
     RecoverAccount: {
       fields: { deviceId: 'string', playerId: 'string', otp: 'string', password: { kind: 'string', max: 4096 }, ip: 'string' },
-      async handle({ fail }, { playerId, otp, password }) {
+      async handle({ socket, fail }, { playerId, otp, password }) {
         const fault = checkPassword(password);
         if (fault) return fail(fault);
-        await accounts.recover(playerId, otp, password);
+        await accounts.recover(playerId, otp, password, addressOf(socket));
+        // Connections logged in before the reset stop speaking for the account.
+        identity.endPlayer(playerId, socket.conn);
         log.info(`password reset player=${playerId}`);
         return ok('', 'Your password has been changed. Please log in with the new password.');
       },
@@ -129,7 +138,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
       fields: { playerId: 'string' },
       handle({ socket, playerId }) {
         accounts.revokeAllTokens(playerId);
-        identity.unbind(socket.conn);
+        identity.endPlayer(playerId, socket.conn);
         log.info(`logout player=${playerId}`);
         return ok('', 'You have been logged out.');
       },

@@ -173,3 +173,13 @@ export async function person(env, username) {
     },
   };
 }
+
+// Logs a test user in at the server's Facebook service: { id, accessToken }.
+export async function facebookUser(env, name, email) {
+  const res = await fetch(`${env.url}/test/facebook/login`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+    body: new URLSearchParams({ name, email }).toString(),
+  });
+  return res.json();
+}
