@@ -39,6 +39,12 @@ private slots:
              {PanelId::chooseServer, PanelId::loadingPanel, PanelId::loginPanel, PanelId::manualLoginPanel,
               PanelId::lobbyPanel, PanelId::gamePanel, PanelId::settingPanel, PanelId::popupAutoHideNotificationPanel})
             QVERIFY2(ui->GetPanel(id), qPrintable(PanelRegistry::FieldName(id)));
+        // Each place holds the panel of its name: the field name is the class name in camel case.
+        for (const PanelId id : PanelRegistry::Order()) {
+            if (const Panel* panel = ui->GetPanel(id))
+                QCOMPARE(QString::fromLatin1(panel->metaObject()->className()).toLower(),
+                         PanelRegistry::FieldName(id).toLower());
+        }
         QVERIFY(Navigator::Find<LobbyPanel>(PanelId::lobbyPanel));
         QVERIFY(Navigator::Find<GamePanel>(PanelId::gamePanel));
         // A place holds the panel of its own class only.
