@@ -32,6 +32,8 @@ public:
     const QStringList* SuitList(PokerCardSuit suit) const;
 
     static constexpr int kRankCount = 13;
+    // The rank character of a rank index: "2".."9", "T", "J", "Q", "K", "A".
+    static QString RankCode(int rankIndex);
     // The picture source of one face: "image://cards/<rank><suit>", e.g. "image://cards/TS".
     static QString FaceSource(int rankIndex, PokerCardSuit suit);
 };

@@ -98,14 +98,7 @@ int Utility::GetCardRankForHighLowGame(const QString& card)
 
 QString Utility::GetCardRank(int rank)
 {
-    switch (rank) {
-    case 8: return QStringLiteral("T");
-    case 9: return QStringLiteral("J");
-    case 10: return QStringLiteral("Q");
-    case 11: return QStringLiteral("K");
-    case 12: return QStringLiteral("A");
-    default: return QString::number(rank + 2);
-    }
+    return CardManager::RankCode(rank);
 }
 
 // --- Amounts --------------------------------------------------------------------------------
