@@ -13,6 +13,7 @@ void TableState::Clear(int noOfPlayer, const QString& ownPlayerId)
     for (int k = 0; k < kRotationSize; ++k)
         m_newPlayerIndex[k] = k;
     ClearSeats();
+    SetStandUpOffered(false);
     SetPotAmount(0);
     SetHukumCard({});
     m_dealerId.clear();
@@ -37,6 +38,14 @@ void TableState::SetOwnSeated(bool seated)
         return;
     m_ownSeated = seated;
     emit ownSeatChanged(seated);
+}
+
+void TableState::SetStandUpOffered(bool offered)
+{
+    if (m_standUpOffered == offered)
+        return;
+    m_standUpOffered = offered;
+    emit standUpOfferedChanged(offered);
 }
 
 // --- Rotation ----------------------------------------------------------------------------------
@@ -98,8 +107,10 @@ QList<TableState::SeatChange> TableState::ApplyPlayerList(const PlayerInfoListRe
             break;
         }
     }
-    if (m_ownSeated)
+    if (m_ownSeated) {
         SetRotation(m_ownSeatIndex);
+        SetStandUpOffered(true);
+    }
 
     QList<SeatChange> changes;
     for (const PlayerInfoResponse& info : record.result) {

@@ -31,8 +31,8 @@ struct SeatState
 // the dealer, the hukum card, whose turn it is, the side show under way, whether the own player
 // may see his cards and whether he stood up. It applies the pushed table records and says what
 // the screen has to show for them; the server decides everything, the state only keeps what it
-// announced. Setters announce a change of the pot, the hukum card, the see-cards offer and the
-// own seat with a signal.
+// announced. Setters announce a change of the pot, the hukum card, the see-cards offer, the own
+// seat and the stand-up offer with a signal.
 class TableState : public QObject
 {
     Q_OBJECT
@@ -155,6 +155,9 @@ public:
     // The own player may tap "see cards".
     bool IsSeeCardsOffered() const { return m_seeCards; }
     void SetSeeCardsOffered(bool offered);
+    // The own player can stand up: he was in a player list since the table was cleared (a stand-up
+    // or a leave does not take it back).
+    bool IsStandUpOffered() const { return m_standUpOffered; }
     bool IsPlayerStandUp() const { return m_standUp; }
     void SetIsPlayerStandUp(bool value) { m_standUp = value; }
 
@@ -171,9 +174,11 @@ signals:
     void seeCardsOfferedChanged(bool offered);
     // The own player became seated or watching.
     void ownSeatChanged(bool seated);
+    void standUpOfferedChanged(bool offered);
 
 private:
     void SetOwnSeated(bool seated);
+    void SetStandUpOffered(bool offered);
     QList<int> DealtSlots(const PlayerDeckResponse& record) const;
 
     int m_slotCount = kRotationSize;
@@ -187,6 +192,7 @@ private:
     QString m_dealerId;
     int m_crownSlot = -1;
     bool m_seeCards = false;
+    bool m_standUpOffered = false;
     bool m_standUp = false;
     QString m_turnPlayerId;
     QString m_sideShowFrom;

@@ -223,7 +223,7 @@ void GamePanel::ClearAllGameData()
         chat->ResetData();
 
     // 3. Buttons and displays.
-    btnStandUp->setVisible(false);
+    btnStandUp->setVisible(m_state.IsStandUpOffered());
     btnChat->setVisible(false);
     btnTip->setVisible(false);
     btnDealer->setInteractable(false);

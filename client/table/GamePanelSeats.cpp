@@ -55,7 +55,7 @@ void GamePanel::OnPlayerInfoList(const PlayerInfoListResponse& record)
         }
     }
     if (m_state.IsOwnPlayerSeated()) {
-        btnStandUp->setVisible(true);
+        btnStandUp->setVisible(m_state.IsStandUpOffered());
         btnChat->setVisible(true);
         btnTip->setVisible(true);
         TurnEmptySlots(true);

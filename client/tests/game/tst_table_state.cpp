@@ -178,8 +178,12 @@ private slots:
         QVERIFY(state.ApplyPlayerLeft(left));
         QVERIFY(!state.IsOwnPlayerSeated());
         QCOMPARE(seated.count(), 2);
-        // The rotation stays until the next list with the own player or a clear.
+        // The rotation and the stand-up offer stay until the next list with the own player or a
+        // clear.
         QCOMPARE(state.SlotOf(kOwn), 0);
+        QVERIFY(state.IsStandUpOffered());
+        state.Clear(7, kOwn);
+        QVERIFY(!state.IsStandUpOffered());
     }
 
     void deal_data()
