@@ -392,7 +392,7 @@ void APIManager::LoginPlayer(const QString& username, const QString& password, R
 }
 
 void APIManager::LoginPlayerFacebook(const QString& name, const QString& emailMobile, const QString& fbPlayerId,
-                                     Reply<LoginResponse> onAnswer)
+                                     const QString& fbAccessToken, Reply<LoginResponse> onAnswer)
 {
     Json payload = Json::object();
     payload["deviceId"] = Std(DeviceId());
@@ -404,6 +404,7 @@ void APIManager::LoginPlayerFacebook(const QString& name, const QString& emailMo
     PutLocation(payload);
     payload["fcmToken"] = Std(m_config.pushToken ? m_config.pushToken() : QString());
     payload["imeiNumber"] = Std(m_imeiNum);
+    payload["fbAccessToken"] = Std(fbAccessToken);
     Send(m_defaultSocket, Events::LoginPlayer, payload, std::move(onAnswer));
 }
 

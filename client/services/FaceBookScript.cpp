@@ -71,6 +71,7 @@ void FaceBookScript::GetFbIdAndName()
         take("email", self->fbEmail);
         const quint64 ticket = self->m_guard.Begin();
         APIManager::Instance()->LoginPlayerFacebook(self->fbName, self->fbEmail, self->fbPlayerId,
+                                                    self->m_service->AccessToken(),
                                                     [self, ticket](const EventResponse<LoginResponse>& answer) {
                                                         if (self && self->m_guard.Accept(ticket))
                                                             self->OnLogin(answer);

@@ -3,7 +3,7 @@
 #include "art/GameArt.h"
 #include "core/Clock.h"
 #include "core/DebugLog.h"
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 #include "services/FaceBookScript.h"
 #include "services/FirebaseManager.h"
 #include "services/GlobalBackgroundEventManager.h"
@@ -97,7 +97,7 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
 
     Make<CardManager>();
     Make<TemplateStore>();
-    Make<Utility>();
+    Make<Utility>()->baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
     Make<SoundManager>();
     Make<UserManager>();
     Make<TableManager>();

@@ -1,4 +1,4 @@
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 
 namespace {
 
@@ -34,20 +34,9 @@ const QStringList* CardManager::SuitList(PokerCardSuit suit) const
     return nullptr;
 }
 
-QString CardManager::RankCode(int rankIndex)
-{
-    switch (rankIndex) {
-    case 8: return QStringLiteral("T");
-    case 9: return QStringLiteral("J");
-    case 10: return QStringLiteral("Q");
-    case 11: return QStringLiteral("K");
-    case 12: return QStringLiteral("A");
-    default: return QString::number(rankIndex + 2);
-    }
-}
-
 QString CardManager::FaceSource(int rankIndex, PokerCardSuit suit)
 {
     static const char suitLetters[] = "SDCHJ";
-    return QStringLiteral("image://cards/") + RankCode(rankIndex) + QLatin1Char(suitLetters[static_cast<int>(suit)]);
+    return QStringLiteral("image://cards/") + CardRankText(rankIndex) +
+           QLatin1Char(suitLetters[static_cast<int>(suit)]);
 }
