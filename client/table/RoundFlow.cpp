@@ -4,10 +4,10 @@
 #include "table/TableLayout.h"
 #include "table/TeenPattiPlayer.h"
 
+#include "art/CardManager.h"
 #include "art/StockPictures.h"
 #include "core/Clock.h"
 #include "core/Constants.h"
-#include "art/CardManager.h"
 #include "services/SoundManager.h"
 #include "ui/FlyingLayer.h"
 #include "ui/TemplateStore.h"

@@ -5,8 +5,8 @@
 #include "table/PlayerPanel.h"
 #include "table/TableLayout.h"
 
-#include "core/Constants.h"
 #include "art/CardManager.h"
+#include "core/Constants.h"
 #include "net/APIManager.h"
 #include "services/SoundManager.h"
 #include "state/UserManager.h"
