@@ -1,6 +1,6 @@
 // Starts the local game server:
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
-//                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS]
+//                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--time-scale N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT".
@@ -29,8 +29,15 @@ const { values } = parseArgs({
     'min-version': { type: 'string' },
     block: { type: 'string' },
     grace: { type: 'string' },
+    'time-scale': { type: 'string' },
   },
 });
+
+const timeScale = wholeNumber(values['time-scale'], '--time-scale');
+if (timeScale !== undefined && (timeScale < 1 || !values.test)) {
+  process.stderr.write('--time-scale needs --test and a factor of 1 or more\n');
+  process.exit(2);
+}
 
 const server = await createGameServer({
   port: wholeNumber(values.port, '--port') ?? defaults.port,
@@ -41,6 +48,7 @@ const server = await createGameServer({
   minVersion: values['min-version'],
   blockedAddresses: values.block ? values.block.split(',').map((s) => s.trim()).filter(Boolean) : undefined,
   graceSeconds: wholeNumber(values.grace, '--grace'),
+  timeScale,
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 
