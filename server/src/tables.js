@@ -16,7 +16,7 @@ export const TableGone = 'This table is no longer available.';
 
 export class TableRegistry {
   // store: a TableStore; timers, random and timing (the engine's step lengths) are injected by tests.
-  // Under config.timeScale every step length, the seat's grace among them, is that many times shorter.
+  // Under config.timeScale the step lengths are that many times shorter (see scaleTiming).
   constructor({ Table, accounts, store, identity, log, config, timers, random = Math.random, timing }) {
     this.Table = Table;
     this.accounts = accounts;

@@ -70,9 +70,11 @@ export const DEFAULT_TIMING = Object.freeze({
 });
 
 // The step lengths (the values in milliseconds) `factor` times shorter, for a test server's time
-// scale: the steps themselves stay, and so does the countdown's number of steps.
+// scale: the steps themselves stay, and so does the countdown's number of steps. The seat's grace
+// stays too: it is the time a client has to come back, on the client's own clock.
 export function scaleTiming(timing, factor) {
-  return Object.fromEntries(Object.entries(timing).map(([key, value]) => [key, key.endsWith('Ms') ? value / factor : value]));
+  return Object.fromEntries(Object.entries(timing)
+    .map(([key, value]) => [key, key.endsWith('Ms') && key !== 'graceMs' ? value / factor : value]));
 }
 
 export const LOW_CHIPS_MESSAGE = 'You do not have enough chips to play at this table. Do you want to buy chips?';

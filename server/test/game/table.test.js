@@ -208,28 +208,23 @@ function timeline(fx, until) {
 }
 
 test('a time scale runs the same steps, each that many times shorter, and the turn records tell the shortened waits', () => {
-  // a is away (so sits out and loses the seat when the grace runs out); b and c let their turns
-  // run out, round after round.
+  // Nobody acts: the turns run out, round after round.
   const run = (timing, until) => {
-    const deck = dealOf(['2S', '7D', '9C'], ['KS', 'KD', '4C']);
+    const deck = dealOf(['2S', '7D', '9C'], ['KS', 'KD', '4C'], ['AH', 'AD', '3S']);
     const fx = makeTable({ speed: 'slow', timing }, { balances: three, decks: [deck, deck] });
     seatThree(fx);
-    fx.table.disconnected('a');
     fx.take();
     return timeline(fx, until);
   };
-  const real = run({}, 62_000);
-  const scaled = run(scaleTiming(DEFAULT_TIMING, 10), 6_200);
+  const real = run({}, 120_000);
+  const scaled = run(scaleTiming(DEFAULT_TIMING, 10), 12_000);
 
   const shortened = (p) => {
     const record = p.event === 'OnTurnPlayer' ? { ...p.record, timer: p.record.timer / 10, maxTimer: p.record.maxTimer / 10 } : p.record;
     return { ...p, at: p.at / 10, record };
   };
   assert.deepEqual(scaled, real.map(shortened));
-  const events = new Set(scaled.map((p) => p.event));
-  for (const event of ['OnGameStartWait', 'OnPlayerDeck', 'OnTurnPlayer', 'OnPlayerAction', 'OnGameFinished', 'OnGameReset', 'OnPlayerLeft']) {
-    assert.ok(events.has(event), `the run reaches ${event}`);
-  }
+  assert.equal(scaled.filter((p) => p.event === 'OnGameReset').length, 2, 'two whole rounds');
   // The countdown (its first step went out at the join) keeps its five steps, a tenth of a second each.
   assert.deepEqual(scaled.filter((p) => p.event === 'OnGameStartWait').slice(0, 4).map((p) => [p.at, p.record.timer, p.record.maxTimer]),
     [[100, 4, 5], [200, 3, 5], [300, 2, 5], [400, 1, 5]]);
@@ -239,8 +234,16 @@ test('a time scale runs the same steps, each that many times shorter, and the tu
   assert.deepEqual([turn.record.timer, turn.record.maxTimer], [2, 2]);
   const timeout = scaled.find((p) => p.event === 'OnPlayerAction');
   assert.deepEqual([timeout.record.action, timeout.record.playerId, timeout.at - turn.at], ['timeout', turn.record.playerId, 2000]);
-  // The away player's seat goes after a tenth of the 60 s grace.
-  assert.deepEqual(scaled.filter((p) => p.event === 'OnPlayerLeft').map((p) => [p.at, p.record.playerId]), [[6000, 'a']]);
+});
+
+test('under a time scale the seat of a lost connection is still kept for the whole grace period', () => {
+  const fx = makeTable({ timing: scaleTiming(DEFAULT_TIMING, 10) }, { balances: three });
+  seatThree(fx);
+  fx.table.disconnected('c');
+  fx.timers.advance(59_999);
+  assert.ok(fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
+  fx.timers.advance(1);
+  assert.ok(!fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
 });
 
 test('the pot limit opens every hand and the best wins', () => {
