@@ -9,10 +9,12 @@ import { nextPush, request, startServer, tempDir, userLogin, person } from './su
 
 const startingChips = 20_000;
 
-// The server program as its own process, so that it can be killed the hard way.
+// The server program as its own process, so that it can be killed the hard way. Its tables run
+// ten times faster: the cases wait for their steps, never measure them.
 async function runProgram(dataDir, port = 0) {
   const child = spawn(process.execPath, [
     'src/main.js', '--port', String(port), '--data', dataDir, '--test', '--starting-chips', String(startingChips),
+    '--time-scale', '10',
   ], { cwd: new URL('..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'] });
   const exited = new Promise((resolve) => child.once('exit', resolve));
   const lines = readline.createInterface({ input: child.stdout });
