@@ -6,7 +6,8 @@ export const defaults = Object.freeze({
   port: 5141,
   dataDir: '',
   test: false,
-  // Test servers only: the table engine's steps run this many times faster (see tables.js).
+  // The table engine's steps run this many times faster (see tables.js); main.js takes it only
+  // together with test.
   timeScale: 1,
   // Balance of a new account and the reward for confirming a mobile number.
   startingChips: 1_000_000,
