@@ -98,6 +98,13 @@ export class TableRegistry {
     room.out = {
       toRoom: (event, record) => this.namespaces.get(nspName)?.to(room.roomId).emit(event, record),
       toPlayer: (playerId, event, record) => this.identity.emitTo(playerId, nspName, event, record),
+      toRoomEach: (event, recordOf) => {
+        const nsp = this.namespaces.get(nspName);
+        for (const socketId of nsp?.adapter.rooms.get(room.roomId) ?? []) {
+          const socket = nsp.sockets.get(socketId);
+          if (socket) socket.emit(event, recordOf(this.identity.playerOf(socket)));
+        }
+      },
     };
     return {
       out: room.out,

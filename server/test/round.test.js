@@ -92,6 +92,12 @@ describe('a round over real sockets', () => {
     assert.deepEqual([turn.minChaal, turn.maxChaal, turn.noChaalLimit, turn.enableBlindButton, turn.enableChaalButton,
       turn.enableSideShowButton, turn.enableShowButton], [100, 200, false, true, false, false, false]);
     assert.deepEqual(turn.sideshow, { fromPlayerId: '', toPlayerId: '' });
+    const firstTurnAt = (name) => people[name].pushes.find((p) => p.event === 'OnTurnPlayer')?.record;
+    await until(() => ['a', 'b', 'c', 'd'].every(firstTurnAt), 'the first turn at every seat');
+    for (const name of ['a', 'b', 'c', 'd']) {
+      assert.deepEqual(firstTurnAt(name).defaultButtons, [{ playerId: id(name), isPack: 0, isBlind: 0, isChaal: -1 }],
+        `${name} sees only its own pre-chosen actions`);
+    }
     const events = people.c.pushes.map((p) => p.event);
     assert.deepEqual(events.filter((e) => e !== 'OnPlayerInfoList'), [
       'OnGameStartWait', 'OnGameStartWait', 'OnGameStartWait', 'OnGameStartWait', 'OnGameStartWait',

@@ -52,9 +52,11 @@ test('a full round: countdown, boot, deal, turns, a denied side show, pack, show
   assert.deepEqual(afterDeal[3].record, {
     playerId: 'b', noChaalLimit: false, minChaal: 100, maxChaal: 200, roomId: 'room1',
     enableSideShowButton: false, enableShowButton: false, enableBlindButton: true, enableChaalButton: false,
-    timer: 10, maxTimer: 10, sideshow: { fromPlayerId: '', toPlayerId: '' },
-    defaultButtons: ['b', 'c', 'a'].map((playerId) => ({ playerId, isPack: 0, isBlind: 0, isChaal: -1 })),
+    timer: 10, maxTimer: 10, sideshow: { fromPlayerId: '', toPlayerId: '' }, defaultButtons: [],
   });
+  for (const id of ['a', 'b', 'c']) {
+    assert.deepEqual(afterDeal[3].views[id], { ...afterDeal[3].record, defaultButtons: [{ playerId: id, isPack: 0, isBlind: 0, isChaal: -1 }] });
+  }
 
   assert.equal(fx.table.action('c', { action: 'chaal', amount: 100 }).error, 'It is not your turn.');
   assert.equal(fx.table.action('b', { action: 'chaal', amount: 250 }).error, 'That amount is not allowed.');
@@ -157,9 +159,10 @@ test('an accepted side show opens both hands to the two players only and packs t
         ['room', 'OnSideShowPlayerPack', outcome],
         ['room', 'OnSideShowWinner', outcome],
       ]);
-      const next = after.find((p) => p.event === 'OnTurnPlayer')?.record;
-      assert.equal(next.playerId, 'b');
-      assert.deepEqual(next.defaultButtons.map((d) => d.playerId), ['b', winner]);
+      const next = after.find((p) => p.event === 'OnTurnPlayer');
+      assert.equal(next.record.playerId, 'b');
+      const entries = Object.fromEntries(Object.entries(next.views).map(([id, view]) => [id, view.defaultButtons.map((d) => d.playerId)]));
+      assert.deepEqual(entries, { a: winner === 'a' ? ['a'] : [], b: ['b'], c: winner === 'c' ? ['c'] : [] });
     });
   }
 });
@@ -243,7 +246,7 @@ test('the blind limit and the show rules', async (t) => {
   });
 });
 
-test('pre-chosen actions are shown in defaultButtons and applied on the turn', () => {
+test('pre-chosen actions are shown to their own seat only and applied on the turn', () => {
   const fx = makeTable({}, { balances: three });
   seatThree(fx);
   fx.startRound();
@@ -253,10 +256,11 @@ test('pre-chosen actions are shown in defaultButtons and applied on the turn', (
   fx.act('b', 'chaal', 100);
   const turn = fx.last('OnTurnPlayer');
   assert.equal(turn.playerId, 'c');
-  assert.deepEqual(turn.defaultButtons, [
-    { playerId: 'b', isPack: 0, isBlind: 0, isChaal: -1 },
-    { playerId: 'c', isPack: 0, isBlind: 2, isChaal: -1 },
-    { playerId: 'a', isPack: 1, isBlind: 0, isChaal: -1 },
+  assert.deepEqual(turn.defaultButtons, [], 'a watcher sees nobody\'s choice');
+  assert.deepEqual(['b', 'c', 'a'].map((id) => fx.view('OnTurnPlayer', id).defaultButtons), [
+    [{ playerId: 'b', isPack: 0, isBlind: 0, isChaal: -1 }],
+    [{ playerId: 'c', isPack: 0, isBlind: 2, isChaal: -1 }],
+    [{ playerId: 'a', isPack: 1, isBlind: 0, isChaal: -1 }],
   ]);
   fx.take();
   fx.timers.advance(1000);
@@ -265,12 +269,12 @@ test('pre-chosen actions are shown in defaultButtons and applied on the turn', (
     ['OnPlayerAction', 'c', 'chaal'], ['OnTurnPlayer', 'a', undefined],
   ]);
   assert.equal(pushed[0].record.betAmount, 100);
-  assert.deepEqual(pushed[1].record.defaultButtons[2], { playerId: 'a', isPack: 0, isBlind: 0, isChaal: -1 });
+  assert.deepEqual(pushed[1].views.a.defaultButtons, [{ playerId: 'a', isPack: 0, isBlind: 0, isChaal: -1 }]);
   fx.timers.advance(1000);
   assert.deepEqual([fx.last('OnPlayerAction').playerId, fx.last('OnPlayerAction').action], ['a', 'pack']);
   // The permanent choice stays for c's next turn.
   fx.act('b', 'chaal', 100);
-  assert.equal(fx.last('OnTurnPlayer').defaultButtons[1].isBlind, 2);
+  assert.equal(fx.view('OnTurnPlayer', 'c').defaultButtons[0].isBlind, 2);
 });
 
 test('a player without the boot gets LowChipsAction and sits out', () => {
@@ -336,6 +340,9 @@ test('leaving, standing up, disconnection and rejoining', async (t) => {
     assert.deepEqual(pushed[1].record.playerCards, [{ playerId: 'b' }, { playerId: 'c' }]); // a has packed
     assert.equal(pushed[2].record.playerCards.length, 3);
     assert.deepEqual([pushed[3].record.playerId, pushed[3].record.timer], ['b', 6]);
+    assert.deepEqual(pushed[3].record.defaultButtons, [{ playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 }]);
+    fx.table.resubscribe('watcher');
+    assert.deepEqual(fx.take().find((p) => p.event === 'OnTurnPlayer').record.defaultButtons, []);
     const info = Object.fromEntries(pushed[0].record.result.map((p) => [p.id, [p.status, p.blind, p.packed, p.lastAction, p.betAmount]]));
     assert.deepEqual(info, { a: ['playing', true, true, 'Pack', 0], b: ['playing', true, false, 'Blind', 100], c: ['playing', false, false, 'Chaal', 200] });
   });
@@ -403,7 +410,7 @@ test('seeing drops a blind choice made in advance', () => {
   fx.table.defaultAction('c', 'blind', true);
   fx.table.seeCard('c');
   fx.act('b', 'chaal', 100);
-  assert.deepEqual(fx.last('OnTurnPlayer').defaultButtons[1], { playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 });
+  assert.deepEqual(fx.view('OnTurnPlayer', 'c').defaultButtons, [{ playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 }]);
   fx.take();
   fx.timers.advance(1000);
   assert.deepEqual(fx.events(), []);
