@@ -196,6 +196,15 @@ describe('a round over real sockets', () => {
     assert.equal(loser.result.chips, 9800);
   });
 
+  it('keeps as best hand only hands that were shown', async () => {
+    const bestHandOf = async (name) => (await request(people.a.main, 'GetPlayerProfile', {
+      myPlayerId: id('a'), playerId: id(name), roomId: people.roomId,
+    })).result.bestHand;
+    assert.deepEqual(await bestHandOf('b'), [], 'packed unseen: never shown');
+    assert.deepEqual(await bestHandOf('c'), hands.c, 'opened at the show');
+    assert.deepEqual(await bestHandOf('d'), hands.d, 'opened in the side show it lost');
+  });
+
   it('refuses moves for another player at the table', async () => {
     const answer = await request(people.b.game, 'SeeCard', { playerId: id('a'), roomId: people.roomId });
     assert.deepEqual([answer.status, answer.message], ['fail', 'You can only act for your own account.']);

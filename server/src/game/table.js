@@ -45,7 +45,8 @@
 //   seatedPlayers() -> [{ playerId, seatIndex, bot }]; humanCount(); isEmpty(); stop()
 //
 // bank.roundFinished(stats) gets { roomId, reason ('packed' | 'show' | 'potLimit'), pot,
-//   players: [{ playerId, bot, won, winingChips, betTotal, handType, cards }] } once per round.
+//   players: [{ playerId, bot, won, winingChips, betTotal, handType, cards, shown }] } once per
+//   round; shown: the hand was opened to another player (a side show, a show, the pot limit).
 
 import { Round } from './round.js';
 import { shuffledDeck } from './cards.js';
@@ -220,11 +221,13 @@ export class Table {
     this.#schedule(`grace:${playerId}`, () => this.#removeSeat(playerId), this.timing.graceMs);
   }
 
+  // A returning player counts for the next round again, as a newly seated one does.
   reconnected(playerId) {
     const seat = this.#seatOf(playerId);
     if (!seat) return;
     seat.disconnected = false;
     this.#cancel(`grace:${playerId}`);
+    this.#maybeStartCountdown();
   }
 
   #inRunningRound(playerId) {
@@ -722,6 +725,7 @@ export class Table {
         betTotal: p.betTotal,
         handType: round.evaluate(p.playerId).name,
         cards: [...p.cards],
+        shown: p.shown,
       })),
     });
   }

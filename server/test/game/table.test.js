@@ -114,8 +114,8 @@ test('a full round: countdown, boot, deal, turns, a denied side show, pack, show
   });
   assert.deepEqual(Object.fromEntries(fx.bank), { a: 11_200, b: 9700, c: 9100 });
   assert.equal(fx.finished.length, 1);
-  assert.deepEqual(fx.finished[0].players.map((p) => [p.playerId, p.won, p.betTotal, p.handType]), [
-    ['b', false, 300, 'High Card'], ['c', false, 900, 'Pair'], ['a', true, 500, 'Pair'],
+  assert.deepEqual(fx.finished[0].players.map((p) => [p.playerId, p.won, p.betTotal, p.handType, p.shown]), [
+    ['b', false, 300, 'High Card', false], ['c', false, 900, 'Pair', true], ['a', true, 500, 'Pair', true],
   ]);
   fx.take();
   fx.timers.advance(5000);
@@ -199,6 +199,7 @@ test('a time-out packs; the last player standing takes the pot', () => {
   assert.deepEqual(fx.last('OnGameFinished').winners, [
     { playerId: 'a', playerName: 'Name a', playerChips: 10_100, winingChips: 200, winingType: 'Others Packed', cards: [] },
   ]);
+  assert.deepEqual(fx.finished[0].players.map((p) => [p.playerId, p.shown]), [['b', false], ['a', false]], 'no hand opened');
 });
 
 test('the pot limit opens every hand and the best wins', () => {
@@ -320,6 +321,37 @@ test('leaving, standing up, disconnection and rejoining', async (t) => {
     fx.table.disconnected('c');
     fx.timers.advance(60_000);
     assert.ok(!fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
+  });
+  await t.test('a player back from a drop during the countdown gets the countdown and the deal again', () => {
+    const fx = makeTable({}, { balances: { a: 10_000 }, bots: true });
+    fx.roster.play.tableSize = 2;
+    fx.table.join('a');
+    fx.timers.advance(3000 + 2000);
+    assert.equal(fx.table.seatedPlayers().length, 2, 'one bot sits with the person');
+    assert.equal(fx.table.state, 'countdown');
+    fx.table.disconnected('a');
+    fx.timers.advance(1000);
+    assert.equal(fx.last('OnGameStartWait').timer, 0, 'the countdown stops without the person');
+    fx.take();
+    fx.table.reconnected('a');
+    fx.timers.advance(5000 + 1200);
+    assert.deepEqual(fx.events().filter((e) => e !== 'OnGameStartWait'), ['OnGameStarted', 'OnBootAmountCollect', 'OnPlayerDeck']);
+    assert.deepEqual(fx.last('OnPlayerDeck').playerCards.map((p) => p.playerId).sort(), fx.table.seatedPlayers().map((s) => s.playerId).sort());
+  });
+  await t.test('one of two dropped players coming back restarts the countdown before the other\'s grace ends', () => {
+    const fx = makeTable({}, { balances: three });
+    seatThree(fx);
+    fx.timers.advance(2000);
+    fx.table.disconnected('b');
+    fx.table.disconnected('c');
+    fx.timers.advance(1000);
+    assert.equal(fx.table.state, 'idle');
+    fx.timers.advance(10_000);
+    fx.take();
+    fx.table.reconnected('b');
+    fx.timers.advance(5000);
+    assert.deepEqual(fx.last('OnBootAmountCollect').playerChip.map((p) => p.id).sort(), ['a', 'b']);
+    assert.ok(fx.table.seatedPlayers().some((s) => s.playerId === 'c'), 'c still has the grace period');
   });
   await t.test('a resubscribe during a round sends the table state to that player', () => {
     const fx = makeTable({}, { balances: three });
