@@ -1,6 +1,7 @@
 // Starts the local game server:
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
 //                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS]
+//                    [--max-connections-per-address N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT".
@@ -29,6 +30,7 @@ const { values } = parseArgs({
     'min-version': { type: 'string' },
     block: { type: 'string' },
     grace: { type: 'string' },
+    'max-connections-per-address': { type: 'string' },
   },
 });
 
@@ -41,6 +43,7 @@ const server = await createGameServer({
   minVersion: values['min-version'],
   blockedAddresses: values.block ? values.block.split(',').map((s) => s.trim()).filter(Boolean) : undefined,
   graceSeconds: wholeNumber(values.grace, '--grace'),
+  maxConnectionsPerAddress: wholeNumber(values['max-connections-per-address'], '--max-connections-per-address'),
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 
