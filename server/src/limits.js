@@ -106,6 +106,8 @@ export class FloodLimits {
     }
     if (!state.refusals.take() && conn.readyState === 'open') {
       this.log.info(`limit conn=${conn.id} from=${conn.remoteAddress}: closed, refused past its limit`);
+      // The answers given so far still go out; what it sends after this is dropped before
+      // Socket.IO reads it.
       conn.close();
     }
     return LimitMessages[kind];
