@@ -32,8 +32,10 @@ export const defaults = Object.freeze({
   byteRate: { perSecond: 1024 * 1024, burst: 4 * 1024 * 1024 },
   refusalRate: { perSecond: 2, burst: 50 },
   maxMessageBytes: 4 * 1024 * 1024,
-  // Connections open at once from one address; more are refused at the handshake.
+  // Connections open at once from one address; more are refused at the handshake. A connection
+  // closed past its refusals keeps its place for floodPenaltySeconds.
   maxConnectionsPerAddress: 32,
+  floodPenaltySeconds: 30,
 });
 
 export function makeConfig(overrides = {}) {

@@ -48,16 +48,33 @@ export class FloodLimits {
     this.now = now;
     this.log = log;
     this.openByAddress = new Map();
+    this.penaltiesByAddress = new Map(); // address -> end times of places held for closed floods
     this.stateOf = new WeakMap(); // Engine.IO connection -> its buckets
     this.allowRequest = this.allowRequest.bind(this);
+  }
+
+  // Places of the address's cap still held by connections closed for flooding.
+  #penalties(address) {
+    const time = this.now();
+    const live = (this.penaltiesByAddress.get(address) ?? []).filter((end) => end > time);
+    if (live.length) this.penaltiesByAddress.set(address, live);
+    else this.penaltiesByAddress.delete(address);
+    return live.length;
+  }
+
+  #holdPlace(address) {
+    this.#penalties(address);
+    const ends = this.penaltiesByAddress.get(address) ?? [];
+    ends.push(this.now() + this.config.floodPenaltySeconds * 1000);
+    this.penaltiesByAddress.set(address, ends);
   }
 
   // Engine.IO's check of a new connection's handshake.
   allowRequest(req, callback) {
     const address = req.socket.remoteAddress ?? '';
-    const open = this.openByAddress.get(address) ?? 0;
+    const open = (this.openByAddress.get(address) ?? 0) + this.#penalties(address);
     if (open >= this.config.maxConnectionsPerAddress) {
-      this.log.info(`connection refused from=${address}: ${open} open`);
+      this.log.info(`connection refused from=${address}: ${open} open or closed for flooding`);
       callback(LimitMessages.connections, false);
       return;
     }
@@ -90,6 +107,18 @@ export class FloodLimits {
     });
   }
 
+  // Closes the connection: the answers given so far and the close go out. On a WebSocket the
+  // bytes that still come in are dropped unread (the WebSocket's own reader is taken off its
+  // network connection), until the peer ends that connection in answer to the close.
+  #cut(conn) {
+    if (conn.transport.name === 'websocket') {
+      const network = conn.request.socket;
+      network.removeAllListeners('data');
+      network.on('data', () => {});
+    }
+    conn.close();
+  }
+
   // Called for each request as Socket.IO reads it (so right after its message was charged):
   // '' when it may run, else why it is refused. Past the refusal budget the connection is closed.
   admit(conn, event) {
@@ -106,9 +135,10 @@ export class FloodLimits {
     }
     if (!state.refusals.take() && conn.readyState === 'open') {
       this.log.info(`limit conn=${conn.id} from=${conn.remoteAddress}: closed, refused past its limit`);
-      // The answers given so far still go out; what it sends after this is dropped before
-      // Socket.IO reads it.
-      conn.close();
+      this.#cut(conn);
+      // Its place in the address's cap stays taken for a while, so that connecting again at
+      // once does not start a fresh flood.
+      this.#holdPlace(conn.remoteAddress ?? '');
     }
     return LimitMessages[kind];
   }

@@ -99,27 +99,50 @@ describe('a flooding connection', () => {
 });
 
 describe('connections per address', () => {
-  const open = () => connectSocket(`${env.url}/`, { transports: ['websocket'], forceNew: true, reconnection: false });
+  const sockets = [];
+  const open = () => {
+    const socket = connectSocket(`${env.url}/`, { transports: ['websocket'], forceNew: true, reconnection: false });
+    sockets.push(socket);
+    return socket;
+  };
   const outcome = (socket) => new Promise((resolve) => {
     socket.once('connect', () => resolve('connected'));
     socket.once('connect_error', () => resolve('refused'));
   });
+  // A place frees once the server has seen a connection close: tries again until one is taken.
+  async function openWhenFree() {
+    for (let tries = 0; tries < 50; tries += 1) {
+      if (tries) await new Promise((resolve) => setTimeout(resolve, 20));
+      const socket = open();
+      if (await outcome(socket) === 'connected') return socket;
+    }
+    assert.fail('no place came free');
+  }
+  afterEach(() => {
+    for (const socket of sockets.splice(0)) socket.disconnect();
+  });
 
   it('refuses connections past the cap until one closes', async () => {
     await serverWith({ maxConnectionsPerAddress: 2 });
-    const sockets = [open(), open()];
-    await Promise.all(sockets.map(connected));
-    const third = open();
-    assert.equal(await outcome(third), 'refused');
-    sockets[0].disconnect();
-    let again = 'refused';
-    for (let tries = 0; tries < 50 && again !== 'connected'; tries += 1) {
-      if (tries) await new Promise((resolve) => setTimeout(resolve, 20));
-      const socket = open();
-      sockets.push(socket);
-      again = await outcome(socket);
-    }
-    assert.equal(again, 'connected');
-    for (const socket of [...sockets, third]) socket.disconnect();
+    const first = open();
+    await Promise.all([connected(first), connected(open())]);
+    assert.equal(await outcome(open()), 'refused');
+    first.disconnect();
+    await openWhenFree();
+  });
+
+  it('keeps the place of a connection closed for flooding taken for a while', async () => {
+    await serverWith({
+      maxConnectionsPerAddress: 2, floodPenaltySeconds: 30,
+      requestRate: { perSecond: 0, burst: 1 }, refusalRate: { perSecond: 0, burst: 1 },
+    });
+    const flooder = open();
+    const closed = new Promise((resolve) => flooder.once('disconnect', resolve));
+    for (let i = 0; i < 3; i += 1) flooder.emit('GetLiveCounter', { playerId: '' });
+    await closed;
+    await openWhenFree();
+    assert.equal(await outcome(open()), 'refused', 'the flood still holds the other place');
+    clock += 30_000;
+    assert.equal(await outcome(open()), 'connected', 'the place is free again');
   });
 });
