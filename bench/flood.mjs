@@ -6,6 +6,7 @@
 //   quiet      nobody attacks (the floor)
 //   flood      one player's connection emits "PlayerProfile" without waiting, 2,000 at a time;
 //              when the server closes it, it connects again with its session token and goes on
+//              (a refused connection is tried again after 10 ms)
 //   upload     one player uploads the largest allowed picture file ("UpdateProfilePicture",
 //              PNG noise just under the server's byte limit), one upload after another
 //   pixels     the same with the picture of the most pixels the server takes (a flat square;
@@ -79,7 +80,11 @@ async function flood(port, player, deadline) {
   let closed = 0;
   while (Date.now() < deadline) {
     const { manager, main } = connect(port, player.token);
-    const bound = await request(main, 'UpdatePlayerSocket', { playerId: player.id }, 10_000).catch(() => null);
+    const opened = await new Promise((resolve) => {
+      main.once('connect', () => resolve(true));
+      main.once('connect_error', () => resolve(false));
+    });
+    const bound = opened ? await request(main, 'UpdatePlayerSocket', { playerId: player.id }, 10_000).catch(() => null) : null;
     if (bound?.status !== 'success') {
       manager.engine?.close();
       await sleep(10);
