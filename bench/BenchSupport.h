@@ -19,7 +19,10 @@
 
 namespace Bench {
 
-inline QString BenchDir() { return QStringLiteral(VELMORA_BENCH_DIR); }
+inline QString BenchDir()
+{
+    return QStringLiteral(VELMORA_BENCH_DIR);
+}
 
 inline bool IsSmoke(int argc, char** argv)
 {

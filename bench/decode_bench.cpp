@@ -21,17 +21,29 @@ namespace {
 
 volatile std::size_t g_sink = 0;
 
-std::string PlayerId(int seat) { return "p" + std::to_string(100000 + seat) + "-5f3c2a9e"; }
+std::string PlayerId(int seat)
+{
+    return "p" + std::to_string(100000 + seat) + "-5f3c2a9e";
+}
 
 Json SevenPlayerInfoList()
 {
     Json players = Json::array();
     for (int seat = 0; seat < 7; ++seat) {
-        players.push_back({{"id", PlayerId(seat)}, {"status", "playing"}, {"playerName", "Player number " + std::to_string(seat)},
-                           {"chips", 1234567 + seat}, {"blind", seat % 2 == 0}, {"packed", seat == 3}, {"seatIndex", seat},
-                           {"fbPlayerId", seat % 3 == 0 ? "10221234567890123" : ""}, {"profilePictureType", "avatar"},
-                           {"profilePictureUrl", "profile/" + PlayerId(seat) + ".png"}, {"avatarId", seat + 1},
-                           {"giftId", seat * 3}, {"lastAction", "chaal"}, {"betAmount", 400 * seat}});
+        players.push_back({{"id", PlayerId(seat)},
+                           {"status", "playing"},
+                           {"playerName", "Player number " + std::to_string(seat)},
+                           {"chips", 1234567 + seat},
+                           {"blind", seat % 2 == 0},
+                           {"packed", seat == 3},
+                           {"seatIndex", seat},
+                           {"fbPlayerId", seat % 3 == 0 ? "10221234567890123" : ""},
+                           {"profilePictureType", "avatar"},
+                           {"profilePictureUrl", "profile/" + PlayerId(seat) + ".png"},
+                           {"avatarId", seat + 1},
+                           {"giftId", seat * 3},
+                           {"lastAction", "chaal"},
+                           {"betAmount", 400 * seat}});
     }
     return {{"roomId", "room-7f3a1c2b"}, {"result", players}};
 }
@@ -41,19 +53,29 @@ Json TurnWithDefaultButtons()
     Json buttons = Json::array();
     for (int seat = 0; seat < 7; ++seat)
         buttons.push_back({{"playerId", PlayerId(seat)}, {"isPack", 0}, {"isChaal", seat % 2}, {"isBlind", -1}});
-    return {{"playerId", PlayerId(2)}, {"noChaalLimit", false}, {"minChaal", 800}, {"maxChaal", 1600},
-            {"roomId", "room-7f3a1c2b"}, {"enableSideShowButton", true}, {"enableShowButton", false},
-            {"enableBlindButton", false}, {"enableChaalButton", true}, {"timer", 19.6}, {"maxTimer", 20},
-            {"sideshow", {{"fromPlayerId", ""}, {"toPlayerId", ""}}}, {"defaultButtons", buttons}};
+    return {{"playerId", PlayerId(2)},
+            {"noChaalLimit", false},
+            {"minChaal", 800},
+            {"maxChaal", 1600},
+            {"roomId", "room-7f3a1c2b"},
+            {"enableSideShowButton", true},
+            {"enableShowButton", false},
+            {"enableBlindButton", false},
+            {"enableChaalButton", true},
+            {"timer", 19.6},
+            {"maxTimer", 20},
+            {"sideshow", {{"fromPlayerId", ""}, {"toPlayerId", ""}}},
+            {"defaultButtons", buttons}};
 }
 
 Json SevenCardsSeen()
 {
-    const char* const cards[] = {"AS", "KD", "QC", "JH", "10S", "9D", "8C", "7H", "6S", "5D", "4C", "3H", "2S", "AD",
-                                 "KC", "QH", "JS", "10D", "9C", "8H", "7S"};
+    const char* const cards[] = {"AS", "KD", "QC", "JH", "10S", "9D", "8C",  "7H", "6S", "5D", "4C",
+                                 "3H", "2S", "AD", "KC", "QH",  "JS", "10D", "9C", "8H", "7S"};
     Json players = Json::array();
     for (int seat = 0; seat < 7; ++seat)
-        players.push_back({{"playerId", PlayerId(seat)}, {"cards", {cards[seat * 3], cards[seat * 3 + 1], cards[seat * 3 + 2]}}});
+        players.push_back(
+            {{"playerId", PlayerId(seat)}, {"cards", {cards[seat * 3], cards[seat * 3 + 1], cards[seat * 3 + 2]}}});
     return {{"roomId", "room-7f3a1c2b"}, {"players", players}};
 }
 

@@ -18,9 +18,9 @@
 
 #include "table_round/RoundFixture.h"
 
-#include "app/AppFonts.h"
-#include "app/DebugLog.h"
-#include "app/GameArt.h"
+#include "art/AppFonts.h"
+#include "art/GameArt.h"
+#include "core/DebugLog.h"
 #include "net/EventResponse.h"
 #include "net/socketio/SocketIoPacket.h"
 #include "startup/LoginSession.h"
@@ -145,7 +145,8 @@ Replay Run(const Recording& recording, bool animated, double seconds)
     engine.addImportPath(QStringLiteral("qrc:/"));
     GameArt::RegisterImageProviders(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         Bench::Fail(QStringLiteral("the app's window did not load"));
     int swapped = 0;
@@ -193,7 +194,8 @@ Replay Run(const Recording& recording, bool animated, double seconds)
             f.clock.Tick(kFrameSeconds);
             driver.Step(kFrameSeconds);
         } else if (next > firstPush) {
-            const int until = next < recording.frames.size() ? std::min(frameOf(recording.frames[next].at), frameCount) : frameCount;
+            const int until =
+                next < recording.frames.size() ? std::min(frameOf(recording.frames[next].at), frameCount) : frameCount;
             for (double left = (until - frame) * kFrameSeconds; left > 1e-9; left -= kCatchUpSeconds) {
                 const double stepSeconds = std::min(left, kCatchUpSeconds);
                 f.clock.Tick(stepSeconds);
@@ -215,11 +217,15 @@ Replay Run(const Recording& recording, bool animated, double seconds)
 
 void Report(Bench::Report& report, const char* mode, const Replay& replay, const Bench::Percentiles& p)
 {
-    report.Section(QStringLiteral("%1: %2 frames, %3 pushes").arg(QLatin1String(mode)).arg(replay.frameMs.size()).arg(replay.pushes));
+    report.Section(QStringLiteral("%1: %2 frames, %3 pushes")
+                       .arg(QLatin1String(mode))
+                       .arg(replay.frameMs.size())
+                       .arg(replay.pushes));
     report.Row("frame time, median", p.median, "ms");
     report.Row("frame time, 99th percentile", p.p99, "ms");
     report.Row("frame time, worst", p.worst, "ms");
-    const auto over = std::count_if(replay.frameMs.begin(), replay.frameMs.end(), [](double ms) { return ms > 1000.0 / 60.0; });
+    const auto over =
+        std::count_if(replay.frameMs.begin(), replay.frameMs.end(), [](double ms) { return ms > 1000.0 / 60.0; });
     report.Row("frames over 16.7 ms", double(over), "");
     std::printf("   worst frame at %.2f s into the round, taking %s\n", replay.worstAt,
                 replay.worstPushes.isEmpty() ? "no push" : qPrintable(replay.worstPushes.join(QStringLiteral(", "))));
@@ -251,7 +257,8 @@ int main(int argc, char** argv)
     const auto a = Bench::Percentiles::Of(animated.frameMs);
     const auto s = Bench::Percentiles::Of(still.frameMs);
 
-    Bench::Report report("Frame pacing at the table: a recorded seven-player round, offscreen, software renderer, 60 frames a second");
+    Bench::Report report(
+        "Frame pacing at the table: a recorded seven-player round, offscreen, software renderer, 60 frames a second");
     Report(report, "animated", animated, a);
     Report(report, "animations off", still, s);
     report.Section(QStringLiteral("ratios"));

@@ -71,7 +71,8 @@ private:
 class BareWebSocketPeer final : public Peer
 {
 public:
-    BareWebSocketPeer(quint16 port, qsizetype bytes) : m_payload(bytes, QLatin1Char('x'))
+    BareWebSocketPeer(quint16 port, qsizetype bytes)
+        : m_payload(bytes, QLatin1Char('x'))
     {
         QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString&) {
             Done done = std::move(m_waiting.front());
@@ -137,10 +138,9 @@ double PipelinedSeconds(Peer& peer, int count, int window)
 
 QJsonObject RunJsClient(quint16 port, const char* kind, const char* mode, int count, qsizetype bytes, int window)
 {
-    const QByteArray out = Bench::RunNode(
-        Bench::BenchDir() + QStringLiteral("/socketio/js-client.mjs"),
-        {QString::number(port), QString::fromLatin1(kind), QString::fromLatin1(mode), QString::number(count),
-         QString::number(bytes), QString::number(window)});
+    const QByteArray out = Bench::RunNode(Bench::BenchDir() + QStringLiteral("/socketio/js-client.mjs"),
+                                          {QString::number(port), QString::fromLatin1(kind), QString::fromLatin1(mode),
+                                           QString::number(count), QString::number(bytes), QString::number(window)});
     return QJsonDocument::fromJson(out).object();
 }
 
@@ -167,7 +167,8 @@ int main(int argc, char** argv)
 
     Bench::Report report("Socket.IO round trip and throughput, loopback, socket.io 4.8 server");
     for (const qsizetype bytes : {qsizetype(100), qsizetype(10240)}) {
-        const QString size = bytes < 1024 ? QStringLiteral("%1 B").arg(bytes) : QStringLiteral("%1 kB").arg(bytes / 1024);
+        const QString size =
+            bytes < 1024 ? QStringLiteral("%1 B").arg(bytes) : QStringLiteral("%1 kB").arg(bytes / 1024);
         {
             OurSocketIoPeer ours(port, bytes);
             BareWebSocketPeer floor(port, bytes);
@@ -175,10 +176,13 @@ int main(int argc, char** argv)
             RoundTrips(floor, roundTrips / 10);
             const Bench::Percentiles our = Bench::Percentiles::Of(RoundTrips(ours, roundTrips));
             const Bench::Percentiles qtFloor = Bench::Percentiles::Of(RoundTrips(floor, roundTrips));
-            const Bench::Percentiles js = Bench::Percentiles::Of(Samples(RunJsClient(port, "socketio", "rtt", roundTrips, bytes, 1)));
-            const Bench::Percentiles jsFloor = Bench::Percentiles::Of(Samples(RunJsClient(port, "bare", "rtt", roundTrips, bytes, 1)));
+            const Bench::Percentiles js =
+                Bench::Percentiles::Of(Samples(RunJsClient(port, "socketio", "rtt", roundTrips, bytes, 1)));
+            const Bench::Percentiles jsFloor =
+                Bench::Percentiles::Of(Samples(RunJsClient(port, "bare", "rtt", roundTrips, bytes, 1)));
 
-            report.Section(QStringLiteral("round trip, %1 payload, %2 sequential emits with ack (us)").arg(size).arg(roundTrips));
+            report.Section(
+                QStringLiteral("round trip, %1 payload, %2 sequential emits with ack (us)").arg(size).arg(roundTrips));
             report.Row("ours, median", our.median, "us");
             report.Row("ours, 99th percentile", our.p99, "us");
             report.Row("socket.io-client 4.8, median", js.median, "us");
@@ -195,10 +199,16 @@ int main(int argc, char** argv)
             BareWebSocketPeer floor(port, bytes);
             const double our = pipelined / PipelinedSeconds(ours, pipelined, window);
             const double qtFloor = pipelined / PipelinedSeconds(floor, pipelined, window);
-            const double js = pipelined / RunJsClient(port, "socketio", "pipe", pipelined, bytes, window).value(QStringLiteral("seconds")).toDouble();
-            const double jsFloor = pipelined / RunJsClient(port, "bare", "pipe", pipelined, bytes, window).value(QStringLiteral("seconds")).toDouble();
+            const double js = pipelined / RunJsClient(port, "socketio", "pipe", pipelined, bytes, window)
+                                              .value(QStringLiteral("seconds"))
+                                              .toDouble();
+            const double jsFloor =
+                pipelined /
+                RunJsClient(port, "bare", "pipe", pipelined, bytes, window).value(QStringLiteral("seconds")).toDouble();
 
-            report.Section(QStringLiteral("throughput, %1 payload, %2 pipelined emits with ack (messages/s)").arg(size).arg(pipelined));
+            report.Section(QStringLiteral("throughput, %1 payload, %2 pipelined emits with ack (messages/s)")
+                               .arg(size)
+                               .arg(pipelined));
             report.Row("ours", our, "msg/s");
             report.Row("socket.io-client 4.8", js, "msg/s");
             report.Row("bare QWebSocket floor", qtFloor, "msg/s");

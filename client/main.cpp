@@ -1,9 +1,9 @@
-#include "app/AppOptions.h"
-#include "app/AppRoot.h"
-#include "app/Automation.h"
-#include "app/Clock.h"
-#include "app/DebugLog.h"
-#include "app/SharingManager.h"
+#include "automation/Automation.h"
+#include "core/Clock.h"
+#include "core/DebugLog.h"
+#include "services/SharingManager.h"
+#include "shell/AppOptions.h"
+#include "shell/AppRoot.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -37,8 +37,9 @@ int main(int argc, char* argv[])
 
     QQmlApplicationEngine engine;
     root.RegisterWithEngine(engine);
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -59,8 +60,9 @@ int main(int argc, char* argv[])
 
 #ifdef VELMORA_TEST_BUILD
     // The start-up benchmark times the first frame the window shows by this line.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                     [] { DebugLog::Write(QStringLiteral("[Window] first frame shown")); }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] { DebugLog::Write(QStringLiteral("[Window] first frame shown")); }, Qt::SingleShotConnection);
 #endif
 
     Clock::Instance()->RunInRealTime(window);

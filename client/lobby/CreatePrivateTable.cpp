@@ -1,10 +1,10 @@
-#include "CreatePrivateTable.h"
+#include "lobby/CreatePrivateTable.h"
 
-#include "TableJoin.h"
+#include "lobby/TableJoin.h"
 
-#include "app/Constants.h"
-#include "app/UIManager.h"
-#include "app/Utility.h"
+#include "core/Constants.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <QPointer>
 
@@ -121,8 +121,8 @@ void CreatePrivateTable::OnSliderValueChanged()
 {
     sliderIndex = static_cast<qint32>(sliderBoot->value());
     const GetPrivateTableBootResponse::Boot step = Step();
-    txtInitBootPriceMaxBetValue->SetText(Utility::GetGameNormalNumberString(step.boot) + QStringLiteral(" / ")
-                                         + Utility::GetGameNormalNumberString(step.maxBet));
+    txtInitBootPriceMaxBetValue->SetText(Utility::GetGameNormalNumberString(step.boot) + QStringLiteral(" / ") +
+                                         Utility::GetGameNormalNumberString(step.maxBet));
     if (isPotLimit)
         SetPotLimitText(SeatPotLimit());
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ToggleGroup.h"
+#include "lobby/ToggleGroup.h"
 
-#include "app/Panel.h"
 #include "net/APIManager.h"
+#include "ui/Panel.h"
 
 // Sets up a table of the player's own: boot (a slider over the server's boot steps), speed,
 // seats, blind, pot limit and game type. Every showing starts from the same choices.

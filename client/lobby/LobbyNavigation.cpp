@@ -1,8 +1,8 @@
-#include "LobbyNavigation.h"
+#include "lobby/LobbyNavigation.h"
 
-#include "app/Constants.h"
-#include "app/Panel.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "ui/Panel.h"
+#include "ui/UIManager.h"
 
 namespace LobbyNavigation {
 

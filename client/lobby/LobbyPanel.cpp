@@ -1,18 +1,18 @@
-#include "LobbyPanel.h"
+#include "lobby/LobbyPanel.h"
 
-#include "CreatePrivateTable.h"
-#include "LobbyNavigation.h"
-#include "PlayOnTablePanel.h"
-#include "TableJoin.h"
+#include "lobby/CreatePrivateTable.h"
+#include "lobby/LobbyNavigation.h"
+#include "lobby/PlayOnTablePanel.h"
+#include "lobby/TableJoin.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/FaceBookScript.h"
-#include "app/GlobalBroadcastManager.h"
-#include "app/TableManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "services/FaceBookScript.h"
+#include "services/GlobalBroadcastManager.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <algorithm>
 
@@ -123,7 +123,8 @@ void LobbyPanel::OnShown()
     // Placeholders until the profile arrives.
     txtDiamondValue->SetText(QStringLiteral("0"));
     txtXPLevelValue->SetText(QStringLiteral("XP Level 00"));
-    if (GlobalBroadcastManager* broadcasts = GlobalBroadcastManager::Instance(); broadcasts && !broadcasts->isBroadcastEnable)
+    if (GlobalBroadcastManager* broadcasts = GlobalBroadcastManager::Instance();
+        broadcasts && !broadcasts->isBroadcastEnable)
         broadcasts->EnableBroadcasts();
     SetChips(user->Chips());
     txtPlayerName->SetText(user->GetUserName());
@@ -233,8 +234,14 @@ void LobbyPanel::OnQuickPlayButtonTap()
         [] { TableJoin::ShowTable(); });
 }
 
-void LobbyPanel::OnPlayHukumButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("playHukumPanel")); }
-void LobbyPanel::OnNoLimitTableButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("noLimitTablePanel")); }
+void LobbyPanel::OnPlayHukumButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("playHukumPanel"));
+}
+void LobbyPanel::OnNoLimitTableButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("noLimitTablePanel"));
+}
 
 void LobbyPanel::OnCreatePrivateTableButtonTap()
 {
@@ -257,19 +264,46 @@ void LobbyPanel::OnMiniGameButtonTap()
     miniGamesPanel->Show();
 }
 
-void LobbyPanel::OnPlayerProfileButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("playerProfile")); }
-void LobbyPanel::OnFreeChipsButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("freeChipsPanel")); }
+void LobbyPanel::OnPlayerProfileButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("playerProfile"));
+}
+void LobbyPanel::OnFreeChipsButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("freeChipsPanel"));
+}
 void LobbyPanel::OnSpecialOfferButtonTap()
 {
     LobbyNavigation::OpenOrNotice(QStringLiteral("inAppPurchaseSpecialOfferPanel"));
 }
-void LobbyPanel::OnBuddiesButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("buddiesPanel")); }
-void LobbyPanel::OnLikeButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("rateUsPanel")); }
-void LobbyPanel::OnSettingButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("settingPanel")); }
-void LobbyPanel::OnLeaderboardButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("leaderboardPanel")); }
-void LobbyPanel::OnDailyBonusButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("dailyBonusPanel")); }
-void LobbyPanel::OnFlashSaleButtonTap() { LobbyNavigation::OpenOrNotice(QStringLiteral("flashSalePanel")); }
-void LobbyPanel::OpenNotificationPanel() { LobbyNavigation::OpenOrNotice(QStringLiteral("notificationPanel")); }
+void LobbyPanel::OnBuddiesButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("buddiesPanel"));
+}
+void LobbyPanel::OnLikeButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("rateUsPanel"));
+}
+void LobbyPanel::OnSettingButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("settingPanel"));
+}
+void LobbyPanel::OnLeaderboardButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("leaderboardPanel"));
+}
+void LobbyPanel::OnDailyBonusButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("dailyBonusPanel"));
+}
+void LobbyPanel::OnFlashSaleButtonTap()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("flashSalePanel"));
+}
+void LobbyPanel::OpenNotificationPanel()
+{
+    LobbyNavigation::OpenOrNotice(QStringLiteral("notificationPanel"));
+}
 
 void LobbyPanel::OnBackKeyPressed()
 {

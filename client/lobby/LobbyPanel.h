@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MiniGamesPanel.h"
+#include "lobby/MiniGamesPanel.h"
 
-#include "app/Panel.h"
 #include "net/APIManager.h"
+#include "ui/Panel.h"
 
 // The home screen after login: the player's chips, diamonds, level and picture, the two counter
 // badges, the free-chips mark of unverified players, quick play, the table choices, the mini

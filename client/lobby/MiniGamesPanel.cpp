@@ -1,6 +1,6 @@
-#include "MiniGamesPanel.h"
+#include "lobby/MiniGamesPanel.h"
 
-#include "LobbyNavigation.h"
+#include "lobby/LobbyNavigation.h"
 
 MiniGamesPanel::MiniGamesPanel(QObject* parent)
     : Panel(parent)
@@ -25,9 +25,18 @@ void MiniGamesPanel::OpenGame(const QString& fieldName)
         ClosePanel();
 }
 
-void MiniGamesPanel::OnMiniGameHighLowButtonTap() { OpenGame(QStringLiteral("highLowGame")); }
-void MiniGamesPanel::OnMiniGameScratchCardButtonTap() { OpenGame(QStringLiteral("scratchCardGame")); }
-void MiniGamesPanel::OnMiniGameLuckyDrawButtonTap() { OpenGame(QStringLiteral("luckyDrawGame")); }
+void MiniGamesPanel::OnMiniGameHighLowButtonTap()
+{
+    OpenGame(QStringLiteral("highLowGame"));
+}
+void MiniGamesPanel::OnMiniGameScratchCardButtonTap()
+{
+    OpenGame(QStringLiteral("scratchCardGame"));
+}
+void MiniGamesPanel::OnMiniGameLuckyDrawButtonTap()
+{
+    OpenGame(QStringLiteral("luckyDrawGame"));
+}
 
 void MiniGamesPanel::ClosePanel()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 
 // The mini-games chooser shown over the lobby: each choice shows its game and closes the chooser.
 class MiniGamesPanel : public Panel

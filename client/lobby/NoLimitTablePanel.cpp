@@ -1,11 +1,11 @@
-#include "NoLimitTablePanel.h"
+#include "lobby/NoLimitTablePanel.h"
 
-#include "TableJoin.h"
+#include "lobby/TableJoin.h"
 
-#include "app/Constants.h"
-#include "app/StockPictures.h"
-#include "app/UIManager.h"
-#include "app/Utility.h"
+#include "art/StockPictures.h"
+#include "core/Constants.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Panel.h"
 #include "net/APIManager.h"
+#include "ui/Panel.h"
 
 class NoLimitTablePanel;
 

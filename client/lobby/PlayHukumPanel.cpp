@@ -1,6 +1,6 @@
-#include "PlayHukumPanel.h"
+#include "lobby/PlayHukumPanel.h"
 
-#include "TableJoin.h"
+#include "lobby/TableJoin.h"
 
 PlayHukumPanel::PlayHukumPanel(QObject* parent)
     : Panel(parent)

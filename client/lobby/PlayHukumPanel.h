@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 
 // Joins a hukum table, blind or not; the blind choice is kept between showings.
 class PlayHukumPanel : public Panel

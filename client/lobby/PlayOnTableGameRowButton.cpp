@@ -1,9 +1,9 @@
-#include "PlayOnTableGameRowButton.h"
+#include "lobby/PlayOnTableGameRowButton.h"
 
-#include "PlayOnTablePanel.h"
-#include "TableJoin.h"
+#include "lobby/PlayOnTablePanel.h"
+#include "lobby/TableJoin.h"
 
-#include "app/Utility.h"
+#include "ui/Utility.h"
 
 PlayOnTableGameRowButton::PlayOnTableGameRowButton(PlayOnTablePanel* panel)
     : m_panel(panel)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Widgets.h"
 #include "net/LobbyRecords.h"
+#include "ui/Widgets.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

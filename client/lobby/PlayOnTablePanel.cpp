@@ -1,9 +1,9 @@
-#include "PlayOnTablePanel.h"
+#include "lobby/PlayOnTablePanel.h"
 
-#include "PlayOnTableGameRowButton.h"
+#include "lobby/PlayOnTableGameRowButton.h"
 
-#include "app/Constants.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "ui/UIManager.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ToggleGroup.h"
+#include "lobby/ToggleGroup.h"
 
-#include "app/Panel.h"
 #include "net/APIManager.h"
+#include "ui/Panel.h"
 
 #include <QColor>
 

@@ -1,11 +1,11 @@
-#include "TableJoin.h"
+#include "lobby/TableJoin.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/Panel.h"
-#include "app/TableManager.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
 #include "startup/LoginSession.h"
+#include "state/TableManager.h"
+#include "ui/Panel.h"
+#include "ui/UIManager.h"
 
 #include <QPointer>
 
@@ -17,8 +17,8 @@ void Enter(QObject* owner, const QString& type, JoinRequest join, std::function<
     APIManager* api = APIManager::Instance();
     ui->DisplayLoader(Constants::Message::PleaseWait);
     QPointer<QObject> guard(owner);
-    api->LobbyAction(type, [guard, type, join = std::move(join), joined = std::move(joined)](
-                               const EventResponse<LobbyActionResponse>& answer) mutable {
+    api->LobbyAction(type, [guard, type, join = std::move(join),
+                            joined = std::move(joined)](const EventResponse<LobbyActionResponse>& answer) mutable {
         UIManager* ui = UIManager::Instance();
         if (!guard || !ui)
             return;
@@ -27,7 +27,8 @@ void Enter(QObject* owner, const QString& type, JoinRequest join, std::function<
             ui->DisplayMessagePanel(answer.message);
             return;
         }
-        DebugLog::Write(QStringLiteral("[TableJoin] ") + type + QStringLiteral(" table on /") + answer.result.namespaceText);
+        DebugLog::Write(QStringLiteral("[TableJoin] ") + type + QStringLiteral(" table on /") +
+                        answer.result.namespaceText);
         APIManager::Instance()->SetGameSocket(answer.result.namespaceText);
         join([guard, joined = std::move(joined)](const EventResponse<JoinRoomResponse>& joinAnswer) {
             UIManager* ui = UIManager::Instance();

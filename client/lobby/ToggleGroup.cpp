@@ -1,4 +1,4 @@
-#include "ToggleGroup.h"
+#include "lobby/ToggleGroup.h"
 
 ToggleGroup::ToggleGroup(QObject* parent, QList<ToggleWidget*> toggles)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QList>
 #include <QObject>

@@ -1,13 +1,13 @@
 #include "net/APIManager.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/DialogHost.h"
-#include "app/TableManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
 #include "net/LogRedaction.h"
 #include "net/socketio/SocketIoConnection.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/DialogHost.h"
+#include "ui/Utility.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,8 +26,8 @@ const QString kGamePanel = QStringLiteral("GamePanel");
 // Requests that write no line to the debug log, neither for the request nor for its answer.
 bool IsQuiet(const QString& event)
 {
-    return event == Events::SentOTP || event == Events::VerifyOTP || event == Events::GetLiveCounter
-           || event == Events::PlayerProfile;
+    return event == Events::SentOTP || event == Events::VerifyOTP || event == Events::GetLiveCounter ||
+           event == Events::PlayerProfile;
 }
 
 std::unique_ptr<SocketConnection> MakeSocketIoConnection(const QString& baseUrl)
@@ -42,7 +42,10 @@ std::unique_ptr<SocketConnection> MakeSocketIoConnection(const QString& baseUrl)
     return std::make_unique<SocketIoConnection>(std::move(options));
 }
 
-std::string Std(const QString& text) { return text.toStdString(); }
+std::string Std(const QString& text)
+{
+    return text.toStdString();
+}
 
 } // namespace
 
@@ -64,11 +67,17 @@ APIManager::APIManager(Config config, QObject* parent)
         ConnectSocket();
 }
 
-APIManager::~APIManager() { CloseConnection(); }
+APIManager::~APIManager()
+{
+    CloseConnection();
+}
 
 // --- Connection ------------------------------------------------------------------------------
 
-void APIManager::OnConnectSocket() { ConnectSocket(); }
+void APIManager::OnConnectSocket()
+{
+    ConnectSocket();
+}
 
 void APIManager::ConnectSocket()
 {
@@ -121,8 +130,8 @@ void APIManager::SetGameSocket(const QString& name)
     while (bare.startsWith(QLatin1Char('/')))
         bare.remove(0, 1);
     if (!m_socketManager || bare.isEmpty()) {
-        Log(QStringLiteral("GameSocket not changed: ") + (m_socketManager ? QStringLiteral("empty namespace name")
-                                                                          : QStringLiteral("no connection")));
+        Log(QStringLiteral("GameSocket not changed: ") +
+            (m_socketManager ? QStringLiteral("empty namespace name") : QStringLiteral("no connection")));
         return;
     }
     m_teenPattiSocket = m_socketManager->Socket(QLatin1Char('/') + bare);
@@ -164,7 +173,10 @@ void APIManager::ReconnectCommonResponse(const PlainEventResponse&)
         m_config.dialogs->HideLoader();
 }
 
-void APIManager::OnConnecting() { Log(QStringLiteral("OnConnecting")); }
+void APIManager::OnConnecting()
+{
+    Log(QStringLiteral("OnConnecting"));
+}
 
 void APIManager::OnDisconnect()
 {
@@ -187,9 +199,11 @@ void APIManager::OnReconnecting()
 
 // The Socket.IO client counts and spaces the attempts itself; an attempt or a failed one changes
 // nothing on screen.
-void APIManager::OnReconnectAttempt() {}
+void APIManager::OnReconnectAttempt()
+{ }
 
-void APIManager::OnError() {}
+void APIManager::OnError()
+{ }
 
 void APIManager::OnReconnectFailed()
 {
@@ -220,7 +234,10 @@ void APIManager::Log(const QString& line) const
         DebugLog::Write(QStringLiteral("[APIManager] ") + line);
 }
 
-QString APIManager::LogText(const Json& json) { return LogRedaction::Of(json); }
+QString APIManager::LogText(const Json& json)
+{
+    return LogRedaction::Of(json);
+}
 
 void APIManager::Emit(NamespaceSocket* socket, const QString& event, const Json& payload,
                       std::function<void(const Json& message)> onMessage)
@@ -319,7 +336,10 @@ QString DeviceId()
     return utility ? utility->GetDeviceId() : QString();
 }
 
-Json PlayerOnly(const QString& playerId) { return Json{{"playerId", Std(playerId)}}; }
+Json PlayerOnly(const QString& playerId)
+{
+    return Json{{"playerId", Std(playerId)}};
+}
 
 Json PlayerAndRoom(const QString& playerId, const QString& roomId)
 {
@@ -342,8 +362,7 @@ void APIManager::ReconnectCommon(PlainReply onAnswer)
 }
 
 void APIManager::RegisterPlayer(const QString& name, const QString& username, const QString& emailMobile,
-                                const QString& password, const QString& referralCode,
-                                Reply<RegisterResponse> onAnswer)
+                                const QString& password, const QString& referralCode, Reply<RegisterResponse> onAnswer)
 {
     Json payload = Json::object();
     payload["deviceId"] = Std(DeviceId());
@@ -373,7 +392,7 @@ void APIManager::LoginPlayer(const QString& username, const QString& password, R
 }
 
 void APIManager::LoginPlayerFacebook(const QString& name, const QString& emailMobile, const QString& fbPlayerId,
-                                     Reply<LoginResponse> onAnswer)
+                                     const QString& fbAccessToken, Reply<LoginResponse> onAnswer)
 {
     Json payload = Json::object();
     payload["deviceId"] = Std(DeviceId());
@@ -385,6 +404,7 @@ void APIManager::LoginPlayerFacebook(const QString& name, const QString& emailMo
     PutLocation(payload);
     payload["fcmToken"] = Std(m_config.pushToken ? m_config.pushToken() : QString());
     payload["imeiNumber"] = Std(m_imeiNum);
+    payload["fbAccessToken"] = Std(fbAccessToken);
     Send(m_defaultSocket, Events::LoginPlayer, payload, std::move(onAnswer));
 }
 
@@ -475,8 +495,8 @@ void APIManager::GetPlayOnData(Reply<GetPlayOnDataResponse> onAnswer)
     Send(m_defaultSocket, Events::GetPlayOnData, PlayerOnly(OwnPlayerId()), std::move(onAnswer));
 }
 
-void APIManager::GetPlayOnTableList(const QString& gameTypeName, const QString& bootChoice,
-                                    const QString& gameMode, Reply<GetPlayOnTableListResponse> onAnswer)
+void APIManager::GetPlayOnTableList(const QString& gameTypeName, const QString& bootChoice, const QString& gameMode,
+                                    Reply<GetPlayOnTableListResponse> onAnswer)
 {
     Json payload = PlayerOnly(OwnPlayerId());
     payload["gameTypeName"] = Std(gameTypeName);
@@ -985,8 +1005,8 @@ void APIManager::GetIPAPI(std::function<void(const std::optional<IpAPICallRespon
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
         reply->deleteLater();
         const std::optional<Json> json = ReplyObject(reply);
-        Log(QStringLiteral("Response of GetIPAPI  : ")
-            + (json ? LogText(*json) : QStringLiteral("no record (") + reply->errorString() + QLatin1Char(')')));
+        Log(QStringLiteral("Response of GetIPAPI  : ") +
+            (json ? LogText(*json) : QStringLiteral("no record (") + reply->errorString() + QLatin1Char(')')));
         if (callback)
             callback(json ? std::optional<IpAPICallResponse>(FromJson<IpAPICallResponse>(*json)) : std::nullopt);
     });
@@ -995,8 +1015,8 @@ void APIManager::GetIPAPI(std::function<void(const std::optional<IpAPICallRespon
 QByteArray APIManager::PreCheckForm(const QString& ip, const QString& version)
 {
     const QByteArray encodedIp = QUrl::toPercentEncoding(ip);
-    return QByteArrayLiteral("ip=") + encodedIp + QByteArrayLiteral("&ip=") + encodedIp
-           + QByteArrayLiteral("&version=") + QUrl::toPercentEncoding(version);
+    return QByteArrayLiteral("ip=") + encodedIp + QByteArrayLiteral("&ip=") + encodedIp +
+           QByteArrayLiteral("&version=") + QUrl::toPercentEncoding(version);
 }
 
 void APIManager::PreCheckAPI(std::function<void(const std::optional<PreCheckAPICallResponse>&)> callback)
@@ -1007,13 +1027,13 @@ void APIManager::PreCheckAPI(std::function<void(const std::optional<PreCheckAPIC
     const UserManager* user = UserManager::Instance();
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply* reply = m_network->post(
-        request, PreCheckForm(user ? user->IpAddress() : QString(), QStringLiteral(VELMORA_VERSION)));
+    QNetworkReply* reply =
+        m_network->post(request, PreCheckForm(user ? user->IpAddress() : QString(), QStringLiteral(VELMORA_VERSION)));
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
         reply->deleteLater();
         const std::optional<Json> json = ReplyObject(reply);
-        Log(QStringLiteral("Response of PreCheckAPI  : ")
-            + (json ? LogText(*json) : QStringLiteral("no record (") + reply->errorString() + QLatin1Char(')')));
+        Log(QStringLiteral("Response of PreCheckAPI  : ") +
+            (json ? LogText(*json) : QStringLiteral("no record (") + reply->errorString() + QLatin1Char(')')));
         if (callback)
             callback(json ? std::optional<PreCheckAPICallResponse>(FromJson<PreCheckAPICallResponse>(*json))
                           : std::nullopt);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SingleInstance.h"
+#include "core/SingleInstance.h"
 #include "net/Addresses.h"
 #include "net/EnumNames.h"
 #include "net/EventResponse.h"
@@ -88,8 +88,9 @@ public:
     void RegisterPlayer(const QString& name, const QString& username, const QString& emailMobile,
                         const QString& password, const QString& referralCode, Reply<RegisterResponse> onAnswer);
     void LoginPlayer(const QString& username, const QString& password, Reply<LoginResponse> onAnswer);
+    // `fbAccessToken` (the Facebook service's token for that id) goes as the last key.
     void LoginPlayerFacebook(const QString& name, const QString& emailMobile, const QString& fbPlayerId,
-                             Reply<LoginResponse> onAnswer);
+                             const QString& fbAccessToken, Reply<LoginResponse> onAnswer);
     void GetMobileOTP(const QString& playerId, const QString& mobile, Reply<PlayerProfileResponse> onAnswer);
     void VerifyOTP(const QString& playerId, const QString& otp, Reply<PlayerProfileResponse> onAnswer);
     void ForgotPassword(const QString& emailMobile, Reply<ForgotPasswordResponse> onAnswer);

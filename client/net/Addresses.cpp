@@ -55,21 +55,17 @@ void ReadSetting(const QSettings& settings, const QString& key, QString& target,
 Server ServerFromIndex(int index)
 {
     switch (index) {
-    case 1:
-        return Server::Staging;
-    case 2:
-        return Server::Local;
-    case 3:
-        return Server::NewLive;
-    default:
-        return Server::Live;
+    case 1: return Server::Staging;
+    case 2: return Server::Local;
+    case 3: return Server::NewLive;
+    default: return Server::Live;
     }
 }
 
 bool ServerFromName(const QString& name, Server* server)
 {
-    static const std::array<std::pair<const char*, Server>, 4> names{{
-        {"live", Server::Live}, {"staging", Server::Staging}, {"local", Server::Local}, {"newlive", Server::NewLive}}};
+    static const std::array<std::pair<const char*, Server>, 4> names{
+        {{"live", Server::Live}, {"staging", Server::Staging}, {"local", Server::Local}, {"newlive", Server::NewLive}}};
     for (const auto& [text, value] : names) {
         if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) {
             *server = value;
@@ -99,15 +95,36 @@ void ServerDetail::SetBaseURL(Server server, const QString& url)
     Book().baseUrls[index] = WithoutTrailingSlash(url);
 }
 
-QString ThirdPartyURL::APIURL() { return Book().geoUrl; }
-void ThirdPartyURL::SetAPIURL(const QString& url) { Book().geoUrl = url; }
+QString ThirdPartyURL::APIURL()
+{
+    return Book().geoUrl;
+}
+void ThirdPartyURL::SetAPIURL(const QString& url)
+{
+    Book().geoUrl = url;
+}
 
-QString SubDomains::privacyPolicyFullLink() { return Book().privacyPolicy; }
-QString SubDomains::termsOfServiceFullLink() { return Book().termsOfService; }
-void SubDomains::SetPrivacyPolicyFullLink(const QString& url) { Book().privacyPolicy = url; }
-void SubDomains::SetTermsOfServiceFullLink(const QString& url) { Book().termsOfService = url; }
+QString SubDomains::privacyPolicyFullLink()
+{
+    return Book().privacyPolicy;
+}
+QString SubDomains::termsOfServiceFullLink()
+{
+    return Book().termsOfService;
+}
+void SubDomains::SetPrivacyPolicyFullLink(const QString& url)
+{
+    Book().privacyPolicy = url;
+}
+void SubDomains::SetTermsOfServiceFullLink(const QString& url)
+{
+    Book().termsOfService = url;
+}
 
-void ResetAddresses() { Book() = Defaults(); }
+void ResetAddresses()
+{
+    Book() = Defaults();
+}
 
 void ApplyAddressSettings(const QSettings& settings)
 {

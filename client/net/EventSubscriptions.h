@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/DebugLog.h"
-#include "app/TableManager.h"
+#include "core/DebugLog.h"
 #include "net/APIManager.h"
 #include "net/EventResponse.h"
 #include "net/socketio/NamespaceSocket.h"
+#include "state/TableManager.h"
 
 #include <QList>
 #include <QPointer>
@@ -34,13 +34,19 @@ public:
     template <JsonRecord::Record T>
     void On(NamespaceSocket* socket, const QString& event, std::function<void(const T&)> handler)
     {
-        Add(socket, event, [handler = std::move(handler)](const Json& message, bool) { handler(FromJson<T>(message)); });
+        Add(socket, event,
+            [handler = std::move(handler)](const Json& message, bool) { handler(FromJson<T>(message)); });
     }
 
     // A table event: the record is dropped when its `roomId` names another table than the one of
     // TableManager (an empty `roomId` counts for any table).
     template <JsonRecord::Record T>
-        requires requires(const T& record) { { record.roomId } -> std::convertible_to<QString>; }
+    requires requires(const T& record)
+    {
+        {
+            record.roomId
+            } -> std::convertible_to<QString>;
+    }
     void OnTable(NamespaceSocket* socket, const QString& event, std::function<void(const T&)> handler)
     {
         Add(socket, event, [event, handler = std::move(handler)](const Json& message, bool first) {
@@ -48,8 +54,8 @@ public:
             const TableManager* table = TableManager::Instance();
             if (table && !table->IsRoomIdSame(record.roomId)) {
                 if (first) {
-                    DebugLog::Write(QStringLiteral("[Event] ") + event + QStringLiteral(" dropped: room ")
-                                    + record.roomId + QStringLiteral(" is not the current table"));
+                    DebugLog::Write(QStringLiteral("[Event] ") + event + QStringLiteral(" dropped: room ") +
+                                    record.roomId + QStringLiteral(" is not the current table"));
                 }
                 return;
             }
@@ -130,8 +136,8 @@ private:
                     return;
                 }
                 if (first) {
-                    DebugLog::Write(QStringLiteral("[Event] ") + event + QStringLiteral("  : ")
-                                    + APIManager::LogText(*message));
+                    DebugLog::Write(QStringLiteral("[Event] ") + event + QStringLiteral("  : ") +
+                                    APIManager::LogText(*message));
                 }
                 handler(*message, first);
             });

@@ -35,7 +35,10 @@ struct BoolText
 namespace JsonRecord {
 
 template <typename T>
-concept Record = requires(const Json& json, T& record) { ReadRecord(json, record); };
+concept Record = requires(const Json& json, T& record)
+{
+    ReadRecord(json, record);
+};
 
 inline void ReadValue(const Json& json, QString& out)
 {
@@ -110,9 +113,9 @@ bool IsOfType(const Json& json)
     else if constexpr (std::same_as<T, bool>)
         return json.is_boolean();
     else if constexpr (std::floating_point<T>)
-        return json.is_number()
-               && !(std::isfinite(json.get<double>())
-                    && std::fabs(json.get<double>()) > static_cast<double>(std::numeric_limits<T>::max()));
+        return json.is_number() &&
+               !(std::isfinite(json.get<double>()) &&
+                 std::fabs(json.get<double>()) > static_cast<double>(std::numeric_limits<T>::max()));
     else if constexpr (std::signed_integral<T>) {
         if (json.is_number_unsigned())
             return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
@@ -165,8 +168,14 @@ inline std::optional<Json> Parse(const std::string& text)
     return json;
 }
 
-inline std::optional<Json> Parse(const QByteArray& text) { return Parse(text.toStdString()); }
-inline std::optional<Json> Parse(const QString& text) { return Parse(text.toStdString()); }
+inline std::optional<Json> Parse(const QByteArray& text)
+{
+    return Parse(text.toStdString());
+}
+inline std::optional<Json> Parse(const QString& text)
+{
+    return Parse(text.toStdString());
+}
 
 // JSON text of a value, never throwing (text that is not UTF-8 is replaced).
 inline QString Text(const Json& json)
@@ -197,10 +206,10 @@ std::optional<T> FromJsonText(const Text& text)
 
 #define VELMORA_RECORD_FIELD(field) ::JsonRecord::ReadField(velmora_json, #field, velmora_record.field);
 
-#define VELMORA_RECORD(Type, ...)                                                                   \
-    inline void ReadRecord(const ::Json& velmora_json, Type& velmora_record)                       \
-    {                                                                                               \
-        if (!velmora_json.is_object())                                                              \
-            return;                                                                                 \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELMORA_RECORD_FIELD, __VA_ARGS__))                \
+#define VELMORA_RECORD(Type, ...)                                                                                      \
+    inline void ReadRecord(const ::Json& velmora_json, Type& velmora_record)                                           \
+    {                                                                                                                  \
+        if (!velmora_json.is_object())                                                                                 \
+            return;                                                                                                    \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELMORA_RECORD_FIELD, __VA_ARGS__))                                   \
     }

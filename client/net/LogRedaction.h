@@ -4,12 +4,15 @@
 
 #include <string>
 
-// The debug-log text of a payload or an answer. Passwords and session tokens are replaced
-// wherever they appear; nesting deeper than a log line needs is cut, so that no answer of the
-// server, however deep, can exhaust the stack.
+// The debug-log text of a payload or an answer. Passwords, session tokens and Facebook access
+// tokens are replaced wherever they appear; nesting deeper than a log line needs is cut, so that
+// no answer of the server, however deep, can exhaust the stack.
 namespace LogRedaction {
 
-inline bool IsSecretKey(const std::string& key) { return key == "password" || key == "sessionToken"; }
+inline bool IsSecretKey(const std::string& key)
+{
+    return key == "password" || key == "sessionToken" || key == "fbAccessToken";
+}
 
 inline Json Redacted(const Json& json, int depth = 0)
 {
@@ -30,6 +33,9 @@ inline Json Redacted(const Json& json, int depth = 0)
     return copy;
 }
 
-inline QString Of(const Json& json) { return JsonRecord::Text(Redacted(json)); }
+inline QString Of(const Json& json)
+{
+    return JsonRecord::Text(Redacted(json));
+}
 
 } // namespace LogRedaction

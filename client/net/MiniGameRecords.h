@@ -82,8 +82,8 @@ struct JoinLuckyDrawGameResponse
     qint32 gamePlayCount = 0;
     qint32 maxGamePlayCount = 100;
 };
-VELMORA_RECORD(JoinLuckyDrawGameResponse, time, prize, nx, isFreeTurn, yourCards, enableCardsSelection,
-               gamePlayCount, maxGamePlayCount)
+VELMORA_RECORD(JoinLuckyDrawGameResponse, time, prize, nx, isFreeTurn, yourCards, enableCardsSelection, gamePlayCount,
+               maxGamePlayCount)
 
 struct LuckyDrawWinnerPlayer
 {
@@ -95,8 +95,8 @@ struct LuckyDrawWinnerPlayer
     QString profilePictureUrl;
     qint32 avatarId = 0;
 };
-VELMORA_RECORD(LuckyDrawWinnerPlayer, playerId, playerName, prize, fbPlayerId, profilePictureType,
-               profilePictureUrl, avatarId)
+VELMORA_RECORD(LuckyDrawWinnerPlayer, playerId, playerName, prize, fbPlayerId, profilePictureType, profilePictureUrl,
+               avatarId)
 
 struct LuckyDrawWinnerResponse
 {

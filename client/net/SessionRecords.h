@@ -21,8 +21,8 @@ struct JoinRoomResponse
     QString typeOfTable;
     QString tableNumber;
 };
-VELMORA_RECORD(JoinRoomResponse, roomId, bootAmount, chaalLimit, potLimit, maxBlind, dealerPic, minBlind,
-               tableSpeed, noOfPlayers, tableType, tableLogo, typeOfTable, tableNumber)
+VELMORA_RECORD(JoinRoomResponse, roomId, bootAmount, chaalLimit, potLimit, maxBlind, dealerPic, minBlind, tableSpeed,
+               noOfPlayers, tableType, tableLogo, typeOfTable, tableNumber)
 
 // The table at which a player is still seated; an empty `roomId` means none.
 struct RoomDataClass
@@ -114,8 +114,8 @@ struct GetPlayerProfileResponse
     qint32 avatarId = 0;
 };
 VELMORA_RECORD(GetPlayerProfileResponse, username, name, playerId, userId, chips, diamonds, friendsCount, xpLevel,
-               bestHand, gamePlayed, gameWon, biggestChipsWon, highestChipWon, isBlock, addBuddy, buddyType,
-               fbPlayerId, profilePictureType, profilePictureUrl, avatarId)
+               bestHand, gamePlayed, gameWon, biggestChipsWon, highestChipWon, isBlock, addBuddy, buddyType, fbPlayerId,
+               profilePictureType, profilePictureUrl, avatarId)
 
 struct UpdateProfilePictureResponse
 {

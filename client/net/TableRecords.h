@@ -168,8 +168,7 @@ struct PlayerActionResponse
     qint64 potAmount = 0;
     QString lastAction;
 };
-VELMORA_RECORD(PlayerActionResponse, roomId, playerId, action, hasRaised, betAmount, playerChips, potAmount,
-               lastAction)
+VELMORA_RECORD(PlayerActionResponse, roomId, playerId, action, hasRaised, betAmount, playerChips, potAmount, lastAction)
 
 // The keys are spelled with a capital "ID"; handled without a room check.
 struct LowChips

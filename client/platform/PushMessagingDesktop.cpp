@@ -1,4 +1,4 @@
-#include "PushMessagingDesktop.h"
+#include "platform/PushMessagingDesktop.h"
 
 #include <QRandomGenerator>
 
@@ -35,4 +35,5 @@ void PushMessagingDesktop::OnTokenReceived(std::function<void(const QString& tok
     });
 }
 
-void PushMessagingDesktop::OnMessageReceived(std::function<void(const QString&)>) {}
+void PushMessagingDesktop::OnMessageReceived(std::function<void(const QString&)>)
+{ }

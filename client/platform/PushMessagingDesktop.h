@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PushMessaging.h"
-
+#include "platform/PushMessaging.h"
 
 #include <thread>
 

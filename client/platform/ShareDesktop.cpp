@@ -1,4 +1,4 @@
-#include "ShareDesktop.h"
+#include "platform/ShareDesktop.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -7,8 +7,7 @@
 
 ShareDesktop::ShareDesktop(std::function<void(const QString&)> notify)
     : m_notify(std::move(notify))
-{
-}
+{ }
 
 void ShareDesktop::ShareFile(const QString& filePath)
 {

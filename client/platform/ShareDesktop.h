@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Share.h"
+#include "platform/Share.h"
 
 #include <functional>
 

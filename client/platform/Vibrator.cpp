@@ -1,6 +1,6 @@
-#include "Vibrator.h"
+#include "platform/Vibrator.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 
 void DesktopVibrator::Vibrate()
 {

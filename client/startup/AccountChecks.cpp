@@ -1,6 +1,6 @@
-#include "AccountChecks.h"
+#include "startup/AccountChecks.h"
 
-#include "app/Constants.h"
+#include "core/Constants.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "ChooseServer.h"
+#include "startup/ChooseServer.h"
 
-#include "app/UIManager.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 #include "net/Addresses.h"

@@ -1,10 +1,10 @@
-#include "ForgotPasswordPanel.h"
+#include "startup/ForgotPasswordPanel.h"
 
-#include "AccountChecks.h"
-#include "RecoverAccountPanel.h"
+#include "startup/AccountChecks.h"
+#include "startup/RecoverAccountPanel.h"
 
-#include "app/Constants.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 

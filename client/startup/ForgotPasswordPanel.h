@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 
 // The first step of a password recovery: the account's e-mail address or mobile number, to
 // which the server sends a one-time password.

@@ -1,6 +1,6 @@
-#include "LanguageSelectionPanel.h"
+#include "startup/LanguageSelectionPanel.h"
 
-#include "app/UIManager.h"
+#include "ui/UIManager.h"
 
 LanguageSelectionPanel::LanguageSelectionPanel(QObject* parent)
     : Panel(parent)

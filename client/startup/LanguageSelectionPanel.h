@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LanguageText.h"
-#include "app/Panel.h"
+#include "core/LanguageText.h"
+#include "ui/Panel.h"
 
 // The choice of the interface language, shown on the very first start before the login panel.
 class LanguageSelectionPanel : public Panel

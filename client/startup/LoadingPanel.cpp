@@ -1,12 +1,12 @@
-#include "LoadingPanel.h"
+#include "startup/LoadingPanel.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/LanguageText.h"
-#include "app/SettingsStore.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "core/LanguageText.h"
+#include "state/SettingsStore.h"
+#include "state/UserManager.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include "net/APIManager.h"
 
@@ -166,8 +166,8 @@ Sequence LoadingPanel::DisplayTurnTimer(double time)
         i += clock->DeltaTime() / time;
         const double shown = std::clamp(i, 0.0, 1.0);
         imgLoadingBar->setFillAmount(shown);
-        txtLoadingValue->SetText(prefix + QStringLiteral("  ") + QString::number(static_cast<int>(shown * 100))
-                                 + QStringLiteral(" %"));
+        txtLoadingValue->SetText(prefix + QStringLiteral("  ") + QString::number(static_cast<int>(shown * 100)) +
+                                 QStringLiteral(" %"));
         if (threshold < static_cast<int>(std::trunc(i * 100))) {
             if (lampCounter < imgLights.size())
                 imgLights.at(lampCounter)->setVisible(true);
@@ -194,6 +194,6 @@ Sequence LoadingPanel::DisplayTurnTimer(double time)
     co_await Wait(kCeilLightsSeconds);
     UIManager* ui = UIManager::Instance();
     MyExtension::Close(this);
-    MyExtension::Open(ui->GetPanel(showLanguageChoice ? QStringLiteral("languageSelectionPanel")
-                                                      : QStringLiteral("loginPanel")));
+    MyExtension::Open(
+        ui->GetPanel(showLanguageChoice ? QStringLiteral("languageSelectionPanel") : QStringLiteral("loginPanel")));
 }

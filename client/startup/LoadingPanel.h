@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Panel.h"
+#include "core/Clock.h"
 #include "net/SessionRecords.h"
+#include "ui/Panel.h"
 
 #include <QList>
 #include <QUrl>

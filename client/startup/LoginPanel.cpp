@@ -1,12 +1,12 @@
-#include "LoginPanel.h"
+#include "startup/LoginPanel.h"
 
-#include "app/Constants.h"
-#include "app/CredentialStore.h"
-#include "app/DebugLog.h"
-#include "app/FaceBookScript.h"
-#include "app/LanguageText.h"
-#include "app/SettingsStore.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "core/LanguageText.h"
+#include "services/FaceBookScript.h"
+#include "state/CredentialStore.h"
+#include "state/SettingsStore.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 

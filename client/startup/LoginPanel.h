@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LoginSession.h"
+#include "startup/LoginSession.h"
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 
 // The first panel after the loading screen: Facebook login, the way to the user login, and the
 // remembered account logged in by itself.

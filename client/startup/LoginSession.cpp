@@ -1,10 +1,10 @@
-#include "LoginSession.h"
+#include "startup/LoginSession.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/Panel.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "state/UserManager.h"
+#include "ui/Panel.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 
@@ -67,8 +67,7 @@ void RejoinTable(const RoomDataClass& room)
 
 LoginRequestGuard::LoginRequestGuard(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 quint64 LoginRequestGuard::Begin()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/TableManager.h"
+#include "core/Clock.h"
 #include "net/SessionRecords.h"
+#include "state/TableManager.h"
 
 #include <QObject>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "ManualLoginPanel.h"
+#include "startup/ManualLoginPanel.h"
 
-#include "app/Constants.h"
-#include "app/CredentialStore.h"
-#include "app/DebugLog.h"
-#include "app/SettingsStore.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "state/CredentialStore.h"
+#include "state/SettingsStore.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 
@@ -54,21 +54,21 @@ void ManualLoginPanel::OnLoginButtonTap()
     ui->DisplayLoader(Constants::Message::PleaseWait);
     const quint64 ticket = m_guard.Begin();
     QPointer<ManualLoginPanel> self(this);
-    APIManager::Instance()->LoginPlayer(
-        username, password, [self, ticket, username, password](const EventResponse<LoginResponse>& answer) {
-            if (!self || !self->m_guard.Accept(ticket))
-                return;
-            UIManager* ui = UIManager::Instance();
-            ui->HideLoader();
-            if (!answer.IsSuccess()) {
-                ui->DisplayMessagePanel(answer.message);
-                return;
-            }
-            LoginSession::FillSession(answer.result, false, QString());
-            self->Remember(username, password);
-            MyExtension::Close(self);
-            MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
-        });
+    APIManager::Instance()->LoginPlayer(username, password,
+                                        [self, ticket, username, password](const EventResponse<LoginResponse>& answer) {
+                                            if (!self || !self->m_guard.Accept(ticket))
+                                                return;
+                                            UIManager* ui = UIManager::Instance();
+                                            ui->HideLoader();
+                                            if (!answer.IsSuccess()) {
+                                                ui->DisplayMessagePanel(answer.message);
+                                                return;
+                                            }
+                                            LoginSession::FillSession(answer.result, false, QString());
+                                            self->Remember(username, password);
+                                            MyExtension::Close(self);
+                                            MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+                                        });
 }
 
 void ManualLoginPanel::Remember(const QString& username, const QString& password)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LoginSession.h"
+#include "startup/LoginSession.h"
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 
 // The user login: a user name and a password, checked, sent, and remembered after a successful
 // login (the user name in the settings store, the password in the protected credential storage).

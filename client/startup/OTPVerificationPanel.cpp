@@ -1,7 +1,7 @@
-#include "OTPVerificationPanel.h"
+#include "startup/OTPVerificationPanel.h"
 
-#include "app/RichText.h"
-#include "app/UserManager.h"
+#include "core/RichText.h"
+#include "state/UserManager.h"
 
 #include "net/APIManager.h"
 
@@ -73,8 +73,7 @@ void OTPVerificationPanel::OnVerifyOTP()
                                           if (!self || !self->IsShown())
                                               return;
                                           self->ShowNumberEntry(true);
-                                          self->ShowResult(answer.IsSuccess(), answer.message,
-                                                           answer.IsSuccess());
+                                          self->ShowResult(answer.IsSuccess(), answer.message, answer.IsSuccess());
                                       });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Panel.h"
+#include "core/Clock.h"
 #include "net/EventResponse.h"
+#include "ui/Panel.h"
 
 // Confirms the logged-in player's mobile number: the server sends a one-time password to the
 // number and the player types it back.

@@ -1,7 +1,7 @@
-#include "RecoverAccountPanel.h"
+#include "startup/RecoverAccountPanel.h"
 
-#include "app/Constants.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 

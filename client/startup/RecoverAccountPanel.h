@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Panel.h"
+#include "ui/Panel.h"
 
 // The second step of a password recovery: the one-time password and the new password of the
 // account handed over by the forgotten-password panel.

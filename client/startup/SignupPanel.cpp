@@ -1,10 +1,10 @@
-#include "SignupPanel.h"
+#include "startup/SignupPanel.h"
 
-#include "AccountChecks.h"
+#include "startup/AccountChecks.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "ui/UIManager.h"
 
 #include "net/APIManager.h"
 #include "net/Addresses.h"
@@ -109,19 +109,19 @@ void SignupPanel::OnSignUpButtonTap()
     ui->DisplayLoader(Constants::Message::PleaseWait);
     const QString referral = toggleReferralCode->checked() ? inptReferralCode->text() : QString();
     QPointer<SignupPanel> self(this);
-    APIManager::Instance()->RegisterPlayer(
-        inptName->text(), inptUserName->text(), inptEmailOrPhone->text(), inptPassword->text(), referral,
-        [self](const EventResponse<RegisterResponse>& answer) {
-            UIManager* ui = UIManager::Instance();
-            if (!self || !ui)
-                return;
-            ui->HideLoader();
-            if (answer.IsSuccess()) {
-                MyExtension::Close(self);
-                MyExtension::Open(ui->GetPanel(QStringLiteral("manualLoginPanel")));
-            }
-            ui->DisplayMessagePanel(answer.message);
-        });
+    APIManager::Instance()->RegisterPlayer(inptName->text(), inptUserName->text(), inptEmailOrPhone->text(),
+                                           inptPassword->text(), referral,
+                                           [self](const EventResponse<RegisterResponse>& answer) {
+                                               UIManager* ui = UIManager::Instance();
+                                               if (!self || !ui)
+                                                   return;
+                                               ui->HideLoader();
+                                               if (answer.IsSuccess()) {
+                                                   MyExtension::Close(self);
+                                                   MyExtension::Open(ui->GetPanel(QStringLiteral("manualLoginPanel")));
+                                               }
+                                               ui->DisplayMessagePanel(answer.message);
+                                           });
 }
 
 void SignupPanel::OnLoginButtonTap()

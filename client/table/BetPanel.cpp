@@ -1,9 +1,9 @@
-#include "BetPanel.h"
+#include "table/BetPanel.h"
 
-#include "app/DebugLog.h"
-#include "app/SoundManager.h"
-#include "app/Utility.h"
+#include "core/DebugLog.h"
 #include "net/APIManager.h"
+#include "services/SoundManager.h"
+#include "ui/Utility.h"
 
 #include <QPointer>
 

@@ -1,19 +1,19 @@
-#include "ChangeDealerPanel.h"
+#include "table/ChangeDealerPanel.h"
 
-#include "GamePanel.h"
-#include "TableLayout.h"
-#include "TeenPattiPlayer.h"
+#include "table/GamePanel.h"
+#include "table/TableLayout.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/FlyingLayer.h"
-#include "app/SoundManager.h"
-#include "app/TableManager.h"
-#include "app/TemplateStore.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
 #include "net/APIManager.h"
+#include "services/SoundManager.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/FlyingLayer.h"
+#include "ui/TemplateStore.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <QPointer>
 
@@ -192,7 +192,8 @@ void ChangeDealerPanel::SendTip(qint64 tip, bool closePanel)
         if (answer.IsSuccess()) {
             const UserManager* user = UserManager::Instance();
             if (GamePanel* table = Table())
-                table->DealerMessage((user ? user->GetUserName() : QString()) + QStringLiteral(", thanks for the tip!"));
+                table->DealerMessage((user ? user->GetUserName() : QString()) +
+                                     QStringLiteral(", thanks for the tip!"));
         } else if (ui) {
             ui->DisplayMessagePanel(answer.message);
         }

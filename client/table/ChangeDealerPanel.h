@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Panel.h"
-#include "app/Widgets.h"
-#include "app/SingleInstance.h"
-#include "app/StockPictures.h"
+#include "art/StockPictures.h"
+#include "core/SingleInstance.h"
 #include "net/TableRecords.h"
+#include "ui/Panel.h"
+#include "ui/Widgets.h"
 
 #include <QList>
 #include <QObject>

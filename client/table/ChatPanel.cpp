@@ -1,13 +1,13 @@
-#include "ChatPanel.h"
+#include "table/ChatPanel.h"
 
-#include "GamePanel.h"
-#include "TeenPattiPlayer.h"
+#include "table/GamePanel.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/RichText.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/RichText.h"
 #include "net/APIManager.h"
+#include "state/UserManager.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <QPointer>
 
@@ -34,8 +34,9 @@ QString OwnPlayerId()
 
 ChatPanel::ChatPanel(QObject* parent)
     : Panel(parent)
-    , quickChatTexts{QStringLiteral("Hello everyone!"), QStringLiteral("Good luck!"), QStringLiteral("Well played!"),
-                     QStringLiteral("Nice hand!"),      QStringLiteral("Hurry up, please."), QStringLiteral("Thank you!"),
+    , quickChatTexts{QStringLiteral("Hello everyone!"),   QStringLiteral("Good luck!"),
+                     QStringLiteral("Well played!"),      QStringLiteral("Nice hand!"),
+                     QStringLiteral("Hurry up, please."), QStringLiteral("Thank you!"),
                      QStringLiteral("Bye, see you!")}
 {
     inputChat = MakeInput(QStringLiteral("inputChat"));
@@ -157,7 +158,8 @@ void ChatPanel::ReceiveGroupChat(const GroupChatResponse& record)
 {
     if (const GamePanel* table = Table()) {
         if (const TeenPattiPlayer* seat = table->GetTeenPattiPlayerObject(record.playerId))
-            WriteMessageOnHistoryPanel(seat->PlayerName(), record.message, table->GetTeenPattiPlayerIndex(record.playerId));
+            WriteMessageOnHistoryPanel(seat->PlayerName(), record.message,
+                                       table->GetTeenPattiPlayerIndex(record.playerId));
     }
     if (!IsShown())
         SetNewChatCounter(_newChatCounter + 1);
@@ -181,15 +183,16 @@ void ChatPanel::WriteMessageOnHistoryPanel(const QString& sender, const QString&
 {
     const QStringList colours = UIManager::Instance() ? UIManager::Instance()->playerChatColor : QStringList();
     const QString colour = index >= 0 && index < colours.size() ? colours.at(index) : QStringLiteral("white");
-    AppendLine(QStringLiteral("<b><color=") + colour + QLatin1Char('>')
-               + RichText::Escape(Utility::TruncateAndAddDotToString(sender, kNameLength))
-               + QStringLiteral("</color></b> : ") + RichText::Escape(message));
+    AppendLine(QStringLiteral("<b><color=") + colour + QLatin1Char('>') +
+               RichText::Escape(Utility::TruncateAndAddDotToString(sender, kNameLength)) +
+               QStringLiteral("</color></b> : ") + RichText::Escape(message));
 }
 
 void ChatPanel::WritePrivateMessageOnHistoryPanel(const QString& sender, const QString& message)
 {
-    AppendLine(QStringLiteral("<b><color=red>") + RichText::Escape(Utility::TruncateAndAddDotToString(sender, kNameLength))
-               + QStringLiteral("</color></b> : ") + RichText::Escape(message));
+    AppendLine(QStringLiteral("<b><color=red>") +
+               RichText::Escape(Utility::TruncateAndAddDotToString(sender, kNameLength)) +
+               QStringLiteral("</color></b> : ") + RichText::Escape(message));
 }
 
 void ChatPanel::AppendLine(const QString& markup)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Panel.h"
-#include "app/SingleInstance.h"
+#include "core/SingleInstance.h"
 #include "net/TableRecords.h"
+#include "ui/Panel.h"
 
 #include <QObject>
 #include <QString>

@@ -1,23 +1,23 @@
-#include "GamePanel.h"
+#include "table/GamePanel.h"
 
-#include "ChangeDealerPanel.h"
-#include "ChatPanel.h"
-#include "GiftStorePanel.h"
-#include "PlayerPanel.h"
-#include "TableInfoPanel.h"
-#include "TableLayout.h"
-#include "TeenPattiPlayer.h"
+#include "table/ChangeDealerPanel.h"
+#include "table/ChatPanel.h"
+#include "table/GiftStorePanel.h"
+#include "table/PlayerPanel.h"
+#include "table/TableInfoPanel.h"
+#include "table/TableLayout.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/SharingManager.h"
-#include "app/SoundManager.h"
-#include "app/TableManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
 #include "net/APIManager.h"
+#include "services/SharingManager.h"
+#include "services/SoundManager.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <QPointer>
 
@@ -39,8 +39,8 @@ QString OwnPlayerId()
 // The table's own pop-ups, closed whenever the table is cleared or hidden.
 const QStringList& SubPanels()
 {
-    static const QStringList names = {QStringLiteral("giftStorePanel"),  QStringLiteral("changeDealerPanel"),
-                                      QStringLiteral("chatPanel"),       QStringLiteral("tableInfoPanel"),
+    static const QStringList names = {QStringLiteral("giftStorePanel"),   QStringLiteral("changeDealerPanel"),
+                                      QStringLiteral("chatPanel"),        QStringLiteral("tableInfoPanel"),
                                       QStringLiteral("gameSettingPanel"), QStringLiteral("menuPanel"),
                                       QStringLiteral("tableHelpPanel")};
     return names;
@@ -221,13 +221,14 @@ void GamePanel::RegisterHandlers()
     on(Events::OnPlayerLeft, &GamePanel::OnPlayerLeft);
     on(Events::OnGameReset, &GamePanel::OnGameReset);
     on(Events::OnPlayerAction, &GamePanel::OnPlayerAction);
-    m_events.On<LowChips>(socket, Events::OnLowChipsAction, [this](const LowChips& record) { OnLowChipsAction(record); });
+    m_events.On<LowChips>(socket, Events::OnLowChipsAction,
+                          [this](const LowChips& record) { OnLowChipsAction(record); });
     m_events.On<GameFinishResponse>(socket, Events::OnGameFinished, [this](const GameFinishResponse& record) {
         HideBetPanels();
         const TableManager* table = TableManager::Instance();
         if (table && !table->IsRoomIdSame(record.roomId)) {
-            DebugLog::Write(QStringLiteral("[Event] OnGameFinished dropped: room ") + record.roomId
-                            + QStringLiteral(" is not the current table"));
+            DebugLog::Write(QStringLiteral("[Event] OnGameFinished dropped: room ") + record.roomId +
+                            QStringLiteral(" is not the current table"));
             return;
         }
         OnGameFinished(record);
@@ -510,24 +511,24 @@ void GamePanel::OnStandUpButtonTap()
     if (!ui)
         return;
     QPointer<GamePanel> self(this);
-    ui->DisplayConfirmationPanel(
-        QStringLiteral("Are you sure you want to stand-up from the table?"), Constants::Text::Yes, Constants::Text::No,
-        [self, ui] {
-            APIManager* api = APIManager::Instance();
-            if (!self || !api)
-                return;
-            ui->DisplayLoader(Constants::Message::PleaseWait);
-            api->StandUp([self, ui](const PlainEventResponse& answer) {
-                ui->HideLoader();
-                if (!self)
-                    return;
-                if (answer.IsSuccess())
-                    self->SetIsPlayerStandUp(true);
-                else
-                    ui->DisplayMessagePanel(answer.message);
-            });
-        },
-        {});
+    ui->DisplayConfirmationPanel(QStringLiteral("Are you sure you want to stand-up from the table?"),
+                                 Constants::Text::Yes, Constants::Text::No,
+                                 [self, ui] {
+                                     APIManager* api = APIManager::Instance();
+                                     if (!self || !api)
+                                         return;
+                                     ui->DisplayLoader(Constants::Message::PleaseWait);
+                                     api->StandUp([self, ui](const PlainEventResponse& answer) {
+                                         ui->HideLoader();
+                                         if (!self)
+                                             return;
+                                         if (answer.IsSuccess())
+                                             self->SetIsPlayerStandUp(true);
+                                         else
+                                             ui->DisplayMessagePanel(answer.message);
+                                     });
+                                 },
+                                 {});
 }
 
 void GamePanel::OnStandUpInNextRoundButtonTap()
@@ -555,26 +556,26 @@ void GamePanel::OnBackToLobbyButtonTap()
     if (!ui)
         return;
     QPointer<GamePanel> self(this);
-    ui->DisplayConfirmationPanel(
-        QStringLiteral("Are you sure you want to leave the table?"), Constants::Text::Yes, Constants::Text::No,
-        [self, ui] {
-            APIManager* api = APIManager::Instance();
-            if (!self || !api)
-                return;
-            ui->DisplayLoader(Constants::Message::PleaseWait);
-            api->LeaveTable([self, ui](const PlainEventResponse& answer) {
-                ui->HideLoader();
-                if (!self)
-                    return;
-                if (!answer.IsSuccess()) {
-                    ui->DisplayMessagePanel(answer.message);
-                    return;
-                }
-                self->m_events.Clear();
-                self->BackToLobby();
-            });
-        },
-        {});
+    ui->DisplayConfirmationPanel(QStringLiteral("Are you sure you want to leave the table?"), Constants::Text::Yes,
+                                 Constants::Text::No,
+                                 [self, ui] {
+                                     APIManager* api = APIManager::Instance();
+                                     if (!self || !api)
+                                         return;
+                                     ui->DisplayLoader(Constants::Message::PleaseWait);
+                                     api->LeaveTable([self, ui](const PlainEventResponse& answer) {
+                                         ui->HideLoader();
+                                         if (!self)
+                                             return;
+                                         if (!answer.IsSuccess()) {
+                                             ui->DisplayMessagePanel(answer.message);
+                                             return;
+                                         }
+                                         self->m_events.Clear();
+                                         self->BackToLobby();
+                                     });
+                                 },
+                                 {});
 }
 
 void GamePanel::BackToLobby()
@@ -656,13 +657,34 @@ void GamePanel::ShowFeatureNotAvailable()
         ui->DisplayMessagePanel(Constants::Message::FeatureNotAvailable);
 }
 
-void GamePanel::OnBuddiesButtonTap() { OpenPanelOrNotice(QStringLiteral("buddiesPanel")); }
-void GamePanel::OnLeaderboardButtonTap() { OpenPanelOrNotice(QStringLiteral("leaderboardPanel")); }
-void GamePanel::OnNotificationButtonTap() { OpenPanelOrNotice(QStringLiteral("notificationPanel")); }
-void GamePanel::OnInfoButtonTap() { OpenPanelOrNotice(QStringLiteral("tableInfoPanel")); }
-void GamePanel::OnSettingsButtonTap() { OpenPanelOrNotice(QStringLiteral("gameSettingPanel")); }
-void GamePanel::OnMenuButtonTap() { OpenPanelOrNotice(QStringLiteral("menuPanel")); }
-void GamePanel::OnDealerButtonTap() { OpenPanelOrNotice(QStringLiteral("changeDealerPanel")); }
+void GamePanel::OnBuddiesButtonTap()
+{
+    OpenPanelOrNotice(QStringLiteral("buddiesPanel"));
+}
+void GamePanel::OnLeaderboardButtonTap()
+{
+    OpenPanelOrNotice(QStringLiteral("leaderboardPanel"));
+}
+void GamePanel::OnNotificationButtonTap()
+{
+    OpenPanelOrNotice(QStringLiteral("notificationPanel"));
+}
+void GamePanel::OnInfoButtonTap()
+{
+    OpenPanelOrNotice(QStringLiteral("tableInfoPanel"));
+}
+void GamePanel::OnSettingsButtonTap()
+{
+    OpenPanelOrNotice(QStringLiteral("gameSettingPanel"));
+}
+void GamePanel::OnMenuButtonTap()
+{
+    OpenPanelOrNotice(QStringLiteral("menuPanel"));
+}
+void GamePanel::OnDealerButtonTap()
+{
+    OpenPanelOrNotice(QStringLiteral("changeDealerPanel"));
+}
 
 void GamePanel::OnChatButtonTap()
 {
@@ -889,10 +911,11 @@ void GamePanel::OnTurnPlayer(const TurnPlayerResponse& record)
             sideShowRequestPanel->SetIsSideShow(true);
             if (sideShow.fromPlayerId == own) {
                 if (to)
-                    SetPlayerActionNotification(QStringLiteral("You have send sideshow request to ") + to->PlayerName());
+                    SetPlayerActionNotification(QStringLiteral("You have send sideshow request to ") +
+                                                to->PlayerName());
             } else if (from) {
-                SetPlayerActionNotification(from->PlayerName() + QStringLiteral(" has send sideshow request to ")
-                                            + (to ? to->PlayerName() : QString()));
+                SetPlayerActionNotification(from->PlayerName() + QStringLiteral(" has send sideshow request to ") +
+                                            (to ? to->PlayerName() : QString()));
             }
         }
     } else {
@@ -1005,8 +1028,8 @@ void GamePanel::OnGameFinished(const GameFinishResponse& record)
         seat->StopTurnTimerAnimation();
         seat->StartWinnerAnimation();
         m_round->PotFlight(seat, winner.winingChips, winner.playerChips);
-        SetPlayerActionNotification(winner.playerName + QStringLiteral(" won by ") + winner.winingType
-                                    + QLatin1Char('!'));
+        SetPlayerActionNotification(winner.playerName + QStringLiteral(" won by ") + winner.winingType +
+                                    QLatin1Char('!'));
     }
     if (!record.winners.isEmpty()) {
         if (SoundManager* sound = SoundManager::Instance())
@@ -1029,14 +1052,15 @@ void GamePanel::OnSideShowRequest(const SideShowRequestResponse& record)
                 api->SideShowResponse(requester, asked, accept);
         };
         m_sideShowQuestion = QStringLiteral("Side show request from ") + from->PlayerName();
-        ui->DisplayConfirmationPanel(m_sideShowQuestion, QStringLiteral("Accept"), QStringLiteral("Denied"),
-                                     [answer] { answer(true); }, [answer] { answer(false); });
+        ui->DisplayConfirmationPanel(
+            m_sideShowQuestion, QStringLiteral("Accept"), QStringLiteral("Denied"), [answer] { answer(true); },
+            [answer] { answer(false); });
     } else if (!own.isEmpty() && record.fromPlayerId == own) {
         if (to)
             SetPlayerActionNotification(QStringLiteral("You have send sideshow request to ") + to->PlayerName());
     } else if (from && to) {
-        SetNotificationMessage(from->PlayerName() + QStringLiteral(" has send sideshow request to ")
-                               + to->PlayerName());
+        SetNotificationMessage(from->PlayerName() + QStringLiteral(" has send sideshow request to ") +
+                               to->PlayerName());
     }
 }
 
@@ -1046,8 +1070,8 @@ void GamePanel::CloseSideShowQuestion()
     UIManager* ui = UIManager::Instance();
     ConfirmationPopup* dialog = ui ? ui->messagePopupPanel() : nullptr;
     // The message dialog is shared: a message shown over the question since then stays.
-    if (!question.isEmpty() && dialog && dialog->IsShown() && dialog->btnPositiveAction->visible()
-        && dialog->txtMessage->text() == question)
+    if (!question.isEmpty() && dialog && dialog->IsShown() && dialog->btnPositiveAction->visible() &&
+        dialog->txtMessage->text() == question)
         dialog->Hide();
 }
 
@@ -1100,8 +1124,8 @@ void GamePanel::OnSideShowPlayerPack(const SideShowPlayerPackResponse& record)
     if (winner && record.sideShowWinnerId != OwnPlayerId())
         winner->OpenClosedCards();
     if (winner && loser)
-        SetPlayerActionNotification(winner->PlayerName() + QStringLiteral(" won side show request against ")
-                                    + loser->PlayerName());
+        SetPlayerActionNotification(winner->PlayerName() + QStringLiteral(" won side show request against ") +
+                                    loser->PlayerName());
     SetNotificationMessage({});
     sideShowRequestPanel->Hide();
 }
@@ -1148,9 +1172,9 @@ void GamePanel::OnSideShowActionNotification(const SideShowActionNotificationRes
     if (record.isTimeOut && !record.action)
         SetPlayerActionNotification(name + QStringLiteral(" has not accepted the side show request"));
     else
-        SetPlayerActionNotification(name + QStringLiteral(" has ")
-                                    + (record.action ? QStringLiteral("accept") : QStringLiteral("denied"))
-                                    + QStringLiteral(" the side show request"));
+        SetPlayerActionNotification(name + QStringLiteral(" has ") +
+                                    (record.action ? QStringLiteral("accept") : QStringLiteral("denied")) +
+                                    QStringLiteral(" the side show request"));
 }
 
 void GamePanel::OnSideShowWinner(const SideShowWinnerResponse& record)
@@ -1158,8 +1182,8 @@ void GamePanel::OnSideShowWinner(const SideShowWinnerResponse& record)
     const TeenPattiPlayer* winner = GetTeenPattiPlayerObject(record.sideShowWinnerId);
     const TeenPattiPlayer* loser = GetTeenPattiPlayerObject(record.sideShowLoserId);
     if (winner && loser) {
-        SetPlayerActionNotification(winner->PlayerName() + QStringLiteral(" won side show request against ")
-                                    + loser->PlayerName());
+        SetPlayerActionNotification(winner->PlayerName() + QStringLiteral(" won side show request against ") +
+                                    loser->PlayerName());
         SetNotificationMessage({});
     }
     sideShowRequestPanel->Hide();
@@ -1194,7 +1218,8 @@ void GamePanel::OnChangeDealer(const ChangeDealerResponse& record)
     }
 }
 
-void GamePanel::OnPlayerSuspended(const PlayerSuspendedResponse&) {}
+void GamePanel::OnPlayerSuspended(const PlayerSuspendedResponse&)
+{ }
 
 void GamePanel::OnGiftSend(const GiftSendResponse& record)
 {

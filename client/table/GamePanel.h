@@ -1,16 +1,16 @@
 #pragma once
 
-#include "BetPanel.h"
-#include "PlayerPanel.h"
-#include "PreBetPanel.h"
-#include "RoundFlow.h"
-#include "SideShowRequestPanel.h"
-#include "TeenPattiPlayer.h"
+#include "table/BetPanel.h"
+#include "table/PlayerPanel.h"
+#include "table/PreBetPanel.h"
+#include "table/RoundFlow.h"
+#include "table/SideShowRequestPanel.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/Clock.h"
-#include "app/Panel.h"
+#include "core/Clock.h"
 #include "net/EventSubscriptions.h"
 #include "net/TableRecords.h"
+#include "ui/Panel.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +18,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
-
 
 // The table screen. Each time it is shown it rebuilds the table from the settings of
 // TableManager and from what the server pushes on the game namespace: the seats of the five- or

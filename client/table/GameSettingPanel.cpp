@@ -1,10 +1,10 @@
-#include "GameSettingPanel.h"
+#include "table/GameSettingPanel.h"
 
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/SoundManager.h"
-#include "app/UIManager.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
 #include "net/Addresses.h"
+#include "services/SoundManager.h"
+#include "ui/UIManager.h"
 
 #include <QDesktopServices>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Panel.h"
-#include "app/SettingToggleButton.h"
+#include "ui/Panel.h"
+#include "ui/SettingToggleButton.h"
 
 #include <QUrl>
 

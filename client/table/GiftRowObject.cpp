@@ -1,6 +1,6 @@
-#include "GiftRowObject.h"
+#include "table/GiftRowObject.h"
 
-#include "GiftStorePanel.h"
+#include "table/GiftStorePanel.h"
 
 GiftRowObject::GiftRowObject(GiftStorePanel* panel)
     : m_panel(panel)

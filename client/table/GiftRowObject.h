@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/StockPictures.h"
-#include "app/Widgets.h"
+#include "art/StockPictures.h"
+#include "ui/Widgets.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

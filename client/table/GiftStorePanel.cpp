@@ -1,17 +1,17 @@
-#include "GiftStorePanel.h"
+#include "table/GiftStorePanel.h"
 
-#include "GamePanel.h"
-#include "GiftRowObject.h"
-#include "PlayerPanel.h"
-#include "TeenPattiPlayer.h"
+#include "table/GamePanel.h"
+#include "table/GiftRowObject.h"
+#include "table/PlayerPanel.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/FlyingLayer.h"
-#include "app/TemplateStore.h"
-#include "app/UIManager.h"
-#include "app/Utility.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
 #include "net/APIManager.h"
+#include "ui/FlyingLayer.h"
+#include "ui/TemplateStore.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <QPointer>
 
@@ -55,7 +55,8 @@ GiftStorePanel::GiftStorePanel(QObject* parent)
     btnClosePanel = MakeButton(QStringLiteral("btnClosePanel"));
     giftRows = new RowList(this);
 
-    static const char* labels[] = {"Animals", "Cars", "Christmas", "Flags", "Drinks", "Flowers", "Food", "Emojis", "Love"};
+    static const char* labels[] = {"Animals", "Cars", "Christmas", "Flags", "Drinks",
+                                   "Flowers", "Food", "Emojis",    "Love"};
     const QList<ButtonWidget*> buttons = CategoryButtons();
     for (int i = 0; i < buttons.size(); ++i) {
         buttons.at(i)->setLabel(QString::fromLatin1(labels[i]));
@@ -184,7 +185,8 @@ void GiftStorePanel::FlyGift(const TeenPattiPlayer* giver, const TeenPattiPlayer
     Utility* utility = Utility::Instance();
     if (!giver || !receiver || giver == receiver || !table || !ui || !templates || !clock || !utility)
         return;
-    if (table->GetTeenPattiPlayerIndex(giver->PlayerId()) < 0 || table->GetTeenPattiPlayerIndex(receiver->PlayerId()) < 0)
+    if (table->GetTeenPattiPlayerIndex(giver->PlayerId()) < 0 ||
+        table->GetTeenPattiPlayerIndex(receiver->PlayerId()) < 0)
         return;
     const QPointF start = giver->GiftPlace();
     const QPointF end = receiver->GiftPlace();

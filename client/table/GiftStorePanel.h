@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Panel.h"
-#include "app/StockPictures.h"
+#include "art/StockPictures.h"
 #include "net/EventResponse.h"
+#include "ui/Panel.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "MenuPanel.h"
+#include "table/MenuPanel.h"
 
-#include "GamePanel.h"
+#include "table/GamePanel.h"
 
-#include "app/UIManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 

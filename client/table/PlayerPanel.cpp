@@ -1,8 +1,8 @@
-#include "PlayerPanel.h"
+#include "table/PlayerPanel.h"
 
-#include "GamePanel.h"
-#include "TableLayout.h"
-#include "TeenPattiPlayer.h"
+#include "table/GamePanel.h"
+#include "table/TableLayout.h"
+#include "table/TeenPattiPlayer.h"
 
 PlayerPanel::PlayerPanel(GamePanel* table, int slotCount, int slot)
     : QObject(table)

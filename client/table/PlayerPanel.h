@@ -1,14 +1,13 @@
 #pragma once
 
-#include "TeenPattiPlayer.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 class GamePanel;
-
 
 // One place on the table screen: the sit-here button (an empty place while the own player is
 // not seated), the invite button (an empty place while the own player is seated) and the seat

@@ -1,6 +1,6 @@
-#include "PreBetPanel.h"
+#include "table/PreBetPanel.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 #include "net/APIManager.h"
 
 #include <QPointer>
@@ -140,15 +140,14 @@ void PreBetPanel::SendDefaultAction(const QString& action, bool isPermanent, std
     if (!api)
         return;
     QPointer<PreBetPanel> self(this);
-    api->PlayerDefaultAction(action, isPermanent,
-                             [self, action, onSuccess = std::move(onSuccess)](const PlainEventResponse& answer) {
-                                 if (!self)
-                                     return;
-                                 if (!answer.IsSuccess()) {
-                                     DebugLog::Write(QStringLiteral("[PreBetPanel] ") + action
-                                                     + QStringLiteral(" was refused"));
-                                     return;
-                                 }
-                                 onSuccess();
-                             });
+    api->PlayerDefaultAction(
+        action, isPermanent, [self, action, onSuccess = std::move(onSuccess)](const PlainEventResponse& answer) {
+            if (!self)
+                return;
+            if (!answer.IsSuccess()) {
+                DebugLog::Write(QStringLiteral("[PreBetPanel] ") + action + QStringLiteral(" was refused"));
+                return;
+            }
+            onSuccess();
+        });
 }

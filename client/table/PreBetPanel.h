@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LongClickButton.h"
-#include "app/Panel.h"
+#include "ui/LongClickButton.h"
+#include "ui/Panel.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,18 +1,18 @@
-#include "RoundFlow.h"
+#include "table/RoundFlow.h"
 
-#include "GamePanel.h"
-#include "TableLayout.h"
-#include "TeenPattiPlayer.h"
+#include "table/GamePanel.h"
+#include "table/TableLayout.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "app/CardManager.h"
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/FlyingLayer.h"
-#include "app/SoundManager.h"
-#include "app/StockPictures.h"
-#include "app/TemplateStore.h"
-#include "app/UIManager.h"
-#include "app/Utility.h"
+#include "art/StockPictures.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
+#include "art/CardManager.h"
+#include "services/SoundManager.h"
+#include "ui/FlyingLayer.h"
+#include "ui/TemplateStore.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 using Constants::AnimationTiming;
 
@@ -54,8 +54,8 @@ FlyingObject* SpawnOnTable(const QString& templateSource, const QPointF& at, Gam
 FlyingObject* SpawnChip(const QPointF& at, qint64 amount, GamePanel* table)
 {
     const TemplateStore* templates = TemplateStore::Instance();
-    FlyingObject* chip = SpawnOnTable(templates ? templates->betChipTemplate : QString(), at, table,
-                                      QStringLiteral("betChip"));
+    FlyingObject* chip =
+        SpawnOnTable(templates ? templates->betChipTemplate : QString(), at, table, QStringLiteral("betChip"));
     if (!chip)
         return nullptr;
     chip->setSize(kChipSize);
@@ -83,13 +83,13 @@ void PlayChipsMove()
 RoundFlow::RoundFlow(GamePanel* table)
     : QObject(table)
     , m_table(table)
-{
-}
+{ }
 
 void RoundFlow::SeatEffect(TeenPattiPlayer* seat, bool timeout)
 {
-    FlyingObject* effect = SpawnOnTable(kSeatEffectTemplate, seat->CentrePlace(), m_table,
-                                        timeout ? QStringLiteral("timeoutAnimation") : QStringLiteral("packedAnimation"));
+    FlyingObject* effect =
+        SpawnOnTable(kSeatEffectTemplate, seat->CentrePlace(), m_table,
+                     timeout ? QStringLiteral("timeoutAnimation") : QStringLiteral("packedAnimation"));
     if (!effect)
         return;
     effect->setSize(kEffectSize);
@@ -167,7 +167,8 @@ Sequence RoundFlow::DealSequence(QList<TeenPattiPlayer*> seats)
             // The card is in its place when its flight ends, whatever happens to the flying one.
             ImageWidget* place = seat->playerCards.at(card);
             if (Clock* clock = Clock::Instance())
-                clock->After(AnimationTiming::CardDistributionAnimationTime, place, [place] { place->setVisible(true); });
+                clock->After(AnimationTiming::CardDistributionAnimationTime, place,
+                             [place] { place->setVisible(true); });
             co_await Wait(AnimationTiming::CardDistributionIntervalTime);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Sequence.h"
+#include "core/Sequence.h"
 #include "net/TableRecords.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "SideShowRequestPanel.h"
+#include "table/SideShowRequestPanel.h"
 
-#include "app/UserManager.h"
 #include "net/APIManager.h"
+#include "state/UserManager.h"
 
 #include <cmath>
 
@@ -31,9 +31,9 @@ void SideShowRequestPanel::OpenSideShowRequestPanel(const QString& fromPlayerNam
     panelButtons->setVisible(isAsked);
     btnAccept->setVisible(isAsked);
     btnDenied->setVisible(isAsked);
-    txtSideShowMessage->SetText(isAsked ? QStringLiteral("Side show request from ") + fromPlayerName
-                                        : fromPlayerName + QStringLiteral(" has send sideshow request to ")
-                                              + toPlayerName);
+    txtSideShowMessage->SetText(isAsked
+                                    ? QStringLiteral("Side show request from ") + fromPlayerName
+                                    : fromPlayerName + QStringLiteral(" has send sideshow request to ") + toPlayerName);
     txtTimer->SetText(timer == std::floor(timer) ? QString::number(static_cast<qint64>(timer))
                                                  : QString::number(timer));
     if (isAsked || isRequester)

@@ -1,6 +1,6 @@
-#include "TableHelpPanel.h"
+#include "table/TableHelpPanel.h"
 
-#include "app/Utility.h"
+#include "ui/Utility.h"
 
 HandRankRowObject::HandRankRowObject(const QString& name, const QString& description, const QStringList& cards)
 {
@@ -38,7 +38,8 @@ TableHelpPanel::TableHelpPanel(QObject* parent)
         {"High Card", "None of the above: the highest card decides, then the next.", {"3S", "7H", "KD"}},
     };
     for (const Hand& hand : hands)
-        handRows->Append(new HandRankRowObject(QString::fromLatin1(hand.name), QString::fromLatin1(hand.description), hand.cards));
+        handRows->Append(
+            new HandRankRowObject(QString::fromLatin1(hand.name), QString::fromLatin1(hand.description), hand.cards));
 
     txtRules->SetMarkup(QStringLiteral(
         "<b>The round</b>\n"

@@ -1,9 +1,9 @@
-#include "TableInfoPanel.h"
+#include "table/TableInfoPanel.h"
 
-#include "app/MyExtension.h"
-#include "app/TableManager.h"
-#include "app/UIManager.h"
-#include "app/Utility.h"
+#include "core/MyExtension.h"
+#include "state/TableManager.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TableLayout.h"
+#include "table/TableLayout.h"
 
 #include <QLineF>
 

@@ -1,16 +1,16 @@
-#include "TeenPattiPlayer.h"
+#include "table/TeenPattiPlayer.h"
 
-#include "GamePanel.h"
-#include "GiftStorePanel.h"
-#include "PlayerPanel.h"
-#include "TableLayout.h"
+#include "table/GamePanel.h"
+#include "table/GiftStorePanel.h"
+#include "table/PlayerPanel.h"
+#include "table/TableLayout.h"
 
-#include "app/CardManager.h"
-#include "app/Constants.h"
-#include "app/SoundManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
+#include "core/Constants.h"
+#include "art/CardManager.h"
 #include "net/APIManager.h"
+#include "services/SoundManager.h"
+#include "state/UserManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -75,11 +75,24 @@ TeenPattiPlayer::TeenPattiPlayer(GamePanel* table, PlayerPanel* slot)
 
 QList<WidgetState*> TeenPattiPlayer::AllWidgets() const
 {
-    QList<WidgetState*> all = {txtName,        txtPlayerChips,        imgProfilePicture,         btnTapOnPlayerProfile,
-                               cardHolder,     transformCardContainer, transformOpenCardContainer, imgPlayerTurnTimer,
-                               imgGift,        btnOpenGiftPanel,      lastActionBadge,           imgLastAction,
-                               txtLastAction,  imgCrown,              iconDealer,                animationWinner,
-                               chatBubble,     txtChatMessage};
+    QList<WidgetState*> all = {txtName,
+                               txtPlayerChips,
+                               imgProfilePicture,
+                               btnTapOnPlayerProfile,
+                               cardHolder,
+                               transformCardContainer,
+                               transformOpenCardContainer,
+                               imgPlayerTurnTimer,
+                               imgGift,
+                               btnOpenGiftPanel,
+                               lastActionBadge,
+                               imgLastAction,
+                               txtLastAction,
+                               imgCrown,
+                               iconDealer,
+                               animationWinner,
+                               chatBubble,
+                               txtChatMessage};
     for (int i = 0; i < kCardCount; ++i)
         all << playerCards.at(i) << playerOpenCards.at(i) << cardPlaces.at(i);
     return all;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Utility.h"
-#include "app/Widgets.h"
+#include "core/Clock.h"
 #include "net/EventSubscriptions.h"
+#include "ui/Utility.h"
+#include "ui/Widgets.h"
 
 #include <QColor>
 #include <QList>

@@ -19,14 +19,40 @@ export const defaults = Object.freeze({
   graceSeconds: 60,
   otpSeconds: 300,
   otpAttempts: 5,
+  // One-time codes (mobile verification and password recovery): codes handed out per account and
+  // purpose and per address within an hour; after the allowed wrong codes of an account (across
+  // all its codes) or of an address, entering codes waits otpLockoutSeconds, doubling with every
+  // further wrong code up to otpMaxLockoutSeconds.
+  otpCodesPerAccountPerHour: 5,
+  otpCodesPerAddressPerHour: 20,
+  otpFailuresPerAccount: 5,
+  otpFailuresPerAddress: 20,
+  otpLockoutSeconds: 300,
+  otpMaxLockoutSeconds: 24 * 3600,
+  // Password logins: after the allowed wrong passwords of a user name or of an address, each
+  // further attempt waits loginDelaySeconds, doubling with every failure up to
+  // loginMaxDelaySeconds. Failures of logins and codes are forgotten failureMemoryMinutes after
+  // the last one. At most passwordChecksAtOnce password hashes run at once, shared fairly between
+  // addresses. Accounts made per address within an hour (sign-ups and first Facebook logins).
+  loginFailuresPerAccount: 5,
+  loginFailuresPerAddress: 20,
+  loginDelaySeconds: 2,
+  loginMaxDelaySeconds: 15 * 60,
+  failureMemoryMinutes: 60,
+  passwordChecksAtOnce: 3,
+  signupsPerAddressPerHour: 20,
   sessionDays: 30,
-  // Largest uploaded picture (decoded PNG bytes).
+  // Largest uploaded picture (decoded PNG bytes), its largest width × height (read from the PNG
+  // header before anything is decoded), and how many uploads are decoded at once (one worker
+  // thread each).
   maxPictureBytes: 2 * 1024 * 1024,
+  maxPicturePixels: 1024 * 1024,
+  pictureWorkers: 2,
   // Flood limits of one connection, as token buckets ({ perSecond, burst }: `burst` at once,
   // refilled at `perSecond`). Requests past their bucket answer "fail"; a connection refused
   // more often than refusalRate allows is closed. byteRate counts the bytes of every message;
   // a single message over maxMessageBytes closes the connection at once.
-  chatRate: { perSecond: 1, burst: 5 },
+  chatRate: { perSecond: 1, burst: 10 },
   moveRate: { perSecond: 5, burst: 20 },
   requestRate: { perSecond: 20, burst: 100 },
   byteRate: { perSecond: 1024 * 1024, burst: 4 * 1024 * 1024 },

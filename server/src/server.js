@@ -37,12 +37,13 @@ export async function createGameServer(options = {}) {
   const db = openDatabase(dataDir);
   const accounts = new Accounts(db, config, { now, log });
   const identity = new Identity();
-  const pictures = new Pictures(dataDir, config.maxPictureBytes);
+  const pictures = new Pictures(dataDir, config);
   const tables = new TableRegistry({
     Table, accounts, store: new TableStore(db), identity, log, config,
     timers: options.timers, random: options.random, timing: options.tableTiming,
   });
   const restored = tables.restore();
+  const facebook = createFacebookService({ log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -57,7 +58,7 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log };
+  const services = { accounts, identity, tables, pictures, config, log, facebook };
   const handlers = {
     main: { ...accountHandlers(services), ...lobbyHandlers(services) },
     game: tableHandlers(services),
@@ -113,7 +114,7 @@ export async function createGameServer(options = {}) {
   };
 
   const testRoutes = {
-    ...createFacebookService({ log }).routes,
+    ...facebook.routes,
     'GET /test/otp': (query) => {
       const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
       return code ? { body: { code } } : { status: 404, body: { status: 'fail', message: 'No pending OTP.' } };
@@ -152,7 +153,10 @@ export async function createGameServer(options = {}) {
   };
   routes = createHttpHandler({ config, pictures, testRoutes, log });
 
-  const sweeper = setInterval(() => tables.sweep(), sweepMs);
+  const sweeper = setInterval(() => {
+    tables.sweep();
+    accounts.sweep();
+  }, sweepMs);
   sweeper.unref();
 
   await new Promise((resolve, reject) => {
@@ -178,6 +182,7 @@ export async function createGameServer(options = {}) {
       tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));
+      await pictures.close();
       db.close();
     },
   };

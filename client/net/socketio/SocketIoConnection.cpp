@@ -22,11 +22,9 @@ const QString kIoServerDisconnect = QStringLiteral("io server disconnect");
 bool IsReservedEvent(const QString& event)
 {
     static const QStringList reserved = {
-        QStringLiteral("connect"),           QStringLiteral("connecting"),
-        QStringLiteral("disconnect"),        QStringLiteral("reconnect"),
-        QStringLiteral("reconnecting"),      QStringLiteral("reconnect_attempt"),
-        QStringLiteral("reconnect_failed"),  QStringLiteral("error"),
-        QStringLiteral("connect_error"),
+        QStringLiteral("connect"),          QStringLiteral("connecting"),   QStringLiteral("disconnect"),
+        QStringLiteral("reconnect"),        QStringLiteral("reconnecting"), QStringLiteral("reconnect_attempt"),
+        QStringLiteral("reconnect_failed"), QStringLiteral("error"),        QStringLiteral("connect_error"),
     };
     return reserved.contains(event);
 }
@@ -43,8 +41,7 @@ QString NormaliseNamespace(const QString& nsp)
 SocketIoNamespace::SocketIoNamespace(SocketIoConnection& connection, const QString& nsp)
     : m_connection(connection)
     , m_nsp(nsp)
-{
-}
+{ }
 
 NamespaceSocket::HandlerId SocketIoNamespace::On(const QString& event, EventHandler handler)
 {
@@ -120,8 +117,8 @@ bool SocketIoNamespace::Fire(const QString& event, const Json& args)
     const QPointer<SocketIoConnection> guard(&m_connection);
     for (const Handler& h : matching) {
         // A handler may remove later handlers, or destroy the whole connection.
-        const bool stillThere
-            = std::any_of(m_handlers.begin(), m_handlers.end(), [&](const Handler& x) { return x.id == h.id; });
+        const bool stillThere =
+            std::any_of(m_handlers.begin(), m_handlers.end(), [&](const Handler& x) { return x.id == h.id; });
         if (!stillThere)
             continue;
         if (*h.fn)
@@ -259,14 +256,12 @@ void SocketIoConnection::Open()
                 socket->SendConnect();
         }
         return;
-    case State::Opening:
-        return;
+    case State::Opening: return;
     case State::Waiting:
         m_reconnectTimer.stop();
         m_state = State::Closed;
         break;
-    case State::Closed:
-        break;
+    case State::Closed: break;
     }
     m_reconnecting = false;
     if (!Root()->Fire(QStringLiteral("connecting"), Json::array()) || m_state != State::Closed || m_closedByUser)
@@ -358,13 +353,14 @@ void SocketIoConnection::StartAttempt()
         ws->abort();
         OnTransportLost(QStringLiteral("transport close"));
     });
-    connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, ws](QAbstractSocket::SocketError) {
-        const QString reason = ws->errorString();
-        QObject::disconnect(ws, nullptr, this, nullptr);
-        ws->abort();
-        Log(QStringLiteral("transport error: %1").arg(reason));
-        OnTransportLost(QStringLiteral("transport error: %1").arg(reason));
-    });
+    connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, ws](QAbstractSocket::SocketError) {
+                const QString reason = ws->errorString();
+                QObject::disconnect(ws, nullptr, this, nullptr);
+                ws->abort();
+                Log(QStringLiteral("transport error: %1").arg(reason));
+                OnTransportLost(QStringLiteral("transport error: %1").arg(reason));
+            });
     connect(ws, &QWebSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
         for (const QSslError& e : errors)
             Log(QStringLiteral("TLS error: %1").arg(e.errorString()));
@@ -392,25 +388,16 @@ void SocketIoConnection::OnFrame(const QString& frame)
     if (m_state != State::Open)
         return;
     switch (packet->type) {
-    case EnginePacketType::Open:
-        Log(QStringLiteral("dropped a second handshake"));
-        break;
-    case EnginePacketType::Close:
-        OnTransportLost(QStringLiteral("transport close"));
-        break;
+    case EnginePacketType::Open: Log(QStringLiteral("dropped a second handshake")); break;
+    case EnginePacketType::Close: OnTransportLost(QStringLiteral("transport close")); break;
     case EnginePacketType::Ping:
         m_pingTimer.start();
         m_webSocket->sendTextMessage(QString::fromUtf8(SocketIo::EncodeEngine(EnginePacketType::Pong, packet->data)));
         break;
-    case EnginePacketType::Pong:
-        Log(QStringLiteral("dropped an unexpected pong"));
-        break;
-    case EnginePacketType::Message:
-        OnSocketIoPacket(packet->data);
-        break;
+    case EnginePacketType::Pong: Log(QStringLiteral("dropped an unexpected pong")); break;
+    case EnginePacketType::Message: OnSocketIoPacket(packet->data); break;
     case EnginePacketType::Upgrade:
-    case EnginePacketType::Noop:
-        break;
+    case EnginePacketType::Noop: break;
     }
 }
 
@@ -426,8 +413,8 @@ void SocketIoConnection::OnHandshake(const QByteArray& data)
     m_connectTimer.stop();
     m_state = State::Open;
     m_maxPayload = handshake->maxPayload;
-    const qint64 deadline = std::min<qint64>(handshake->pingIntervalMs + handshake->pingTimeoutMs,
-                                             std::numeric_limits<int>::max());
+    const qint64 deadline =
+        std::min<qint64>(handshake->pingIntervalMs + handshake->pingTimeoutMs, std::numeric_limits<int>::max());
     m_pingTimer.setInterval(int(deadline));
     m_pingTimer.start();
     if (m_reconnecting) {
@@ -527,8 +514,7 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
         break;
     }
     case PacketType::BinaryEvent:
-    case PacketType::BinaryAck:
-        break;
+    case PacketType::BinaryAck: break;
     }
 }
 

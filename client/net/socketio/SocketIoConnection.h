@@ -21,7 +21,7 @@ struct SocketIoOptions
     // The server's base address ("http://host:port"); "http"/"https" become "ws"/"wss".
     QUrl baseUrl;
     QString path = QStringLiteral("/socket.io/");
-    bool autoConnect = true;   // opens on the next turn of the event loop after construction
+    bool autoConnect = true; // opens on the next turn of the event loop after construction
     bool reconnection = true;
     int reconnectionAttempts = 10;
     int reconnectionDelayMs = 1000;
@@ -75,7 +75,7 @@ private:
 
     SocketIoConnection& m_connection;
     const QString m_nsp;
-    bool m_wanted = true;       // joins whenever the connection is open
+    bool m_wanted = true; // joins whenever the connection is open
     bool m_connectSent = false; // CONNECT sent, answer pending
     bool m_connected = false;
     quint64 m_nextAckId = 0;
@@ -141,12 +141,12 @@ private:
     State m_state = State::Closed;
     bool m_closedByUser = false;
     bool m_reconnecting = false; // a lost connection is being retried
-    int m_attempts = 0;          // retries made in the current cycle
-    qint64 m_maxPayload = 0;     // the largest frame the server accepts; 0: not announced
+    int m_attempts = 0; // retries made in the current cycle
+    qint64 m_maxPayload = 0; // the largest frame the server accepts; 0: not announced
     NamespaceSocket::HandlerId m_lastHandlerId = 0;
     std::unique_ptr<QWebSocket, WebSocketDeleter> m_webSocket;
-    QTimer m_pingTimer;      // the server's pingInterval + pingTimeout without a ping
-    QTimer m_connectTimer;   // an attempt taking too long
+    QTimer m_pingTimer; // the server's pingInterval + pingTimeout without a ping
+    QTimer m_connectTimer; // an attempt taking too long
     QTimer m_reconnectTimer; // the delay before a retry
     std::vector<std::unique_ptr<SocketIoNamespace>> m_sockets;
 };

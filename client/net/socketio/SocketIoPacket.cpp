@@ -93,8 +93,8 @@ std::optional<Handshake> DecodeHandshake(const QByteArray& data, QString* error)
         SetError(error, QStringLiteral("Engine.IO handshake without a session id"));
         return std::nullopt;
     }
-    if (interval == json->end() || !IsPositiveInteger(*interval) || timeout == json->end()
-        || !IsPositiveInteger(*timeout)) {
+    if (interval == json->end() || !IsPositiveInteger(*interval) || timeout == json->end() ||
+        !IsPositiveInteger(*timeout)) {
         SetError(error, QStringLiteral("Engine.IO handshake without valid ping timings"));
         return std::nullopt;
     }
@@ -156,24 +156,15 @@ std::optional<Packet> Decode(const QByteArray& data, QString* error)
     const auto& payload = packet.data;
     bool valid = false;
     switch (packet.type) {
-    case PacketType::Connect:
-        valid = payload && payload->is_object();
-        break;
-    case PacketType::Disconnect:
-        valid = !payload;
-        break;
+    case PacketType::Connect: valid = payload && payload->is_object(); break;
+    case PacketType::Disconnect: valid = !payload; break;
     case PacketType::Event:
         valid = payload && payload->is_array() && !payload->empty() && payload->front().is_string();
         break;
-    case PacketType::Ack:
-        valid = packet.id && payload && payload->is_array();
-        break;
-    case PacketType::ConnectError:
-        valid = payload && (payload->is_object() || payload->is_string());
-        break;
+    case PacketType::Ack: valid = packet.id && payload && payload->is_array(); break;
+    case PacketType::ConnectError: valid = payload && (payload->is_object() || payload->is_string()); break;
     case PacketType::BinaryEvent:
-    case PacketType::BinaryAck:
-        break;
+    case PacketType::BinaryAck: break;
     }
     if (!valid) {
         SetError(error, QStringLiteral("Socket.IO packet of type %1 with an invalid payload").arg(int(packet.type)));

@@ -39,7 +39,15 @@ struct Handshake
 
 std::optional<Handshake> DecodeHandshake(const QByteArray& data, QString* error);
 
-enum class PacketType { Connect = 0, Disconnect = 1, Event = 2, Ack = 3, ConnectError = 4, BinaryEvent = 5, BinaryAck = 6 };
+enum class PacketType {
+    Connect = 0,
+    Disconnect = 1,
+    Event = 2,
+    Ack = 3,
+    ConnectError = 4,
+    BinaryEvent = 5,
+    BinaryAck = 6
+};
 
 struct Packet
 {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/DebugLog.h"
-#include "app/Panel.h"
-#include "app/SettingPanel.h"
-#include "app/SettingsStore.h"
-#include "app/SoundManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
+#include "core/Clock.h"
+#include "core/DebugLog.h"
 #include "net/APIManager.h"
 #include "net/NetFakes.h"
+#include "services/SoundManager.h"
+#include "settings/SettingPanel.h"
+#include "state/SettingsStore.h"
+#include "state/UserManager.h"
+#include "ui/Panel.h"
+#include "ui/UIManager.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,8 +24,7 @@ public:
     explicit RecordingPanel(QStringList* log, QString name)
         : m_log(log)
         , m_name(std::move(name))
-    {
-    }
+    { }
 
 protected:
     void OnShown() override { m_log->append(QStringLiteral("show ") + m_name); }
@@ -58,10 +57,11 @@ struct ShellFixture
             return made;
         };
         api = std::make_unique<APIManager>(std::move(config));
-        manager->Register(QStringLiteral("settingPanel"), new SettingPanel(), QStringLiteral("app/SettingPanelView.qml"));
+        manager->Register(QStringLiteral("settingPanel"), new SettingPanel(),
+                          QStringLiteral("settings/SettingPanelView.qml"));
         for (const QString& name : UIManager::RegistryNames()) {
             if (!manager->GetPanel(name))
-                manager->Register(name, new RecordingPanel(&log, name), QStringLiteral("app/none.qml"));
+                manager->Register(name, new RecordingPanel(&log, name), QStringLiteral("ui/none.qml"));
         }
     }
 

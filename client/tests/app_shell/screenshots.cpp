@@ -5,10 +5,10 @@
 //
 //   velmora_screenshots OUT_DIR
 
-#include "app/AppRoot.h"
-#include "app/Clock.h"
-#include "app/PortraitPainter.h"
-#include "app/UIManager.h"
+#include "art/PortraitPainter.h"
+#include "core/Clock.h"
+#include "shell/AppRoot.h"
+#include "ui/UIManager.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -133,12 +133,13 @@ int main(int argc, char* argv[])
         window->resize(size);
         const QString suffix = size.width() < 1280 ? QStringLiteral("-phone") : QString();
 
-        ui->DisplayMessagePanel(QStringLiteral("You do not have enough chips to join this table. Visit the store to buy more chips."));
+        ui->DisplayMessagePanel(
+            QStringLiteral("You do not have enough chips to join this table. Visit the store to buy more chips."));
         ok &= Shoot(window, out, QStringLiteral("message-dialog") + suffix);
         ui->messagePopupPanel()->OnCloseButtonTap();
 
-        ui->DisplayConfirmationPanel(QStringLiteral("Do you want to Exit?"), QStringLiteral("Exit"), QStringLiteral("Cancel"),
-                                     {}, {});
+        ui->DisplayConfirmationPanel(QStringLiteral("Do you want to Exit?"), QStringLiteral("Exit"),
+                                     QStringLiteral("Cancel"), {}, {});
         ok &= Shoot(window, out, QStringLiteral("confirmation-dialog") + suffix);
         ui->messagePopupPanel()->OnCloseButtonTap();
 

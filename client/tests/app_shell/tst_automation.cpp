@@ -60,10 +60,11 @@ void TestAutomation::initTestCase()
     m_app.setProcessEnvironment(env);
     m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A staging start: the client waits on the server choice and makes no connection.
-    m_app.start(binary, {QStringLiteral("--automation-port"), QString::number(port), QStringLiteral("--config-dir"),
-                         m_dir.path(), QStringLiteral("--server"), QStringLiteral("local"), QStringLiteral("--base-url"),
-                         QStringLiteral("http://127.0.0.1:9"), QStringLiteral("--geo-url"),
-                         QStringLiteral("http://127.0.0.1:9/json"), QStringLiteral("--staging-build")});
+    m_app.start(binary,
+                {QStringLiteral("--automation-port"), QString::number(port), QStringLiteral("--config-dir"),
+                 m_dir.path(), QStringLiteral("--server"), QStringLiteral("local"), QStringLiteral("--base-url"),
+                 QStringLiteral("http://127.0.0.1:9"), QStringLiteral("--geo-url"),
+                 QStringLiteral("http://127.0.0.1:9/json"), QStringLiteral("--staging-build")});
     QVERIFY(m_app.waitForStarted(30000));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -103,7 +104,9 @@ void TestAutomation::listsPanelsAndDrivesADialog()
     QVERIFY(answer["shown"].is_array());
     const size_t shownAtStart = answer["shown"].size();
 
-    answer = Send({{"cmd", "invoke"}, {"target", "UIManager"}, {"method", "DisplayMessagePanel"},
+    answer = Send({{"cmd", "invoke"},
+                   {"target", "UIManager"},
+                   {"method", "DisplayMessagePanel"},
                    {"args", {"Table is full <b>now</b>"}}});
     QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
 
@@ -143,7 +146,8 @@ void TestAutomation::listsPanelsAndDrivesADialog()
 
 void TestAutomation::longPressHoldsThenReleases()
 {
-    Json answer = Send({{"cmd", "invoke"}, {"target", "UIManager"}, {"method", "DisplayMessagePanel"}, {"args", {"Hold me"}}});
+    Json answer =
+        Send({{"cmd", "invoke"}, {"target", "UIManager"}, {"method", "DisplayMessagePanel"}, {"args", {"Hold me"}}});
     QVERIFY(answer["ok"].get<bool>());
     answer = Send({{"cmd", "longpress"}, {"path", "messagePopupPanel/btnOK"}, {"seconds", 0.3}});
     QVERIFY2(answer["ok"].get<bool>(), answer.dump().c_str());
@@ -154,7 +158,8 @@ void TestAutomation::longPressHoldsThenReleases()
 
 void TestAutomation::typesIntoAnInput()
 {
-    Json answer = Send({{"cmd", "invoke"}, {"target", "LoginPanel"}, {"method", "OnUserLoginButtonTap"}, {"args", Json::array()}});
+    Json answer = Send(
+        {{"cmd", "invoke"}, {"target", "LoginPanel"}, {"method", "OnUserLoginButtonTap"}, {"args", Json::array()}});
     if (!answer["ok"].get<bool>())
         QSKIP("no login panel in this build");
     answer = Send({{"cmd", "type"}, {"path", "ManualLoginPanel/inptUserName"}, {"text", "player_<one>"}});
@@ -163,9 +168,11 @@ void TestAutomation::typesIntoAnInput()
     QCOMPARE(answer["text"].get<std::string>(), std::string("player_<one>"));
     // Typing replaces what was there.
     Send({{"cmd", "type"}, {"path", "ManualLoginPanel/inptUserName"}, {"text", "second"}});
-    QCOMPARE(Send({{"cmd", "get"}, {"path", "ManualLoginPanel/inptUserName"}})["text"].get<std::string>(), std::string("second"));
+    QCOMPARE(Send({{"cmd", "get"}, {"path", "ManualLoginPanel/inptUserName"}})["text"].get<std::string>(),
+             std::string("second"));
     Send({{"cmd", "type"}, {"path", "ManualLoginPanel/inptUserName"}, {"text", ""}});
-    QCOMPARE(Send({{"cmd", "get"}, {"path", "ManualLoginPanel/inptUserName"}})["text"].get<std::string>(), std::string());
+    QCOMPARE(Send({{"cmd", "get"}, {"path", "ManualLoginPanel/inptUserName"}})["text"].get<std::string>(),
+             std::string());
 }
 
 void TestAutomation::refusesBadCommands_data()
@@ -175,8 +182,10 @@ void TestAutomation::refusesBadCommands_data()
     QTest::newRow("no such path") << QByteArray(R"({"cmd":"tap","path":"NoPanel/btnNothing"})");
     QTest::newRow("index out of range") << QByteArray(R"({"cmd":"get","path":"loader/txtMessage","index":3})");
     QTest::newRow("no such object") << QByteArray(R"({"cmd":"invoke","target":"NoManager","method":"Go","args":[]})");
-    QTest::newRow("no such method") << QByteArray(R"({"cmd":"invoke","target":"UIManager","method":"Explode","args":[]})");
-    QTest::newRow("wrong argument count") << QByteArray(R"({"cmd":"invoke","target":"UIManager","method":"HideLoader","args":[1]})");
+    QTest::newRow("no such method") << QByteArray(
+        R"({"cmd":"invoke","target":"UIManager","method":"Explode","args":[]})");
+    QTest::newRow("wrong argument count")
+        << QByteArray(R"({"cmd":"invoke","target":"UIManager","method":"HideLoader","args":[1]})");
     QTest::newRow("type into a text") << QByteArray(R"({"cmd":"type","path":"loader/txtMessage","text":"x"})");
     QTest::newRow("not JSON") << QByteArray("{cmd:");
 }
@@ -202,7 +211,8 @@ void TestAutomation::readsTheLog()
     QVERIFY(!all["lines"].empty());
     bool listening = false;
     for (const Json& line : all["lines"])
-        listening = listening || QString::fromStdString(line.get<std::string>()).contains(QLatin1String("[Automation] listening"));
+        listening = listening ||
+                    QString::fromStdString(line.get<std::string>()).contains(QLatin1String("[Automation] listening"));
     QVERIFY(listening);
     const Json later = Send({{"cmd", "log"}, {"since", all["lines"].size()}});
     QVERIFY(later["lines"].size() < all["lines"].size());

@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "app/Constants.h"
-#include "app/LanguageText.h"
-#include "app/SettingsStore.h"
+#include "core/Constants.h"
+#include "core/LanguageText.h"
+#include "state/SettingsStore.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -100,9 +100,11 @@ void TestDialogs::confirmationButtonsRunTheirActions()
 {
     QFETCH(bool, positive);
     QStringList ran;
-    f->ui()->DisplayConfirmationPanel(QStringLiteral("Leave?"), [&] { ran << "old yes"; }, [&] { ran << "old no"; });
-    f->ui()->DisplayConfirmationPanel(QStringLiteral("Stand up?"), QStringLiteral("Stand"), QStringLiteral("Stay"),
-                                      [&] { ran << "yes"; }, [&] { ran << "no"; });
+    f->ui()->DisplayConfirmationPanel(
+        QStringLiteral("Leave?"), [&] { ran << "old yes"; }, [&] { ran << "old no"; });
+    f->ui()->DisplayConfirmationPanel(
+        QStringLiteral("Stand up?"), QStringLiteral("Stand"), QStringLiteral("Stay"), [&] { ran << "yes"; },
+        [&] { ran << "no"; });
     QCOMPARE(message()->txtPositiveButton->plainText(), QStringLiteral("Stand"));
     QCOMPARE(message()->txtNegativeButton->plainText(), QStringLiteral("Stay"));
     QVERIFY(message()->btnPositiveAction->visible());
@@ -145,9 +147,8 @@ void TestDialogs::messageThenConfirmationDropsOkAction()
 void TestDialogs::actionMayShowTheDialogAgain()
 {
     int second = 0;
-    f->ui()->DisplayMessagePanel(QStringLiteral("first"), [&] {
-        f->ui()->DisplayMessagePanel(QStringLiteral("second"), [&] { ++second; });
-    });
+    f->ui()->DisplayMessagePanel(QStringLiteral("first"),
+                                 [&] { f->ui()->DisplayMessagePanel(QStringLiteral("second"), [&] { ++second; }); });
     message()->btnOK->tap();
     QVERIFY(message()->IsShown());
     QCOMPARE(message()->txtMessage->plainText(), QStringLiteral("second"));
@@ -182,8 +183,8 @@ void TestDialogs::dialogsComeToFrontWhenShown()
     f->ui()->DisplayCustomMessagePanel(QStringLiteral("b"));
     f->ui()->DisplayLoader(Constants::Message::PleaseWait);
     MyExtension::Open(f->ui()->GetPanel(QStringLiteral("flashSalePanel")));
-    QCOMPARE(f->ui()->ShownPanelNames(),
-             (QStringList{"RecordingPanel", "RecordingPanel", "messagePopupPanel", "CustomMessagePopupPanel", "loader"}));
+    QCOMPARE(f->ui()->ShownPanelNames(), (QStringList{"RecordingPanel", "RecordingPanel", "messagePopupPanel",
+                                                      "CustomMessagePopupPanel", "loader"}));
     QCOMPARE(f->log, (QStringList{"show lobbyPanel", "show flashSalePanel"}));
     // Showing the message dialog again puts it in front of the others.
     f->ui()->DisplayMessagePanel(QStringLiteral("c"));
@@ -231,12 +232,12 @@ void TestDialogs::openCloseIgnoreMissingPanels()
     // A name outside the registry, or one taken, is refused.
     auto* stray = new RecordingPanel(&f->log, QStringLiteral("stray"));
     QPointer<Panel> guard(stray);
-    f->ui()->Register(QStringLiteral("noSuchPanel"), stray, QStringLiteral("app/none.qml"));
+    f->ui()->Register(QStringLiteral("noSuchPanel"), stray, QStringLiteral("ui/none.qml"));
     QVERIFY(!f->ui()->GetPanel(QStringLiteral("noSuchPanel")));
     QVERIFY(guard.isNull());
     Panel* lobby = f->ui()->GetPanel(QStringLiteral("lobbyPanel"));
     f->ui()->Register(QStringLiteral("lobbyPanel"), new RecordingPanel(&f->log, QStringLiteral("second")),
-                      QStringLiteral("app/none.qml"));
+                      QStringLiteral("ui/none.qml"));
     QCOMPARE(f->ui()->GetPanel(QStringLiteral("lobbyPanel")), lobby);
 }
 

@@ -1,5 +1,5 @@
-#include "app/RichText.h"
-#include "app/Widgets.h"
+#include "core/RichText.h"
+#include "ui/Widgets.h"
 
 #include <QTextDocument>
 #include <QtTest>
@@ -52,7 +52,8 @@ void TestRichText::outsideTextShowsAsTyped()
     // Styled text drawn by a Text element reads back as the typed text.
     QTextDocument document;
     document.setHtml(styled);
-    QCOMPARE(document.toPlainText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+    QCOMPARE(document.toPlainText()
+                 .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
                  .replace(QChar::LineSeparator, QLatin1Char('\n')),
              QStringLiteral("You : ") + text);
 }
@@ -61,19 +62,32 @@ void TestRichText::appMarkupBecomesStyledText_data()
 {
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QString>("styled");
-    QTest::newRow("bold") << "<b>Pot</b>" << "<b>Pot</b>";
-    QTest::newRow("named colour") << "<color=yellow>You</color>" << "<font color=\"#ffff00\">You</font>";
-    QTest::newRow("hex colour") << "<color=#1E90FF>blue</color>" << "<font color=\"#1e90ff\">blue</font>";
-    QTest::newRow("hex with alpha") << "<color=#ff000080>half</color>" << "<font color=\"#80ff0000\">half</font>";
-    QTest::newRow("nested") << "<b><color=red>x</color></b>" << "<b><font color=\"#ff0000\">x</font></b>";
-    QTest::newRow("unclosed") << "<b>open" << "<b>open</b>";
-    QTest::newRow("crossed") << "<b><color=red>x</b>y</color>" << "<b><font color=\"#ff0000\">x</font></b>y";
-    QTest::newRow("stray close") << "a</b>b" << "ab";
-    QTest::newRow("unknown colour") << "<color=notacolour>x</color>" << "&lt;color=notacolour&gt;x";
-    QTest::newRow("colour injection") << "<color=red onload=x>y</color>" << "&lt;color=red onload=x&gt;y";
-    QTest::newRow("bold with value") << "<b=1>x</b>" << "&lt;b=1&gt;x";
-    QTest::newRow("other tag") << "<i>x</i>" << "&lt;i&gt;x&lt;/i&gt;";
-    QTest::newRow("bare ampersand") << "Tom & Jerry" << "Tom &amp; Jerry";
+    QTest::newRow("bold") << "<b>Pot</b>"
+                          << "<b>Pot</b>";
+    QTest::newRow("named colour") << "<color=yellow>You</color>"
+                                  << "<font color=\"#ffff00\">You</font>";
+    QTest::newRow("hex colour") << "<color=#1E90FF>blue</color>"
+                                << "<font color=\"#1e90ff\">blue</font>";
+    QTest::newRow("hex with alpha") << "<color=#ff000080>half</color>"
+                                    << "<font color=\"#80ff0000\">half</font>";
+    QTest::newRow("nested") << "<b><color=red>x</color></b>"
+                            << "<b><font color=\"#ff0000\">x</font></b>";
+    QTest::newRow("unclosed") << "<b>open"
+                              << "<b>open</b>";
+    QTest::newRow("crossed") << "<b><color=red>x</b>y</color>"
+                             << "<b><font color=\"#ff0000\">x</font></b>y";
+    QTest::newRow("stray close") << "a</b>b"
+                                 << "ab";
+    QTest::newRow("unknown colour") << "<color=notacolour>x</color>"
+                                    << "&lt;color=notacolour&gt;x";
+    QTest::newRow("colour injection") << "<color=red onload=x>y</color>"
+                                      << "&lt;color=red onload=x&gt;y";
+    QTest::newRow("bold with value") << "<b=1>x</b>"
+                                     << "&lt;b=1&gt;x";
+    QTest::newRow("other tag") << "<i>x</i>"
+                               << "&lt;i&gt;x&lt;/i&gt;";
+    QTest::newRow("bare ampersand") << "Tom & Jerry"
+                                    << "Tom &amp; Jerry";
 }
 
 void TestRichText::appMarkupBecomesStyledText()
@@ -87,10 +101,11 @@ void TestRichText::chatLineKeepsOnlyTheAppsMarkup()
 {
     const QString name = QStringLiteral("<color=red>Admin</color>");
     const QString message = QStringLiteral("<b>hi</b>");
-    const QString line = QStringLiteral("<b><color=#00ff00>") + RichText::Escape(name) + QStringLiteral("</color></b> : ")
-        + RichText::Escape(message);
+    const QString line = QStringLiteral("<b><color=#00ff00>") + RichText::Escape(name) +
+                         QStringLiteral("</color></b> : ") + RichText::Escape(message);
     QCOMPARE(RichText::ToStyledText(line),
-             QStringLiteral("<b><font color=\"#00ff00\">&lt;color=red&gt;Admin&lt;/color&gt;</font></b> : &lt;b&gt;hi&lt;/b&gt;"));
+             QStringLiteral(
+                 "<b><font color=\"#00ff00\">&lt;color=red&gt;Admin&lt;/color&gt;</font></b> : &lt;b&gt;hi&lt;/b&gt;"));
 }
 
 void TestRichText::textWidgetEscapesPlainText()

@@ -1,12 +1,12 @@
 #include "ShellFixture.h"
 
-#include "app/Constants.h"
-#include "app/FaceBookScript.h"
-#include "app/SettingPanel.h"
-#include "app/SettingsStore.h"
-#include "app/SoundManager.h"
-#include "app/UserManager.h"
+#include "core/Constants.h"
 #include "net/Addresses.h"
+#include "services/FaceBookScript.h"
+#include "services/SoundManager.h"
+#include "settings/SettingPanel.h"
+#include "state/SettingsStore.h"
+#include "state/UserManager.h"
 
 #include <QtTest>
 
@@ -16,12 +16,15 @@ namespace {
 class RecordingFacebook : public Facebook
 {
 public:
-    explicit RecordingFacebook(int* logouts) : m_logouts(logouts) {}
-    void Init() override {}
+    explicit RecordingFacebook(int* logouts)
+        : m_logouts(logouts)
+    { }
+    void Init() override { }
     bool IsLoggedIn() const override { return false; }
-    void LogInWithReadPermissions(const QStringList&, Done) override {}
+    QString AccessToken() const override { return {}; }
+    void LogInWithReadPermissions(const QStringList&, Done) override { }
     void LogOut() override { ++*m_logouts; }
-    void GraphGet(const QString&, GraphDone) override {}
+    void GraphGet(const QString&, GraphDone) override { }
 
 private:
     int* m_logouts;
@@ -134,9 +137,9 @@ void TestSettingPanel::switchTapFlipsPictureAndStoredValue_data()
 void TestSettingPanel::switchTapFlipsPictureAndStoredValue()
 {
     QFETCH(QString, key);
-    SettingToggleButton* toggle = key == QLatin1String("SOUND") ? panel()->btnSound
-        : key == QLatin1String("VIBRATION")                     ? panel()->btnVibration
-                                                                : panel()->btnNotification;
+    SettingToggleButton* toggle = key == QLatin1String("SOUND")       ? panel()->btnSound
+                                  : key == QLatin1String("VIBRATION") ? panel()->btnVibration
+                                                                      : panel()->btnNotification;
     SettingsStore* settings = SettingsStore::Instance();
     MyExtension::Open(panel());
     QVERIFY(toggle->IsOn());
@@ -149,7 +152,8 @@ void TestSettingPanel::switchTapFlipsPictureAndStoredValue()
     QVERIFY(toggle->IsOn());
     QCOMPARE(settings->GetInt(key, -1), 1);
     // The other switches are untouched.
-    for (const QString& other : {QStringLiteral("SOUND"), QStringLiteral("NOTIFICATION_SOUND"), QStringLiteral("VIBRATION")}) {
+    for (const QString& other :
+         {QStringLiteral("SOUND"), QStringLiteral("NOTIFICATION_SOUND"), QStringLiteral("VIBRATION")}) {
         if (other != key)
             QVERIFY(!settings->HasKey(other) || settings->GetInt(other) == 1);
     }

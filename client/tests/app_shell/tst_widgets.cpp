@@ -1,7 +1,7 @@
-#include "app/DemoNavigationScript.h"
-#include "app/FlyingLayer.h"
-#include "app/Panel.h"
-#include "app/Widgets.h"
+#include "ui/DemoNavigationScript.h"
+#include "ui/FlyingLayer.h"
+#include "ui/Panel.h"
+#include "ui/Widgets.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -162,8 +162,8 @@ void TestWidgets::flyingObjectsGoWithTheirOwner()
     FlyingLayer layer;
     auto* owner = new QObject;
     QObject other;
-    FlyingObject* chip = layer.Spawn(QStringLiteral("qrc:/Velmora/app/FlyingChipsView.qml"), QPointF(10, 20), owner);
-    layer.Spawn(QStringLiteral("qrc:/Velmora/app/FlyingChipsView.qml"), QPointF(0, 0), &other);
+    FlyingObject* chip = layer.Spawn(QStringLiteral("qrc:/Velmora/ui/FlyingChipsView.qml"), QPointF(10, 20), owner);
+    layer.Spawn(QStringLiteral("qrc:/Velmora/ui/FlyingChipsView.qml"), QPointF(0, 0), &other);
     QCOMPARE(chip->node->position(), QPointF(10, 20));
     QCOMPARE(layer.count(), 2);
     delete owner;

@@ -1,6 +1,6 @@
 // The one clock: exact stepped timings, delayed calls, per-frame work, and sequences that end
 // with their owner.
-#include "app/Clock.h"
+#include "core/Clock.h"
 
 #include <QQuickWindow>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The remembered password against a real Secret Service (run inside dbus-run-session with an
 // unlocked gnome-keyring, as ./test does), and the path without any protected storage (this
 // suite's second executable runs with an unreachable session bus).
-#include "app/Constants.h"
-#include "app/CredentialStore.h"
-#include "app/SettingsStore.h"
+#include "core/Constants.h"
+#include "state/CredentialStore.h"
+#include "state/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -115,9 +115,12 @@ void TstCredentialStore::rememberRecallForget_data()
 {
     QTest::addColumn<QString>("username");
     QTest::addColumn<QString>("password");
-    QTest::newRow("plain") << "asha_01" << "secret-123";
-    QTest::newRow("symbols and blanks") << "ravi-k" << " p@ss w0rd;=#\"' ";
-    QTest::newRow("non-Latin") << "मीरा" << "पासवर्ड१२३";
+    QTest::newRow("plain") << "asha_01"
+                           << "secret-123";
+    QTest::newRow("symbols and blanks") << "ravi-k"
+                                        << " p@ss w0rd;=#\"' ";
+    QTest::newRow("non-Latin") << "मीरा"
+                               << "पासवर्ड१२३";
 }
 
 void TstCredentialStore::rememberRecallForget()
@@ -132,8 +135,8 @@ void TstCredentialStore::rememberRecallForget()
     QVERIFY(!SettingsFileContains(password.toUtf8()));
 
     // A fresh store (the next start of the app) finds the same account.
-    m_store = std::make_unique<CredentialStore>(m_settings.get(),
-                                                QStringLiteral("VelmoraTest-%1").arg(QCoreApplication::applicationPid()));
+    m_store = std::make_unique<CredentialStore>(
+        m_settings.get(), QStringLiteral("VelmoraTest-%1").arg(QCoreApplication::applicationPid()));
     const CredentialStore::Credential recalled = RecallAndWait();
     QCOMPARE(recalled.status, CredentialStore::Status::Ok);
     QCOMPARE(recalled.username, username);

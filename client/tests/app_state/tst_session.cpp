@@ -1,10 +1,10 @@
 // The session and the current table: avatar ids, the picture rule, the fill orders, logout, room
 // checks and 64-bit balances.
-#include "app/StockPictures.h"
-#include "app/TableManager.h"
-#include "app/UIManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
+#include "art/StockPictures.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/UIManager.h"
+#include "ui/Utility.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -120,8 +120,7 @@ void TstSession::ownPictureFollowsType_data()
     QTest::newRow("manual shows the download") << int(ProfilePictureType::manual) << false << "downloaded";
     QTest::newRow("fb shows the download") << int(ProfilePictureType::fb) << false << "downloaded";
     QTest::newRow("avatar shows the avatar") << int(ProfilePictureType::avatar) << false << "avatar-2";
-    QTest::newRow("avatar beyond the list shows avatar 0")
-        << int(ProfilePictureType::avatar) << true << "avatar-0";
+    QTest::newRow("avatar beyond the list shows avatar 0") << int(ProfilePictureType::avatar) << true << "avatar-0";
 }
 
 void TstSession::ownPictureFollowsType()
@@ -269,12 +268,18 @@ void TstSession::isRoomIdSame_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("same");
-    QTest::newRow("no room id, at a table") << "room-1" << "" << true;
-    QTest::newRow("no room id, no table") << "" << "" << true;
-    QTest::newRow("same table") << "room-1" << "room-1" << true;
-    QTest::newRow("other table") << "room-1" << "room-2" << false;
-    QTest::newRow("any table, none joined") << "" << "room-2" << false;
-    QTest::newRow("case matters") << "room-1" << "ROOM-1" << false;
+    QTest::newRow("no room id, at a table") << "room-1"
+                                            << "" << true;
+    QTest::newRow("no room id, no table") << ""
+                                          << "" << true;
+    QTest::newRow("same table") << "room-1"
+                                << "room-1" << true;
+    QTest::newRow("other table") << "room-1"
+                                 << "room-2" << false;
+    QTest::newRow("any table, none joined") << ""
+                                            << "room-2" << false;
+    QTest::newRow("case matters") << "room-1"
+                                  << "ROOM-1" << false;
 }
 
 void TstSession::isRoomIdSame()

@@ -1,6 +1,6 @@
 // The settings file: defaults for missing keys, values that survive a restart, and no password.
-#include "app/Constants.h"
-#include "app/SettingsStore.h"
+#include "core/Constants.h"
+#include "state/SettingsStore.h"
 
 #include <QFile>
 #include <QSignalSpy>

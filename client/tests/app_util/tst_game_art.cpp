@@ -1,15 +1,15 @@
 // The painted pictures: every card face of both sets, the back, chips, portraits, gifts, logos
 // and badges paint at the asked size, differ from each other and are not blank. The run also
 // writes contact sheets of every family into <build>/art/ for looking at them.
-#include "app/CardManager.h"
-#include "app/CardPainter.h"
-#include "app/ChipPainter.h"
-#include "app/EmblemPainter.h"
-#include "app/GameArt.h"
-#include "app/GiftPainter.h"
-#include "app/PortraitPainter.h"
-#include "app/StockPictures.h"
-#include "app/TablePainter.h"
+#include "art/CardPainter.h"
+#include "art/ChipPainter.h"
+#include "art/EmblemPainter.h"
+#include "art/GameArt.h"
+#include "art/GiftPainter.h"
+#include "art/PortraitPainter.h"
+#include "art/StockPictures.h"
+#include "art/TablePainter.h"
+#include "art/CardManager.h"
 
 #include <QDir>
 #include <QPainter>
@@ -32,11 +32,10 @@ QStringList AllCardSources()
 QStringList AllGiftSources()
 {
     QStringList sources;
-    for (const auto& list : {StockPictures::ListGiftAnimal(), StockPictures::ListGiftCar(),
-                             StockPictures::ListGiftChristmas(), StockPictures::ListGiftFlag(),
-                             StockPictures::ListGiftDrink(), StockPictures::ListGiftFlower(),
-                             StockPictures::ListGiftFood(), StockPictures::ListGiftEmojis(),
-                             StockPictures::ListGiftHeartAndLove()}) {
+    for (const auto& list :
+         {StockPictures::ListGiftAnimal(), StockPictures::ListGiftCar(), StockPictures::ListGiftChristmas(),
+          StockPictures::ListGiftFlag(), StockPictures::ListGiftDrink(), StockPictures::ListGiftFlower(),
+          StockPictures::ListGiftFood(), StockPictures::ListGiftEmojis(), StockPictures::ListGiftHeartAndLove()}) {
         for (const GiftAndRate& gift : list)
             sources << gift.sprite;
     }
@@ -143,12 +142,14 @@ void TstGameArt::families()
     QFETCH(QSize, size);
     QSet<QByteArray> seen;
     for (const QString& source : sources) {
-        if (source == StockPictures::spriteDefaultProfilePicture && seen.size() > 0 && source.contains(QLatin1String("avatars")))
+        if (source == StockPictures::spriteDefaultProfilePicture && seen.size() > 0 &&
+            source.contains(QLatin1String("avatars")))
             continue; // the Facebook row of the avatar list shows the silhouette until the picture loads
         const QImage image = GameArt::PaintSource(source, size);
         QVERIFY2(!image.isNull(), qPrintable(source));
         QCOMPARE(image.size(), size);
-        QVERIFY2(Detail(image) > size.width() * size.height() / 200, qPrintable(source + QStringLiteral(" looks blank")));
+        QVERIFY2(Detail(image) > size.width() * size.height() / 200,
+                 qPrintable(source + QStringLiteral(" looks blank")));
         QVERIFY2(!seen.contains(Fingerprint(image)), qPrintable(source + QStringLiteral(" repeats another picture")));
         seen.insert(Fingerprint(image));
     }
@@ -183,10 +184,11 @@ void TstGameArt::sizes()
 void TstGameArt::unknownIds_data()
 {
     QTest::addColumn<QString>("source");
-    for (const char* source : {"image://cards/1S", "image://cards/AX", "image://cards/ASS", "image://chips/-5",
-                               "image://chips/lots", "image://avatars/12", "image://avatars/-1", "image://dealers/6",
-                               "image://gifts/animal/6", "image://gifts/planes/0", "image://gifts/animal",
-                               "image://logos/fast", "image://badges/crown", "image://table/poker", "image://nothing/1", "qrc:/x.png"})
+    for (const char* source :
+         {"image://cards/1S", "image://cards/AX", "image://cards/ASS", "image://chips/-5", "image://chips/lots",
+          "image://avatars/12", "image://avatars/-1", "image://dealers/6", "image://gifts/animal/6",
+          "image://gifts/planes/0", "image://gifts/animal", "image://logos/fast", "image://badges/crown",
+          "image://table/poker", "image://nothing/1", "qrc:/x.png"})
         QTest::newRow(source) << QString::fromLatin1(source);
 }
 
@@ -200,9 +202,23 @@ void TstGameArt::chipLabels_data()
 {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("label");
-    const struct { qint64 value; const char* label; } cases[] = {
-        {0, "0"}, {50, "50"}, {999, "999"}, {1000, "1K"}, {1500, "1.5K"}, {25000, "25K"}, {99999, "99.9K"},
-        {100000, "1 L"}, {250000, "2.5 L"}, {9900000, "99 L"}, {10000000, "1 Cr"}, {123456789, "12.3 Cr"},
+    const struct
+    {
+        qint64 value;
+        const char* label;
+    } cases[] = {
+        {0, "0"},
+        {50, "50"},
+        {999, "999"},
+        {1000, "1K"},
+        {1500, "1.5K"},
+        {25000, "25K"},
+        {99999, "99.9K"},
+        {100000, "1 L"},
+        {250000, "2.5 L"},
+        {9900000, "99 L"},
+        {10000000, "1 Cr"},
+        {123456789, "12.3 Cr"},
         {5000000000, "500 Cr"},
     };
     for (const auto& c : cases)
@@ -221,11 +237,10 @@ void TstGameArt::tables()
     // Gift ids are unique across the nine lists, so a gift id names one picture.
     QSet<int> ids;
     const QStringList gifts = AllGiftSources();
-    for (const auto& list : {StockPictures::ListGiftAnimal(), StockPictures::ListGiftCar(),
-                             StockPictures::ListGiftChristmas(), StockPictures::ListGiftFlag(),
-                             StockPictures::ListGiftDrink(), StockPictures::ListGiftFlower(),
-                             StockPictures::ListGiftFood(), StockPictures::ListGiftEmojis(),
-                             StockPictures::ListGiftHeartAndLove()}) {
+    for (const auto& list :
+         {StockPictures::ListGiftAnimal(), StockPictures::ListGiftCar(), StockPictures::ListGiftChristmas(),
+          StockPictures::ListGiftFlag(), StockPictures::ListGiftDrink(), StockPictures::ListGiftFlower(),
+          StockPictures::ListGiftFood(), StockPictures::ListGiftEmojis(), StockPictures::ListGiftHeartAndLove()}) {
         QVERIFY(!list.isEmpty());
         for (const GiftAndRate& gift : list) {
             QVERIFY2(!ids.contains(gift.id), qPrintable(gift.name));
@@ -240,18 +255,19 @@ void TstGameArt::tables()
     for (int i = 0; i < avatars.size(); ++i)
         QCOMPARE(avatars.at(i).id, i);
     QVERIFY(!avatars.first().isFbProfile);
-    QCOMPARE(std::count_if(avatars.cbegin(), avatars.cend(), [](const AvatarStoreData& a) { return a.isFbProfile; }), 1);
+    QCOMPARE(std::count_if(avatars.cbegin(), avatars.cend(), [](const AvatarStoreData& a) { return a.isFbProfile; }),
+             1);
 
     const QList<DealerStoreData> dealers = StockPictures::DealerStoreDataList();
     QVERIFY(dealers.size() >= 2);
     QCOMPARE(dealers.first().price, 0);
 
-    for (const QString& sprite : {StockPictures::spriteDefaultProfilePicture, StockPictures::spriteDefaultGiftIcon,
-                                  StockPictures::spriteHukumGame, StockPictures::spriteBlindGame,
-                                  StockPictures::spriteNoLimitGame, StockPictures::spriteNormalGame,
-                                  StockPictures::spritePrivateGame, StockPictures::spriteDiamond,
-                                  StockPictures::spriteLastActionChaalIcon, StockPictures::spriteLastActionBlindIcon,
-                                  StockPictures::spriteLastActionPackIcon})
+    for (const QString& sprite :
+         {StockPictures::spriteDefaultProfilePicture, StockPictures::spriteDefaultGiftIcon,
+          StockPictures::spriteHukumGame, StockPictures::spriteBlindGame, StockPictures::spriteNoLimitGame,
+          StockPictures::spriteNormalGame, StockPictures::spritePrivateGame, StockPictures::spriteDiamond,
+          StockPictures::spriteLastActionChaalIcon, StockPictures::spriteLastActionBlindIcon,
+          StockPictures::spriteLastActionPackIcon})
         QVERIFY2(!GameArt::PaintSource(sprite, QSize(64, 64)).isNull(), qPrintable(sprite));
 }
 
@@ -259,12 +275,12 @@ void TstGameArt::contactSheets()
 {
     const QStringList cards = AllCardSources();
     WriteSheet(QStringLiteral("cards"), cards, QSize(125, 175), 13);
-    WriteSheet(QStringLiteral("cards-large"), {QStringLiteral("image://cards/AS"), QStringLiteral("image://cards/KH"),
-                                               QStringLiteral("image://cards/QD"), QStringLiteral("image://cards/JC"),
-                                               QStringLiteral("image://cards/TS"), QStringLiteral("image://cards/7H"),
-                                               QStringLiteral("image://cards/KJ"), QStringLiteral("image://cards/AJ"),
-                                               QStringLiteral("image://cards/back")},
-               QSize(250, 350), 9);
+    WriteSheet(
+        QStringLiteral("cards-large"),
+        {QStringLiteral("image://cards/AS"), QStringLiteral("image://cards/KH"), QStringLiteral("image://cards/QD"),
+         QStringLiteral("image://cards/JC"), QStringLiteral("image://cards/TS"), QStringLiteral("image://cards/7H"),
+         QStringLiteral("image://cards/KJ"), QStringLiteral("image://cards/AJ"), QStringLiteral("image://cards/back")},
+        QSize(250, 350), 9);
     QStringList people;
     for (const AvatarStoreData& avatar : StockPictures::AvatarStoreDataList())
         people << avatar.sprite;

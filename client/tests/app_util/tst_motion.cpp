@@ -1,11 +1,11 @@
 // Motion on the stepped clock: smooth moves and turns reaching exactly their targets, the card
 // flight, delayed removal, the press-and-hold button, the spinning decoration and the slide reset.
-#include "app/Clock.h"
-#include "app/LongClickButton.h"
-#include "app/Rotate.h"
-#include "app/SlidesChangePostitionScript.h"
-#include "app/Utility.h"
-#include "app/Widgets.h"
+#include "core/Clock.h"
+#include "ui/LongClickButton.h"
+#include "ui/Rotate.h"
+#include "ui/SlidesChangePostitionScript.h"
+#include "ui/Utility.h"
+#include "ui/Widgets.h"
 
 #include <QtTest>
 
@@ -185,12 +185,18 @@ void TstMotion::longClick_data()
     QTest::addColumn<int>("heldFrames");
     QTest::addColumn<QString>("duringHold");
     QTest::addColumn<QString>("afterRelease");
-    QTest::newRow("tap") << 1.0 / 60 << 1 << "" << "short";
-    QTest::newRow("half a second") << 1.0 / 60 << 30 << "" << "short";
-    QTest::newRow("two seconds") << 1.0 / 60 << 120 << "long" << "long";
-    QTest::newRow("quarter frames, held exactly 1 s") << 0.25 << 4 << "" << "short";
-    QTest::newRow("quarter frames, held past 1 s") << 0.25 << 5 << "long" << "long";
-    QTest::newRow("one frame past the time") << 0.3 << 4 << "" << "long";
+    QTest::newRow("tap") << 1.0 / 60 << 1 << ""
+                         << "short";
+    QTest::newRow("half a second") << 1.0 / 60 << 30 << ""
+                                   << "short";
+    QTest::newRow("two seconds") << 1.0 / 60 << 120 << "long"
+                                 << "long";
+    QTest::newRow("quarter frames, held exactly 1 s") << 0.25 << 4 << ""
+                                                      << "short";
+    QTest::newRow("quarter frames, held past 1 s") << 0.25 << 5 << "long"
+                                                   << "long";
+    QTest::newRow("one frame past the time") << 0.3 << 4 << ""
+                                             << "long";
 }
 
 void TstMotion::longClick()

@@ -1,12 +1,12 @@
 // Picture downloads and the in-memory cache against a local HTTP server: cached and uncached
 // downloads, failures that are not cached, Facebook qualities as separate entries, the spinner,
 // a target that is gone before the answer, and the own-picture store.
-#include "app/GameArt.h"
-#include "app/PictureStore.h"
-#include "app/StockPictures.h"
-#include "app/Utility.h"
+#include "art/GameArt.h"
+#include "art/PictureStore.h"
+#include "art/StockPictures.h"
 #include "net/Addresses.h"
-#include "app/Widgets.h"
+#include "ui/Utility.h"
+#include "ui/Widgets.h"
 
 #include <QBuffer>
 #include <QTcpServer>
@@ -58,8 +58,8 @@ private:
             QByteArray body;
             QByteArray status = "200 OK";
             QByteArray type = "image/png";
-            if (target.section(QLatin1Char('/'), -1).startsWith(QLatin1String("ok"))
-                || target.contains(QLatin1String("/picture?type="))) {
+            if (target.section(QLatin1Char('/'), -1).startsWith(QLatin1String("ok")) ||
+                target.contains(QLatin1String("/picture?type="))) {
                 body = m_png;
             } else if (target == QLatin1String("/notapicture")) {
                 body = "hello";
@@ -69,8 +69,8 @@ private:
                 body = "missing";
                 type = "text/plain";
             }
-            socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-                          + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
             socket->disconnectFromHost();
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -116,6 +116,7 @@ void TstPictureCache::init()
 {
     m_server = std::make_unique<PictureServer>();
     m_utility = std::make_unique<Utility>();
+    m_utility->baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
     Constants::ServerDetail::SetBaseURL(Server::Live, m_server->Base());
     m_utility->facebookGraphBase = m_server->Base();
 }

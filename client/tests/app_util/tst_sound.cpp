@@ -1,10 +1,10 @@
 // The sound switches in the settings store, the gating of each sound and of the vibration, the
 // clips in the resources, and the single-instance accessor.
-#include "app/DebugLog.h"
-#include "app/SettingsStore.h"
-#include "app/Singleton.h"
-#include "app/SoundManager.h"
+#include "core/DebugLog.h"
+#include "core/Singleton.h"
 #include "platform/Vibrator.h"
+#include "services/SoundManager.h"
+#include "state/SettingsStore.h"
 
 #include <QFile>
 #include <QSoundEffect>
@@ -93,11 +93,11 @@ void TstSound::gating_data()
     QTest::addColumn<bool>("vibration");
     QTest::addColumn<QList<Sound>>("played");
     QTest::addColumn<int>("vibrations");
-    const QList<Sound> table{Sound::ChipsMove, Sound::Pack, Sound::TurnNotification, Sound::OpenCard,
-                             Sound::Winner, Sound::CardMove};
+    const QList<Sound> table{Sound::ChipsMove, Sound::Pack,   Sound::TurnNotification,
+                             Sound::OpenCard,  Sound::Winner, Sound::CardMove};
     QTest::newRow("all on") << true << true << true << (table + QList<Sound>{Sound::GeneralNotification}) << 1;
-    QTest::newRow("sound off, notification still on") << false << true << true
-                                                       << QList<Sound>{Sound::GeneralNotification} << 1;
+    QTest::newRow("sound off, notification still on")
+        << false << true << true << QList<Sound>{Sound::GeneralNotification} << 1;
     QTest::newRow("notification off") << true << false << true << table << 1;
     QTest::newRow("vibration off") << true << true << false << (table + QList<Sound>{Sound::GeneralNotification}) << 0;
     QTest::newRow("all off") << false << false << false << QList<Sound>{} << 0;
@@ -162,9 +162,9 @@ void TstSound::clipsAreSmallWavFiles()
 void TstSound::effectsLoadTheirClips()
 {
     // Decoding happens without an audio device, so a clip the player cannot read shows here.
-    for (QSoundEffect* effect : {m_sound->audioChipsMove, m_sound->audioPack, m_sound->audioTurnNotification,
-                                 m_sound->audioOpenCard, m_sound->audioWinnerSound, m_sound->audioCardMoveSound,
-                                 m_sound->audioGeneralNotificationSound}) {
+    for (QSoundEffect* effect :
+         {m_sound->audioChipsMove, m_sound->audioPack, m_sound->audioTurnNotification, m_sound->audioOpenCard,
+          m_sound->audioWinnerSound, m_sound->audioCardMoveSound, m_sound->audioGeneralNotificationSound}) {
         QTRY_COMPARE_WITH_TIMEOUT(effect->status(), QSoundEffect::Ready, 10000);
         QCOMPARE(effect->volume(), 1.0f);
     }
@@ -180,8 +180,8 @@ void TstSound::singletonAccessor()
     }
     // Destroyed: the app is quitting, nothing is created again.
     QCOMPARE(Probe::Instance(), nullptr);
-    QVERIFY(DebugLog::Lines().last().contains(
-        QStringLiteral("[Singleton] Instance 'Probe' already destroyed on application quit. Won't create again - returning null.")));
+    QVERIFY(DebugLog::Lines().last().contains(QStringLiteral(
+        "[Singleton] Instance 'Probe' already destroyed on application quit. Won't create again - returning null.")));
 
     // A fresh root makes the accessor usable again; a request before any root creates one.
     {

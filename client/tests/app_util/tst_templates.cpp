@@ -1,11 +1,11 @@
 // The object templates drawn on the flying-object layer: each template of TemplateStore and the
 // card template of CardManager loads, draws at its node's place and follows the node as it moves.
 // The run writes the picture to <build>/art/templates.png.
-#include "app/CardManager.h"
-#include "app/FlyingLayer.h"
-#include "app/GameArt.h"
-#include "app/StockPictures.h"
-#include "app/TemplateStore.h"
+#include "art/GameArt.h"
+#include "art/StockPictures.h"
+#include "art/CardManager.h"
+#include "ui/FlyingLayer.h"
+#include "ui/TemplateStore.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -90,7 +90,8 @@ void TstTemplates::templatesDraw()
         })",
                       QUrl());
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"flyingLayer", QVariant::fromValue(&layer)}}));
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{"flyingLayer", QVariant::fromValue(&layer)}}));
     QVERIFY2(object, qPrintable(component.errorString()));
     auto* window = qobject_cast<QQuickWindow*>(object.get());
     QVERIFY(QTest::qWaitForWindowExposed(window));

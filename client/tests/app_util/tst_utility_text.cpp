@@ -1,12 +1,12 @@
 // Cards, amounts and the small string functions of the shared utilities, and the localised texts.
-#include "app/CardManager.h"
-#include "app/DialogHost.h"
-#include "app/LanguageText.h"
-#include "app/MultiKeyDictionary.h"
-#include "app/MyExtension.h"
-#include "app/NumberFormater.h"
-#include "app/Utility.h"
+#include "core/LanguageText.h"
+#include "core/MultiKeyDictionary.h"
+#include "core/MyExtension.h"
+#include "core/NumberFormater.h"
+#include "art/CardManager.h"
 #include "net/Addresses.h"
+#include "ui/DialogHost.h"
+#include "ui/Utility.h"
 
 #include "platform/DeviceIdentity.h"
 
@@ -18,9 +18,9 @@ struct RecordingDialogs : DialogHost
 {
     QString message, positive, negative;
     std::function<void()> onPositive, onNegative;
-    void DisplayLoader(const QString&) override {}
-    void HideLoader() override {}
-    void DisplayMessagePanel(const QString&, std::function<void()>) override {}
+    void DisplayLoader(const QString&) override { }
+    void HideLoader() override { }
+    void DisplayMessagePanel(const QString&, std::function<void()>) override { }
     void DisplayConfirmationPanel(const QString& text, const QString& yes, const QString& no,
                                   std::function<void()> onYes, std::function<void()> onNo) override
     {
@@ -88,13 +88,36 @@ void TstUtilityText::normalNumberString_data()
 {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("text");
-    const struct { qint64 value; const char* text; } cases[] = {
-        {0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {12345, "12,345"}, {99999, "99,999"},
-        {-500, "-500"}, {-1234, "-1,234"}, {-1234567, "-1,234,567"}, {-100000, "-100,000"},
-        {100000, "1 L"}, {100500, "1 L"}, {101000, "1.01 L"}, {105000, "1.05 L"}, {150000, "1.50 L"},
-        {999999, "9.99 L"}, {1000000, "10 L"}, {2345678, "23.45 L"}, {9999999, "99.99 L"},
-        {10000000, "1 Cr"}, {12345678, "1.23 Cr"}, {100000000, "10 Cr"}, {1000000000, "100 Cr"},
-        {1234567890, "123.45 Cr"}, {std::numeric_limits<qint64>::max(), "922337203685.47 Cr"},
+    const struct
+    {
+        qint64 value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {999, "999"},
+        {1000, "1,000"},
+        {12345, "12,345"},
+        {99999, "99,999"},
+        {-500, "-500"},
+        {-1234, "-1,234"},
+        {-1234567, "-1,234,567"},
+        {-100000, "-100,000"},
+        {100000, "1 L"},
+        {100500, "1 L"},
+        {101000, "1.01 L"},
+        {105000, "1.05 L"},
+        {150000, "1.50 L"},
+        {999999, "9.99 L"},
+        {1000000, "10 L"},
+        {2345678, "23.45 L"},
+        {9999999, "99.99 L"},
+        {10000000, "1 Cr"},
+        {12345678, "1.23 Cr"},
+        {100000000, "10 Cr"},
+        {1000000000, "100 Cr"},
+        {1234567890, "123.45 Cr"},
+        {std::numeric_limits<qint64>::max(), "922337203685.47 Cr"},
         {std::numeric_limits<qint64>::min(), "-9,223,372,036,854,775,808"},
     };
     for (const auto& c : cases)
@@ -133,9 +156,17 @@ void TstUtilityText::formatNumberString_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("preview");
     const char* cases[][2] = {
-        {"", ""}, {"1", "1"}, {"12345", "12345"}, {"100000", "1.0 L"}, {"123456", "1.2 L"},
-        {"999999", "9.9 L"}, {"1234567", "12.3 L"}, {"12345678", "1.2 Cr"}, {"123456789", "12.3 Cr"},
-        {"1234567890", "123.4 Cr"}, {"12345678901", "1234.5 Cr"},
+        {"", ""},
+        {"1", "1"},
+        {"12345", "12345"},
+        {"100000", "1.0 L"},
+        {"123456", "1.2 L"},
+        {"999999", "9.9 L"},
+        {"1234567", "12.3 L"},
+        {"12345678", "1.2 Cr"},
+        {"123456789", "12.3 Cr"},
+        {"1234567890", "123.4 Cr"},
+        {"12345678901", "1234.5 Cr"},
     };
     for (const auto& c : cases)
         QTest::newRow(c[0][0] ? c[0] : "empty") << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
@@ -214,11 +245,16 @@ void TstUtilityText::titleCase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("one word") << "fast" << "Fast ";
-    QTest::newRow("two words") << "no limit" << "No Limit ";
-    QTest::newRow("rest kept") << "hUKUM game" << "HUKUM Game ";
-    QTest::newRow("double blank") << "a  b" << "A  B ";
-    QTest::newRow("empty") << "" << " ";
+    QTest::newRow("one word") << "fast"
+                              << "Fast ";
+    QTest::newRow("two words") << "no limit"
+                               << "No Limit ";
+    QTest::newRow("rest kept") << "hUKUM game"
+                               << "HUKUM Game ";
+    QTest::newRow("double blank") << "a  b"
+                                  << "A  B ";
+    QTest::newRow("empty") << ""
+                           << " ";
 }
 
 void TstUtilityText::titleCase()
@@ -251,8 +287,10 @@ void TstUtilityText::profilePictureType()
 void TstUtilityText::pictureLinks()
 {
     Utility utility;
+    utility.baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
     Constants::ServerDetail::SetBaseURL(Server::Live, QStringLiteral("http://127.0.0.1:5141/"));
-    QCOMPARE(utility.GetDownloadImageLink(QStringLiteral("p12.png")), QStringLiteral("http://127.0.0.1:5141/profile/p12.png"));
+    QCOMPARE(utility.GetDownloadImageLink(QStringLiteral("p12.png")),
+             QStringLiteral("http://127.0.0.1:5141/profile/p12.png"));
     QCOMPARE(utility.GetDownloadBigImageLink(QStringLiteral("p12.png")),
              QStringLiteral("http://127.0.0.1:5141/profile/big/p12.png"));
     utility.facebookGraphBase = QStringLiteral("https://graph.example");
@@ -312,7 +350,9 @@ void TstUtilityText::languageTexts_data()
     QTest::newRow("English") << 0 << QStringList{"ENGLISH", "HINDI", "GUJARATI", "MARATHI"};
     QTest::newRow("Hindi") << 1 << QStringList{"अंग्रेज़ी", "हिंदी", "गुजराती", "मराठी"};
     // The Gujarati name of Hindi stores the short-i sign first and ends with a blank.
-    QTest::newRow("Gujarati") << 2 << QStringList{"ઇંગિલશ", QString::fromUtf16(u"\u0abf\u0a82\u0ab9\u0aa6\u0ac0 "), "ગુજરાતી", "મરાઠી"};
+    QTest::newRow("Gujarati") << 2
+                              << QStringList{"ઇંગિલશ", QString::fromUtf16(u"\u0abf\u0a82\u0ab9\u0aa6\u0ac0 "), "ગુજરાતી",
+                                             "મરાઠી"};
     QTest::newRow("Marathi") << 3 << QStringList{"इंग्लिश", "हिंदी", "गुजराती", "मराठी"};
     QTest::newRow("other value") << 9 << QStringList{"ENGLISH", "HINDI", "GUJARATI", "MARATHI"};
 }
@@ -326,7 +366,10 @@ void TstUtilityText::languageTexts()
                           LanguageText::MarathiText()}),
              buttons);
     if (language == 2)
-        QCOMPARE(LanguageText::Get10LacChipsFreeText(), QString::fromUtf16(u"10 \u0ab2\u0abe\u0a96 \u0abf\u0a9a\u0aaa\u0ab8 \u0aae\u0aab\u0aa4 \u0aae\u0ac7\u0ab3\u0ab5\u0acb!!"));
+        QCOMPARE(
+            LanguageText::Get10LacChipsFreeText(),
+            QString::fromUtf16(
+                u"10 \u0ab2\u0abe\u0a96 \u0abf\u0a9a\u0aaa\u0ab8 \u0aae\u0aab\u0aa4 \u0aae\u0ac7\u0ab3\u0ab5\u0acb!!"));
     if (language == 9) {
         QCOMPARE(LanguageText::LoadingText(), QStringLiteral("Loading"));
         QCOMPARE(LanguageText::LoginWithFacebookText(), QStringLiteral("LOGIN WITH FACEBOOK"));

@@ -2,19 +2,19 @@
 
 #include "net/ApiFixture.h"
 
-#include "app/CardManager.h"
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/GlobalBackgroundEventManager.h"
-#include "app/GlobalBroadcastManager.h"
-#include "app/SoundManager.h"
-#include "app/UIManager.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
+#include "art/CardManager.h"
 #include "lobby/CreatePrivateTable.h"
 #include "lobby/LobbyPanel.h"
 #include "lobby/NoLimitTablePanel.h"
 #include "lobby/PlayHukumPanel.h"
 #include "lobby/PlayOnTablePanel.h"
+#include "services/GlobalBackgroundEventManager.h"
+#include "services/GlobalBroadcastManager.h"
+#include "services/SoundManager.h"
 #include "table/GamePanel.h"
+#include "ui/UIManager.h"
 
 #include <QStringList>
 
@@ -109,10 +109,18 @@ struct LobbyFixture
 
     static Json JoinResult(const QString& roomId)
     {
-        return Json{{"roomId", roomId.toStdString()}, {"bootAmount", 100},   {"chaalLimit", 12800},
-                    {"potLimit", 102400},             {"maxBlind", 4},       {"dealerPic", 2},
-                    {"minBlind", 1},                  {"tableSpeed", "slow"}, {"noOfPlayers", 5},
-                    {"tableType", "hukum"},           {"tableLogo", "private"}, {"typeOfTable", "Private Table"},
+        return Json{{"roomId", roomId.toStdString()},
+                    {"bootAmount", 100},
+                    {"chaalLimit", 12800},
+                    {"potLimit", 102400},
+                    {"maxBlind", 4},
+                    {"dealerPic", 2},
+                    {"minBlind", 1},
+                    {"tableSpeed", "slow"},
+                    {"noOfPlayers", 5},
+                    {"tableType", "hukum"},
+                    {"tableLogo", "private"},
+                    {"typeOfTable", "Private Table"},
                     {"tableNumber", "17"}};
     }
 

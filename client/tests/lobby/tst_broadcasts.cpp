@@ -101,17 +101,17 @@ private slots:
         QSignalSpy arrived(f->poll.get(), &GlobalBackgroundEventManager::notificationsArrived);
         struct Step
         {
-            int count;  // -1: a failed answer
+            int count; // -1: a failed answer
             bool sound;
             int last;
         };
         const std::vector<Step> steps = {
-            {2, true, 2},   // rises from 0
-            {2, false, 2},  // stays
-            {1, false, 1},  // falls
+            {2, true, 2}, // rises from 0
+            {2, false, 2}, // stays
+            {1, false, 1}, // falls
             {-1, false, 1}, // fails: the last count stays
-            {1, false, 1},  // equal to the count before the failure
-            {4, true, 4},   // rises again
+            {1, false, 1}, // equal to the count before the failure
+            {4, true, 4}, // rises again
             {0, false, 0},
         };
         f->Connect();

@@ -12,9 +12,10 @@ namespace {
 Json Profile(const QString& isVerify = QStringLiteral("true"), const QString& flashpopup = QStringLiteral("false"),
              qint64 chips = 250000, qint32 diamonds = 12, qint32 level = 7)
 {
-    return Json{{"chips", chips},       {"diamonds", diamonds},   {"xpLevel", level},
-                {"xpLevelProgress", 55}, {"username", "asha"},     {"isVerify", isVerify.toStdString()},
-                {"fbPlayerId", ""},      {"flashpopup", flashpopup.toStdString()}};
+    return Json{{"chips", chips},     {"diamonds", diamonds},
+                {"xpLevel", level},   {"xpLevelProgress", 55},
+                {"username", "asha"}, {"isVerify", isVerify.toStdString()},
+                {"fbPlayerId", ""},   {"flashpopup", flashpopup.toStdString()}};
 }
 
 } // namespace
@@ -56,8 +57,8 @@ private slots:
         f->lobby->Show();
         QCOMPARE(f->Sent(QStringLiteral("PlayerProfile")), 2);
         QCOMPARE(f->Sent(QStringLiteral("GetDailyBonus")), 2);
-        for (const char* event : {"OnNewLogin", "OnMessage", "OnPlayerChipsDiamondsUpdate", "OnMaintenance",
-                                  "OnNotification"})
+        for (const char* event :
+             {"OnNewLogin", "OnMessage", "OnPlayerChipsDiamondsUpdate", "OnMaintenance", "OnNotification"})
             QCOMPARE(f->Root()->HandlerCount(QString::fromLatin1(event)), 1);
     }
 
@@ -65,8 +66,8 @@ private slots:
     {
         QSignalSpy chips(&f->net.user, &UserManager::chipsChanged);
         f->lobby->Show();
-        QVERIFY(f->Succeed(QStringLiteral("PlayerProfile"), Profile(QStringLiteral("false"), QStringLiteral("false"),
-                                                                    987654, 7, 12)));
+        QVERIFY(f->Succeed(QStringLiteral("PlayerProfile"),
+                           Profile(QStringLiteral("false"), QStringLiteral("false"), 987654, 7, 12)));
         QCOMPARE(f->net.user.Chips(), qint64(987654));
         QCOMPARE(f->net.user.Diamonds(), 7);
         QCOMPARE(f->net.user.XPLevel(), 12);
@@ -94,12 +95,18 @@ private slots:
         QTest::addColumn<QString>("flashpopup");
         QTest::addColumn<bool>("markShown");
         QTest::addColumn<bool>("flashSale");
-        QTest::newRow("unverified, no sale") << "false" << "false" << true << false;
-        QTest::newRow("verified, sale") << "true" << "true" << false << true;
-        QTest::newRow("capital F is not false") << "False" << "TRUE" << false << true;
-        QTest::newRow("mixed case sale") << "FALSE" << "tRuE" << false << true;
-        QTest::newRow("other words") << "no" << "yes" << false << false;
-        QTest::newRow("empty") << "" << "" << false << false;
+        QTest::newRow("unverified, no sale") << "false"
+                                             << "false" << true << false;
+        QTest::newRow("verified, sale") << "true"
+                                        << "true" << false << true;
+        QTest::newRow("capital F is not false") << "False"
+                                                << "TRUE" << false << true;
+        QTest::newRow("mixed case sale") << "FALSE"
+                                         << "tRuE" << false << true;
+        QTest::newRow("other words") << "no"
+                                     << "yes" << false << false;
+        QTest::newRow("empty") << ""
+                               << "" << false << false;
     }
     void verifyMarkAndFlashFlag()
     {
@@ -146,8 +153,8 @@ private slots:
         QFETCH(double, fill);
         f->lobby->imgLevelProgressbar->setFillAmount(0.5);
         f->lobby->Show();
-        QVERIFY(f->Succeed(QStringLiteral("PlayerProfile"), Profile(QStringLiteral("true"), QStringLiteral("false"),
-                                                                    100, 0, level)));
+        QVERIFY(f->Succeed(QStringLiteral("PlayerProfile"),
+                           Profile(QStringLiteral("true"), QStringLiteral("false"), 100, 0, level)));
         QCOMPARE(f->lobby->txtXPLevelValue->text(), text);
         QCOMPARE(f->lobby->imgLevelProgressbar->fillAmount(), fill);
     }
@@ -301,19 +308,32 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("profile") << "btnPlayerProfile" << "playerProfile";
-        QTest::newRow("free chips") << "btnFreeChips" << "freeChipsPanel";
-        QTest::newRow("free chips mark") << "free1crChips" << "freeChipsPanel";
-        QTest::newRow("special offer") << "btnSpecialOffer" << "inAppPurchaseSpecialOfferPanel";
-        QTest::newRow("buddies") << "btnBuddies" << "buddiesPanel";
-        QTest::newRow("rate us") << "btnLikeButton" << "rateUsPanel";
-        QTest::newRow("settings") << "btnSetting" << "settingPanel";
-        QTest::newRow("leaderboard") << "btnLeaderboard" << "leaderboardPanel";
-        QTest::newRow("notifications") << "btnOpenNotificationPanel" << "notificationPanel";
-        QTest::newRow("daily bonus") << "btnDailyBonus" << "dailyBonusPanel";
-        QTest::newRow("flash sale") << "btnFlashSale" << "flashSalePanel";
-        QTest::newRow("hukum") << "btnPlayHukum" << "playHukumPanel";
-        QTest::newRow("no limit") << "btnNoLimitTable" << "noLimitTablePanel";
+        QTest::newRow("profile") << "btnPlayerProfile"
+                                 << "playerProfile";
+        QTest::newRow("free chips") << "btnFreeChips"
+                                    << "freeChipsPanel";
+        QTest::newRow("free chips mark") << "free1crChips"
+                                         << "freeChipsPanel";
+        QTest::newRow("special offer") << "btnSpecialOffer"
+                                       << "inAppPurchaseSpecialOfferPanel";
+        QTest::newRow("buddies") << "btnBuddies"
+                                 << "buddiesPanel";
+        QTest::newRow("rate us") << "btnLikeButton"
+                                 << "rateUsPanel";
+        QTest::newRow("settings") << "btnSetting"
+                                  << "settingPanel";
+        QTest::newRow("leaderboard") << "btnLeaderboard"
+                                     << "leaderboardPanel";
+        QTest::newRow("notifications") << "btnOpenNotificationPanel"
+                                       << "notificationPanel";
+        QTest::newRow("daily bonus") << "btnDailyBonus"
+                                     << "dailyBonusPanel";
+        QTest::newRow("flash sale") << "btnFlashSale"
+                                    << "flashSalePanel";
+        QTest::newRow("hukum") << "btnPlayHukum"
+                               << "playHukumPanel";
+        QTest::newRow("no limit") << "btnNoLimitTable"
+                                  << "noLimitTablePanel";
     }
     void buttonsOfPanelsBuiltElsewhere()
     {
@@ -329,7 +349,7 @@ private slots:
             QVERIFY(f->DialogShows(Constants::Message::FeatureNotAvailable));
             // Once the panel exists the same button opens it.
             f->Dialog()->btnOK->tap();
-            f->ui.Register(panel, target = new StandInPanel(), QStringLiteral("app/none.qml"));
+            f->ui.Register(panel, target = new StandInPanel(), QStringLiteral("ui/none.qml"));
         }
         widget->tap();
         QVERIFY(target->IsShown());
@@ -340,9 +360,11 @@ private slots:
     {
         QSignalSpy due(f->lobby, &LobbyPanel::dailyBonusDue);
         f->lobby->Show();
-        QVERIFY(f->Succeed(QStringLiteral("GetDailyBonus"),
-                           Json{{"bonusDayNumber", 3}, {"bonusChips", 5000}, {"bonusDiamonds", 2},
-                                {"isSurprise", false}, {"dayList", Json::array()}}));
+        QVERIFY(f->Succeed(QStringLiteral("GetDailyBonus"), Json{{"bonusDayNumber", 3},
+                                                                 {"bonusChips", 5000},
+                                                                 {"bonusDiamonds", 2},
+                                                                 {"isSurprise", false},
+                                                                 {"dayList", Json::array()}}));
         QCOMPARE(due.count(), 1);
         QCOMPARE(due.at(0).at(0).value<GetDailyBonusResponse>().bonusChips, qint64(5000));
 

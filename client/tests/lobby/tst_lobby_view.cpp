@@ -2,8 +2,8 @@
 // the pictures are written to <build>/art/lobby-<name>.png.
 #include "LobbyFixture.h"
 
-#include "app/AppFonts.h"
-#include "app/GameArt.h"
+#include "art/AppFonts.h"
+#include "art/GameArt.h"
 
 #include "support/ViewChecks.h"
 
@@ -25,9 +25,11 @@ namespace {
 
 Json Table(int number, double boot, const std::string& players)
 {
-    return Json{{"roomId", "r"},         {"tableNumber", std::to_string(number)}, {"bootAmount", boot},
-                {"maxBet", boot * 128},  {"maxPot", boot * 1024},                 {"gameMode", "normal"},
-                {"gameType", "normal"},  {"maxPlayers", "5"},                     {"players", players}};
+    return Json{{"roomId", "r"},         {"tableNumber", std::to_string(number)},
+                {"bootAmount", boot},    {"maxBet", boot * 128},
+                {"maxPot", boot * 1024}, {"gameMode", "normal"},
+                {"gameType", "normal"},  {"maxPlayers", "5"},
+                {"players", players}};
 }
 
 } // namespace
@@ -46,10 +48,14 @@ private slots:
         f->net.user.SetPlayerAvatarId(3);
         f->net.user.SetPlayerProfilePictureType(ProfilePictureType::avatar);
         f->lobby->Show();
-        QVERIFY(f->Succeed(QStringLiteral("PlayerProfile"),
-                           Json{{"chips", 98765432109LL}, {"diamonds", 12345}, {"xpLevel", 67}, {"xpLevelProgress", 0},
-                                {"username", "ramesh"}, {"isVerify", "false"}, {"fbPlayerId", ""},
-                                {"flashpopup", "false"}}));
+        QVERIFY(f->Succeed(QStringLiteral("PlayerProfile"), Json{{"chips", 98765432109LL},
+                                                                 {"diamonds", 12345},
+                                                                 {"xpLevel", 67},
+                                                                 {"xpLevelProgress", 0},
+                                                                 {"username", "ramesh"},
+                                                                 {"isVerify", "false"},
+                                                                 {"fbPlayerId", ""},
+                                                                 {"flashpopup", "false"}}));
         f->lobby->SetNotificationCounter(128);
         f->lobby->SetBuddyOnlineCounter(7);
     }
@@ -74,11 +80,12 @@ private slots:
             f->lobby->OnMiniGameButtonTap();
         } else if (name == QLatin1String("playon")) {
             f->lobby->OnPlayOnTableButtonTap();
-            QVERIFY(f->Succeed(QStringLiteral("GetPlayOnData"),
-                               Json{{"bootChoice", {{"newbie", true}, {"junior", true}, {"amature", true}, {"senior", true}}}}));
+            QVERIFY(f->Succeed(
+                QStringLiteral("GetPlayOnData"),
+                Json{{"bootChoice", {{"newbie", true}, {"junior", true}, {"amature", true}, {"senior", true}}}}));
             QVERIFY(f->Succeed(QStringLiteral("GetPlayOnTableList"),
                                Json{{"tableList", Json::array({Table(1, 100, "3/5"), Table(27, 100000, "5/5"),
-                                                                Table(1234567, 12345678, "1/5")})}}));
+                                                               Table(1234567, 12345678, "1/5")})}}));
             front = f->playOn;
             view = QStringLiteral("PlayOnTablePanelView");
         } else if (name == QLatin1String("nolimit")) {
@@ -89,10 +96,11 @@ private slots:
             view = QStringLiteral("NoLimitTablePanelView");
         } else if (name == QLatin1String("private")) {
             f->lobby->OnCreatePrivateTableButtonTap();
-            QVERIFY(f->Succeed(QStringLiteral("GetPrivateTableBoot"),
-                               Json{{"boot", Json::array({Json{{"boot", 100}, {"maxBet", 12800}, {"maxPot", 102400}},
-                                                          Json{{"boot", 5000000}, {"maxBet", 640000000},
-                                                               {"maxPot", 5120000000LL}}})}}));
+            QVERIFY(f->Succeed(
+                QStringLiteral("GetPrivateTableBoot"),
+                Json{{"boot",
+                      Json::array({Json{{"boot", 100}, {"maxBet", 12800}, {"maxPot", 102400}},
+                                   Json{{"boot", 5000000}, {"maxBet", 640000000}, {"maxPot", 5120000000LL}}})}}));
             f->privateTable->sliderBoot->move(1);
             front = f->privateTable;
             view = QStringLiteral("CreatePrivateTableView");
@@ -121,7 +129,9 @@ private slots:
                     LobbyPanelView { panel: window.lobby }
                     %1
                 }
-            })").arg(front_).toUtf8(),
+            })")
+                              .arg(front_)
+                              .toUtf8(),
                           QUrl());
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> object(component.createWithInitialProperties(

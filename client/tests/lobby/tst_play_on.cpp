@@ -17,9 +17,9 @@ Json BootChoice(bool newbie, bool junior, bool amateur, bool senior)
 
 Json Table(const std::string& number, double boot, double maxBet, const std::string& players)
 {
-    return Json{{"roomId", "r" + number}, {"tableNumber", number}, {"bootAmount", boot},  {"maxBet", maxBet},
-                {"maxPot", boot * 1024},  {"gameMode", "normal"},  {"gameType", "normal"}, {"maxPlayers", "5"},
-                {"players", players}};
+    return Json{{"roomId", "r" + number}, {"tableNumber", number}, {"bootAmount", boot},
+                {"maxBet", maxBet},       {"maxPot", boot * 1024}, {"gameMode", "normal"},
+                {"gameType", "normal"},   {"maxPlayers", "5"},     {"players", players}};
 }
 
 } // namespace
@@ -127,10 +127,9 @@ private slots:
         f->playOn->toggleUserTypeAmateur->tap();
         f->playOn->toggleModeBlind->tap();
         f->playOn->btnHukum->tap();
-        COMPARE_JSON(LastList(), (Json{{"playerId", "p1"},
-                                       {"gameTypeName", "hukum"},
-                                       {"bootChoice", "amateur"},
-                                       {"gameMode", "blind"}}));
+        COMPARE_JSON(
+            LastList(),
+            (Json{{"playerId", "p1"}, {"gameTypeName", "hukum"}, {"bootChoice", "amateur"}, {"gameMode", "blind"}}));
         QCOMPARE(f->playOn->imgHukum->color(), f->playOn->colorButtonSelected);
         QCOMPARE(f->playOn->txtHukum->color(), f->playOn->colorTextSelected);
         QCOMPARE(f->playOn->imgNormal->color(), f->playOn->colorButtonNormal);
@@ -157,8 +156,9 @@ private slots:
     {
         QVERIFY(Open(BootChoice(true, false, false, false)));
         QVERIFY(f->ui.loader()->IsShown());
-        QVERIFY(f->Succeed(QStringLiteral("GetPlayOnTableList"),
-                           Json{{"tableList", Json::array({Table("12", 100, 12800, "3/5"), Table("4", 1000, 128000, "1/5")})}}));
+        QVERIFY(f->Succeed(
+            QStringLiteral("GetPlayOnTableList"),
+            Json{{"tableList", Json::array({Table("12", 100, 12800, "3/5"), Table("4", 1000, 128000, "1/5")})}}));
         QVERIFY(!f->ui.loader()->IsShown());
         RowList* rows = f->playOn->listPlayOnTableGameButton;
         QCOMPARE(rows->count(), 2);
@@ -188,10 +188,12 @@ private slots:
         QVERIFY(Open(BootChoice(true, true, false, false)));
         f->playOn->toggleUserTypeJunior->tap();
         QCOMPARE(ListRequests(), 2);
-        QVERIFY(f->Succeed(QStringLiteral("GetPlayOnTableList"), Json{{"tableList", Json::array({Table("1", 100, 1, "1/5")})}}));
+        QVERIFY(f->Succeed(QStringLiteral("GetPlayOnTableList"),
+                           Json{{"tableList", Json::array({Table("1", 100, 1, "1/5")})}}));
         QCOMPARE(f->playOn->listPlayOnTableGameButton->count(), 0);
         QVERIFY(f->ui.loader()->IsShown());
-        QVERIFY(f->Succeed(QStringLiteral("GetPlayOnTableList"), Json{{"tableList", Json::array({Table("2", 1000, 1, "2/5")})}}));
+        QVERIFY(f->Succeed(QStringLiteral("GetPlayOnTableList"),
+                           Json{{"tableList", Json::array({Table("2", 1000, 1, "2/5")})}}));
         QCOMPARE(f->playOn->listPlayOnTableGameButton->count(), 1);
         QCOMPARE(f->playOn->listPlayOnTableGameButton->AtAs<PlayOnTableGameRowButton>(0)->txtTableNumber->text(),
                  QStringLiteral("2"));
@@ -229,7 +231,8 @@ private slots:
                            {"gameMode", "normal"},
                            {"maxPlayers", "7"},
                            {"gameType", "hukum"}}));
-        QVERIFY(f->Fail(QStringLiteral("JoinRoom"), QStringLiteral("The table is full."), QStringLiteral("/teenpatti_playon")));
+        QVERIFY(f->Fail(QStringLiteral("JoinRoom"), QStringLiteral("The table is full."),
+                        QStringLiteral("/teenpatti_playon")));
         QVERIFY(f->playOn->IsShown());
         QVERIFY(f->DialogShows(QStringLiteral("The table is full.")));
         f->Dialog()->btnOK->tap();
@@ -257,10 +260,9 @@ private slots:
         QVERIFY(!f->playOn->toggleUserTypeJunior->checked());
         QVERIFY(f->playOn->toggleModeNormal->checked());
         QCOMPARE(f->playOn->gameTypeName, QStringLiteral("normal"));
-        COMPARE_JSON(LastList(), (Json{{"playerId", "p1"},
-                                       {"gameTypeName", "normal"},
-                                       {"bootChoice", "newbie"},
-                                       {"gameMode", "normal"}}));
+        COMPARE_JSON(
+            LastList(),
+            (Json{{"playerId", "p1"}, {"gameTypeName", "normal"}, {"bootChoice", "newbie"}, {"gameMode", "normal"}}));
     }
 
 private:

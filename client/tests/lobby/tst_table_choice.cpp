@@ -57,7 +57,8 @@ private slots:
         QVERIFY(!f->ui.loader()->IsShown());
         RowList* buttons = f->noLimit->transformButtonContainer;
         QCOMPARE(buttons->count(), 3);
-        QCOMPARE(buttons->AtAs<NoLimitBootButton>(0)->btnBoot->label(), Utility::GetGameNormalNumberString(qint64(1000)));
+        QCOMPARE(buttons->AtAs<NoLimitBootButton>(0)->btnBoot->label(),
+                 Utility::GetGameNormalNumberString(qint64(1000)));
         QCOMPARE(buttons->AtAs<NoLimitBootButton>(2)->boot, qint64(3000000000LL));
 
         f->noLimit->ClosePanel();
@@ -88,7 +89,8 @@ private slots:
         QVERIFY(f->Succeed(QStringLiteral("LobbyAction"), Json{{"namespaceText", "teenpatti_nolimit"}}));
         COMPARE_JSON(f->LastPayload(QStringLiteral("JoinRoom"), QStringLiteral("/teenpatti_nolimit")),
                      (Json{{"playerId", "p1"}, {"bootAmount", 3000000000LL}}));
-        QVERIFY(f->Fail(QStringLiteral("JoinRoom"), QStringLiteral("Not enough chips."), QStringLiteral("/teenpatti_nolimit")));
+        QVERIFY(f->Fail(QStringLiteral("JoinRoom"), QStringLiteral("Not enough chips."),
+                        QStringLiteral("/teenpatti_nolimit")));
         QVERIFY(f->noLimit->IsShown());
         QVERIFY(f->DialogShows(QStringLiteral("Not enough chips.")));
         f->Dialog()->btnOK->tap();
@@ -196,7 +198,8 @@ private slots:
         QTest::addColumn<QStringList>("taps");
         QTest::addColumn<double>("slider");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing changed") << QStringList() << 0.0
+        QTest::newRow("nothing changed")
+            << QStringList() << 0.0
             << R"({"playerId":"p1","bootAmount":100.0,"gameType":"normal","maxPlayers":7,"isLimitGame":true,"speed":"slow","blind":false})";
         QTest::newRow("everything changed")
             << QStringList{"toggleTableSpeedFast", "toggleNoOfPlayer5", "toggleTableBlindYes", "togglePotLimitNo",
@@ -232,11 +235,12 @@ private slots:
         QVERIFY(OpenPrivate(3));
         QCOMPARE(p->sliderBoot->value(), 0.0);
         QCOMPARE(p->sliderIndex, 0);
-        QVERIFY(p->toggleTableSpeedSlow->checked() && p->toggleTableBlindNo->checked() && p->toggleNoOfPlayer7->checked()
-                && p->togglePotLimitYes->checked() && p->toggleTableTypeNormal->checked());
-        QVERIFY(!p->toggleTableSpeedFast->checked() && !p->toggleTableBlindYes->checked()
-                && !p->toggleNoOfPlayer5->checked() && !p->togglePotLimitNo->checked()
-                && !p->toggleTableTypeHukum->checked());
+        QVERIFY(p->toggleTableSpeedSlow->checked() && p->toggleTableBlindNo->checked() &&
+                p->toggleNoOfPlayer7->checked() && p->togglePotLimitYes->checked() &&
+                p->toggleTableTypeNormal->checked());
+        QVERIFY(!p->toggleTableSpeedFast->checked() && !p->toggleTableBlindYes->checked() &&
+                !p->toggleNoOfPlayer5->checked() && !p->togglePotLimitNo->checked() &&
+                !p->toggleTableTypeHukum->checked());
         QCOMPARE(p->txtPotLimit->text(), Amount(204800));
         QCOMPARE(f->Sent(QStringLiteral("GetPrivateTableBoot")), 2);
     }
@@ -306,7 +310,8 @@ private slots:
         f->lobby->OnPlayHukumButtonTap();
         f->hukum->OnPlayButtonTap();
         QVERIFY(f->Succeed(QStringLiteral("LobbyAction"), Json{{"namespaceText", "teenpatti_hukum"}}));
-        QVERIFY(f->Fail(QStringLiteral("JoinRoom"), QStringLiteral("Not enough chips."), QStringLiteral("/teenpatti_hukum")));
+        QVERIFY(f->Fail(QStringLiteral("JoinRoom"), QStringLiteral("Not enough chips."),
+                        QStringLiteral("/teenpatti_hukum")));
         QVERIFY(f->hukum->IsShown());
         QVERIFY(f->lobby->IsShown());
         QVERIFY(!f->game->IsShown());

@@ -2,11 +2,11 @@
 
 #include "NetFakes.h"
 
-#include "app/TableManager.h"
-#include "app/UserManager.h"
-#include "app/Utility.h"
 #include "net/APIManager.h"
 #include "platform/DeviceIdentity.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
+#include "ui/Utility.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DialogHost.h"
 #include "net/socketio/NamespaceSocket.h"
+#include "ui/DialogHost.h"
 
 #include <QSet>
 #include <QString>
@@ -22,7 +22,9 @@ public:
         AckHandler ack;
     };
 
-    explicit RecordingSocket(QString nsp) : m_nsp(std::move(nsp)) {}
+    explicit RecordingSocket(QString nsp)
+        : m_nsp(std::move(nsp))
+    { }
 
     QString Namespace() const override { return m_nsp; }
     bool IsConnected() const override { return connected; }
@@ -62,8 +64,8 @@ public:
     }
     int HandlerCount(const QString& event) const
     {
-        return static_cast<int>(std::count_if(handlers.begin(), handlers.end(),
-                                              [&](const Handler& h) { return h.event == event; }));
+        return static_cast<int>(
+            std::count_if(handlers.begin(), handlers.end(), [&](const Handler& h) { return h.event == event; }));
     }
     QStringList EmittedEvents() const
     {
@@ -171,10 +173,10 @@ public:
 };
 
 // QCOMPARE for JSON values, showing both texts on failure.
-#define COMPARE_JSON(actual, expected)                                                                   \
-    do {                                                                                                 \
-        const Json compareActual = (actual);                                                             \
-        const Json compareExpected = (expected);                                                         \
-        QVERIFY2(compareActual == compareExpected,                                                       \
-                 qPrintable(QString::fromStdString(compareActual.dump() + " != " + compareExpected.dump()))); \
+#define COMPARE_JSON(actual, expected)                                                                                 \
+    do {                                                                                                               \
+        const Json compareActual = (actual);                                                                           \
+        const Json compareExpected = (expected);                                                                       \
+        QVERIFY2(compareActual == compareExpected,                                                                     \
+                 qPrintable(QString::fromStdString(compareActual.dump() + " != " + compareExpected.dump())));          \
     } while (false)

@@ -5,7 +5,7 @@
 
 #include "ApiFixture.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 #include "net/EventSubscriptions.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "ApiFixture.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 
 #include <QSettings>
 #include <QTcpServer>
@@ -74,8 +74,10 @@ private:
             return;
         request.body = data.mid(end + 4, length);
         requests.append(request);
-        socket->write("HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nContent-Type: application/json\r\n"
-                      "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + QByteArray::number(status) +
+                      " Answer\r\nContent-Type: application/json\r\n"
+                      "Content-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 

@@ -4,7 +4,7 @@
 
 #include "ApiFixture.h"
 
-#include "app/DebugLog.h"
+#include "core/DebugLog.h"
 
 #include <QImage>
 #include <QTest>
@@ -52,54 +52,89 @@ const std::vector<RequestCase>& Cases()
 {
     static const std::vector<RequestCase> cases = {
         // Account and login.
-        {"UpdatePlayerSocket", "UpdatePlayerSocket", "/", "playerId:string",
-         [](APIManager& a) { a.UpdatePlayerSocket(); }, {{"playerId", "p1"}}},
+        {"UpdatePlayerSocket",
+         "UpdatePlayerSocket",
+         "/",
+         "playerId:string",
+         [](APIManager& a) { a.UpdatePlayerSocket(); },
+         {{"playerId", "p1"}}},
         {"ReconnectCommon", "ReconnectCommon", "/", "playerId:string", [](APIManager& a) { a.ReconnectCommon(); }},
-        {"RegisterPlayer", "RegisterPlayer", "/",
+        {"RegisterPlayer",
+         "RegisterPlayer",
+         "/",
          "deviceId:string,name:string,username:string,emailMobile:string,password:string,referralCode:string,"
          "ip:string,longitude:number,latitude:number,city:string,region:string",
          [](APIManager& a) { a.RegisterPlayer("Asha", "asha_1", "asha@example.com", "secret-pw", "REF1", {}); },
          {{"deviceId", "device-1"}, {"ip", "203.0.113.7"}, {"longitude", 72.5}, {"city", "Ahmedabad"}}},
-        {"LoginPlayer without push token", "LoginPlayer", "/",
+        {"LoginPlayer without push token",
+         "LoginPlayer",
+         "/",
          "deviceId:string,isFbLogin:bool,username:string,password:string,platform:string,ip:string,"
          "longitude:number,latitude:number,city:string,region:string,imeiNumber:string",
          [](APIManager& a) { a.LoginPlayer("asha_1", "secret-pw", {}); },
          {{"isFbLogin", false}, {"imeiNumber", ""}, {"region", "Gujarat"}}},
-        {"LoginPlayer with push token", "LoginPlayer", "/",
+        {"LoginPlayer with push token",
+         "LoginPlayer",
+         "/",
          "deviceId:string,isFbLogin:bool,username:string,password:string,platform:string,ip:string,"
          "longitude:number,latitude:number,city:string,region:string,fcmToken:string,imeiNumber:string",
-         [](APIManager& a) { a.LoginPlayer("asha_1", "secret-pw", {}); }, {{"fcmToken", "push-7"}},
+         [](APIManager& a) { a.LoginPlayer("asha_1", "secret-pw", {}); },
+         {{"fcmToken", "push-7"}},
          QStringLiteral("push-7")},
-        {"LoginPlayerFacebook", "LoginPlayer", "/",
+        {"LoginPlayerFacebook",
+         "LoginPlayer",
+         "/",
          "deviceId:string,isFbLogin:bool,name:string,emailMobile:string,fbPlayerId:string,platform:string,"
-         "ip:string,longitude:number,latitude:number,city:string,region:string,fcmToken:string,imeiNumber:string",
-         [](APIManager& a) { a.LoginPlayerFacebook("Asha", "asha@example.com", "fb-42", {}); },
-         {{"isFbLogin", true}, {"fcmToken", ""}}},
-        {"GetMobileOTP", "SendOtp", "/", "playerId:string,Mobile:string",
-         [](APIManager& a) { a.GetMobileOTP("p-new", "9876543210", {}); }, {{"playerId", "p-new"}}},
+         "ip:string,longitude:number,latitude:number,city:string,region:string,fcmToken:string,imeiNumber:string,"
+         "fbAccessToken:string",
+         [](APIManager& a) { a.LoginPlayerFacebook("Asha", "asha@example.com", "fb-42", "fb-token-SECRET", {}); },
+         {{"isFbLogin", true}, {"fcmToken", ""}, {"fbAccessToken", "fb-token-SECRET"}}},
+        {"GetMobileOTP",
+         "SendOtp",
+         "/",
+         "playerId:string,Mobile:string",
+         [](APIManager& a) { a.GetMobileOTP("p-new", "9876543210", {}); },
+         {{"playerId", "p-new"}}},
         {"VerifyOTP", "OtpVerify", "/", "playerId:string,otp:string",
          [](APIManager& a) { a.VerifyOTP("p-new", "123456", {}); }},
-        {"ForgotPassword", "ForgotPassword", "/", "deviceId:string,emailMobile:string,ip:string",
-         [](APIManager& a) { a.ForgotPassword("asha@example.com", {}); }, {{"ip", ""}}},
-        {"RecoverAccount", "RecoverAccount", "/",
+        {"ForgotPassword",
+         "ForgotPassword",
+         "/",
+         "deviceId:string,emailMobile:string,ip:string",
+         [](APIManager& a) { a.ForgotPassword("asha@example.com", {}); },
+         {{"ip", ""}}},
+        {"RecoverAccount",
+         "RecoverAccount",
+         "/",
          "deviceId:string,playerId:string,otp:string,password:string,ip:string",
          [](APIManager& a) { a.RecoverAccount("p-old", "654321", "new-secret", {}); },
          {{"playerId", "p-old"}, {"ip", ""}}},
         {"LogOut", "LogOut", "/", "playerId:string", [](APIManager& a) { a.LogOut({}); }},
         {"PlayerProfile", "PlayerProfile", "/", "playerId:string", [](APIManager& a) { a.PlayerProfile({}); }},
-        {"GetPlayerProfile", "GetPlayerProfile", "/", "myPlayerId:string,playerId:string,roomId:string",
+        {"GetPlayerProfile",
+         "GetPlayerProfile",
+         "/",
+         "myPlayerId:string,playerId:string,roomId:string",
          [](APIManager& a) { a.GetPlayerProfile("p2", {}); },
          {{"myPlayerId", "p1"}, {"playerId", "p2"}, {"roomId", "room9"}}},
-        {"UpdateProfilePicture without picture", "UpdateProfilePicture", "/",
+        {"UpdateProfilePicture without picture",
+         "UpdateProfilePicture",
+         "/",
          "playerId:string,profilePictureType:string,avatarId:int",
          [](APIManager& a) { a.UpdateProfilePicture(ProfilePictureType::avatar, 4, QImage(), {}); },
          {{"profilePictureType", "avatar"}, {"avatarId", 4}}},
-        {"UpdateProfilePicture with picture", "UpdateProfilePicture", "/",
+        {"UpdateProfilePicture with picture",
+         "UpdateProfilePicture",
+         "/",
          "playerId:string,profilePictureType:string,avatarId:int,profilePicture:string",
          [](APIManager& a) { a.UpdateProfilePicture(ProfilePictureType::manual, 0, SmallPicture(), {}); },
          {{"profilePictureType", "manual"}, {"avatarId", 0}}},
         // Lobby.
-        {"LobbyAction", "LobbyAction", "/", "type:string", [](APIManager& a) { a.LobbyAction("quick_play", {}); },
+        {"LobbyAction",
+         "LobbyAction",
+         "/",
+         "type:string",
+         [](APIManager& a) { a.LobbyAction("quick_play", {}); },
          {{"type", "quick_play"}}},
         {"GetNoLimitBoot", "GetNoLimitBoot", "/", "playerId:string", [](APIManager& a) { a.GetNoLimitBoot({}); }},
         {"GetPrivateTableBoot", "GetPrivateTableBoot", "/", "playerId:string",
@@ -109,20 +144,40 @@ const std::vector<RequestCase>& Cases()
          "playerId:string,gameTypeName:string,bootChoice:string,gameMode:string",
          [](APIManager& a) { a.GetPlayOnTableList("hukum", "junior", "blind", {}); }},
         // Social.
-        {"SearchBuddy everyone", "SearchBuddy", "/", "playerId:string,searchData:string,onlyMyBuddy:bool",
-         [](APIManager& a) { a.SearchBuddy("ash", Reply<GetBuddyListResponse>()); }, {{"onlyMyBuddy", false}}},
-        {"SearchBuddy own buddies", "SearchBuddy", "/", "playerId:string,searchData:string,onlyMyBuddy:bool",
-         [](APIManager& a) { a.SearchBuddy("ash", Reply<BuddyListObject>()); }, {{"onlyMyBuddy", true}}},
+        {"SearchBuddy everyone",
+         "SearchBuddy",
+         "/",
+         "playerId:string,searchData:string,onlyMyBuddy:bool",
+         [](APIManager& a) { a.SearchBuddy("ash", Reply<GetBuddyListResponse>()); },
+         {{"onlyMyBuddy", false}}},
+        {"SearchBuddy own buddies",
+         "SearchBuddy",
+         "/",
+         "playerId:string,searchData:string,onlyMyBuddy:bool",
+         [](APIManager& a) { a.SearchBuddy("ash", Reply<BuddyListObject>()); },
+         {{"onlyMyBuddy", true}}},
         {"BuddyAction", "BuddyAction", "/", "playerId:string,action:string,buddyId:string",
          [](APIManager& a) { a.BuddyAction("block", "p2", {}); }},
-        {"InviteBuddy", "InviteBuddy", "/", "fromInvite:string,toInvite:string",
-         [](APIManager& a) { a.InviteBuddy("p2", {}); }, {{"fromInvite", "p1"}, {"toInvite", "p2"}}},
-        {"GamePlayInvitation", "GamePlayInvitation", "/",
+        {"InviteBuddy",
+         "InviteBuddy",
+         "/",
+         "fromInvite:string,toInvite:string",
+         [](APIManager& a) { a.InviteBuddy("p2", {}); },
+         {{"fromInvite", "p1"}, {"toInvite", "p2"}}},
+        {"GamePlayInvitation",
+         "GamePlayInvitation",
+         "/",
          "fromInvite:string,toInvite:string,roomId:string,namespace:string",
-         [](APIManager& a) { a.GamePlayInvitation({"p2", "p3"}, {}); },
+         [](APIManager& a) {
+             a.GamePlayInvitation({"p2", "p3"}, {});
+         },
          {{"toInvite", R"({"userId":["p2","p3"]})"}, {"roomId", "room9"}, {"namespace", "teen_patti_1"}}},
-        {"FbBuddy", "FbBuddy", "/", "myPlayerId:string,fbAppIds:string",
-         [](APIManager& a) { a.FbBuddy({"fb-1"}, {}); }, {{"fbAppIds", R"({"userId":["fb-1"]})"}}},
+        {"FbBuddy",
+         "FbBuddy",
+         "/",
+         "myPlayerId:string,fbAppIds:string",
+         [](APIManager& a) { a.FbBuddy({"fb-1"}, {}); },
+         {{"fbAppIds", R"({"userId":["fb-1"]})"}}},
         {"GetLiveCounter", "GetLiveCounter", "/", "playerId:string", [](APIManager& a) { a.GetLiveCounter({}); }},
         {"GetPlayerNotifications", "GetPlayerNotifications", "/", "playerId:string",
          [](APIManager& a) { a.GetPlayerNotifications({}); }},
@@ -132,8 +187,12 @@ const std::vector<RequestCase>& Cases()
          [](APIManager& a) { a.RemoveNotification("n1"); }},
         {"GetBuddiesList", "GetBuddiesList", "/", "playerId:string,status:string",
          [](APIManager& a) { a.GetBuddiesList("online", {}); }},
-        {"SendChips", "SendChips", "/", "fromPlayerId:string,toPlayerId:string,chips:long",
-         [](APIManager& a) { a.SendChips("p2", 5'000'000'000LL, {}); }, {{"chips", 5'000'000'000LL}}},
+        {"SendChips",
+         "SendChips",
+         "/",
+         "fromPlayerId:string,toPlayerId:string,chips:long",
+         [](APIManager& a) { a.SendChips("p2", 5'000'000'000LL, {}); },
+         {{"chips", 5'000'000'000LL}}},
         {"GetPersonalMessage", "GetPersonalMessage", "/", "fromPlayerId:string,toPlayerId:string",
          [](APIManager& a) { a.GetPersonalMessage("p2", {}); }},
         {"SendPersonalMessage", "SendPersonalMessage", "/", "fromPlayerId:string,toPlayerId:string,message:string",
@@ -149,26 +208,43 @@ const std::vector<RequestCase>& Cases()
         {"InAppPurchase", "InAppPurchase", "/",
          "playerId:string,chips:long,diamonds:long,isPurchaseType:string,purchaseReceipt:string",
          [](APIManager& a) { a.InAppPurchase(3'000'000'000LL, 50, "chips", "receipt-1", {}); }},
-        {"GetSpecialOffers", "GetSpecialOffers", "/", "playerId:string",
-         [](APIManager& a) { a.GetSpecialOffers({}); }},
+        {"GetSpecialOffers", "GetSpecialOffers", "/", "playerId:string", [](APIManager& a) { a.GetSpecialOffers({}); }},
         {"GetDailyBonus", "GetDailyBonus", "/", "playerId:string", [](APIManager& a) { a.GetDailyBonus({}); }},
         {"AddDailyBonus", "AddDailyBonus", "/", "playerId:string", [](APIManager& a) { a.AddDailyBonus({}); }},
         {"Feedback", "Feedback", "/", "playerId:string,rating:int,message:string",
          [](APIManager& a) { a.Feedback(4, "nice", {}); }},
-        {"AddSupport without picture", "AddSupport", "/", "playerId:string,message:string,attachment:string",
-         [](APIManager& a) { a.AddSupport("help", QImage(), {}); }, {{"attachment", ""}}},
-        {"AddSupport with picture", "AddSupport", "/", "playerId:string,message:string,attachment:string",
-         [](APIManager& a) { a.AddSupport("", SmallPicture(), {}); }, {{"message", ""}}},
+        {"AddSupport without picture",
+         "AddSupport",
+         "/",
+         "playerId:string,message:string,attachment:string",
+         [](APIManager& a) { a.AddSupport("help", QImage(), {}); },
+         {{"attachment", ""}}},
+        {"AddSupport with picture",
+         "AddSupport",
+         "/",
+         "playerId:string,message:string,attachment:string",
+         [](APIManager& a) { a.AddSupport("", SmallPicture(), {}); },
+         {{"message", ""}}},
         {"GetSupportList", "GetSupportList", "/", "playerId:string", [](APIManager& a) { a.GetSupportList({}); }},
         // Table.
         {"JoinRoom quick play", "JoinRoom", kGame, "playerId:string", [](APIManager& a) { a.JoinRoom({}); }},
-        {"JoinRoom given table", "JoinRoom", kGame, "playerId:string,roomId:string",
-         [](APIManager& a) { a.JoinRoom(QStringLiteral("r-buddy"), {}); }, {{"roomId", "r-buddy"}}},
-        {"JoinRoom hukum", "JoinRoom", kGame, "playerId:string,gameType:string,blind:bool",
-         [](APIManager& a) { a.JoinRoom(QStringLiteral("hukum"), true, {}); }, {{"gameType", "hukum"}}},
+        {"JoinRoom given table",
+         "JoinRoom",
+         kGame,
+         "playerId:string,roomId:string",
+         [](APIManager& a) { a.JoinRoom(QStringLiteral("r-buddy"), {}); },
+         {{"roomId", "r-buddy"}}},
+        {"JoinRoom hukum",
+         "JoinRoom",
+         kGame,
+         "playerId:string,gameType:string,blind:bool",
+         [](APIManager& a) { a.JoinRoom(QStringLiteral("hukum"), true, {}); },
+         {{"gameType", "hukum"}}},
         {"JoinRoom no limit", "JoinRoom", kGame, "playerId:string,bootAmount:long",
          [](APIManager& a) { a.JoinRoom(qint64(2'500'000'000LL), {}); }},
-        {"JoinRoom play-on row", "JoinRoom", kGame,
+        {"JoinRoom play-on row",
+         "JoinRoom",
+         kGame,
          "playerId:string,tableNumber:string,bootAmount:number,maxBet:number,maxPot:number,players:string,"
          "gameMode:string,maxPlayers:string,gameType:string",
          [](APIManager& a) { a.JoinRoom(PlayOnRow(), QStringLiteral("hukum"), {}); },
@@ -176,9 +252,16 @@ const std::vector<RequestCase>& Cases()
         {"CreatePrivateRoom", "CreatePrivateRoom", kGame,
          "playerId:string,bootAmount:number,gameType:string,maxPlayers:int,isLimitGame:bool,speed:string,blind:bool",
          [](APIManager& a) { a.CreatePrivateRoom(500, "normal", 7, true, "fast", false, {}); }},
-        {"ReconnectGame current table", "ReconnectGame", kGame, "playerId:string,roomId:string",
-         [](APIManager& a) { a.ReconnectGame(PlainReply()); }, {{"roomId", "room9"}}},
-        {"ReconnectGame given table", "ReconnectGame", kGame, "playerId:string,roomId:string",
+        {"ReconnectGame current table",
+         "ReconnectGame",
+         kGame,
+         "playerId:string,roomId:string",
+         [](APIManager& a) { a.ReconnectGame(PlainReply()); },
+         {{"roomId", "room9"}}},
+        {"ReconnectGame given table",
+         "ReconnectGame",
+         kGame,
+         "playerId:string,roomId:string",
          [](APIManager& a) { a.ReconnectGame(QStringLiteral("r-login"), Reply<JoinRoomResponse>()); },
          {{"roomId", "r-login"}}},
         {"ResubscribeRoom", "ResubscribeRoom", kGame, "playerId:string,roomId:string",
@@ -187,29 +270,52 @@ const std::vector<RequestCase>& Cases()
          [](APIManager& a) { a.ManualJoinRoom(3, {}); }},
         {"LeaveTable", "LeaveTable", kGame, "playerId:string,roomId:string", [](APIManager& a) { a.LeaveTable({}); }},
         {"StandUp", "StandUp", kGame, "playerId:string,roomId:string", [](APIManager& a) { a.StandUp({}); }},
-        {"StandUpInNextRound", "StandUpInNextRound", kGame, "playerId:string,roomId:string,status:bool",
-         [](APIManager& a) { a.StandUpInNextRound({}); }, {{"status", true}}},
+        {"StandUpInNextRound",
+         "StandUpInNextRound",
+         kGame,
+         "playerId:string,roomId:string,status:bool",
+         [](APIManager& a) { a.StandUpInNextRound({}); },
+         {{"status", true}}},
         {"SeeCard", "SeeCard", kGame, "playerId:string,roomId:string", [](APIManager& a) { a.SeeCard({}); }},
-        {"PlayerActionChaal", "PlayerAction", kGame,
+        {"PlayerActionChaal",
+         "PlayerAction",
+         kGame,
          "action:string,chaalAmount:long,playerId:string,roomId:string,hasRaised:bool",
-         [](APIManager& a) { a.PlayerActionChaal(400, true, {}); }, {{"action", "chaal"}, {"hasRaised", true}}},
-        {"PlayerActionPack", "PlayerAction", kGame, "action:string,playerId:string,roomId:string,hasRaised:bool",
-         [](APIManager& a) { a.PlayerActionPack({}); }, {{"action", "pack"}, {"hasRaised", false}}},
-        {"PlayerActionSideShow", "PlayerAction", kGame,
+         [](APIManager& a) { a.PlayerActionChaal(400, true, {}); },
+         {{"action", "chaal"}, {"hasRaised", true}}},
+        {"PlayerActionPack",
+         "PlayerAction",
+         kGame,
+         "action:string,playerId:string,roomId:string,hasRaised:bool",
+         [](APIManager& a) { a.PlayerActionPack({}); },
+         {{"action", "pack"}, {"hasRaised", false}}},
+        {"PlayerActionSideShow",
+         "PlayerAction",
+         kGame,
          "action:string,sideShowAmount:long,playerId:string,roomId:string,hasRaised:bool",
-         [](APIManager& a) { a.PlayerActionSideShow(200, {}); }, {{"action", "sideshow"}, {"hasRaised", false}}},
-        {"PlayerActionShow", "PlayerAction", kGame,
+         [](APIManager& a) { a.PlayerActionSideShow(200, {}); },
+         {{"action", "sideshow"}, {"hasRaised", false}}},
+        {"PlayerActionShow",
+         "PlayerAction",
+         kGame,
          "action:string,showAmount:long,playerId:string,roomId:string,hasRaised:bool",
-         [](APIManager& a) { a.PlayerActionShow(200, {}); }, {{"action", "show"}, {"hasRaised", false}}},
-        {"SideShowResponse", "SideShowResponce", kGame,
+         [](APIManager& a) { a.PlayerActionShow(200, {}); },
+         {{"action", "show"}, {"hasRaised", false}}},
+        {"SideShowResponse",
+         "SideShowResponce",
+         kGame,
          "toPlayerId:string,formPlayerId:string,responce:bool,roomId:string",
          [](APIManager& a) { a.SideShowResponse("p1", "p4", true); },
          {{"toPlayerId", "p1"}, {"formPlayerId", "p4"}, {"responce", true}}},
         {"PlayerDefaultAction", "PlayerDefaultAction", kGame,
          "playerId:string,roomId:string,defaultAction:string,isPermanent:bool",
          [](APIManager& a) { a.PlayerDefaultAction("blind", true, {}); }},
-        {"TipToDealer above 0", "TipToDealer", kGame, "playerId:string,roomId:string,tip:long",
-         [](APIManager& a) { a.TipToDealer(50, {}); }, {{"tip", 50}}},
+        {"TipToDealer above 0",
+         "TipToDealer",
+         kGame,
+         "playerId:string,roomId:string,tip:long",
+         [](APIManager& a) { a.TipToDealer(50, {}); },
+         {{"tip", 50}}},
         {"TipToDealer 0", "TipToDealer", kGame, "playerId:string,roomId:string",
          [](APIManager& a) { a.TipToDealer(0, {}); }},
         {"ChangeDealer", "ChangeDealer", kGame, "playerId:string,roomId:string,dealerAmount:number,dealerPic:int",
@@ -237,11 +343,16 @@ const std::vector<RequestCase>& Cases()
         {"ScratchCardWinner", "ScratchCardWinner", "/scratch_card",
          "playerId:string,daimonds:int,scratchCardCount:int,amount:long",
          [](APIManager& a) { a.ScratchCardWinner(5, 3, 7000, {}); }},
-        {"LuckyDrawGame", "LuckyDrawGame", "/lucky_draw", "playerId:string", [](APIManager& a) { a.LuckyDrawGame({}); }},
+        {"LuckyDrawGame", "LuckyDrawGame", "/lucky_draw", "playerId:string",
+         [](APIManager& a) { a.LuckyDrawGame({}); }},
         {"LuckyDrawMyCards", "LuckyDrawMyCards", "/lucky_draw", "playerId:string",
          [](APIManager& a) { a.LuckyDrawMyCards({}); }},
-        {"JoinLuckyDrawGame", "JoinLuckyDrawGame", "/lucky_draw", "playerId:string,card:string",
-         [](APIManager& a) { a.JoinLuckyDrawGame("QH", {}); }, {{"card", "QH"}}},
+        {"JoinLuckyDrawGame",
+         "JoinLuckyDrawGame",
+         "/lucky_draw",
+         "playerId:string,card:string",
+         [](APIManager& a) { a.JoinLuckyDrawGame("QH", {}); },
+         {{"card", "QH"}}},
         {"LuckyDrawWinner", "LuckyDrawWinner", "/lucky_draw", "playerId:string",
          [](APIManager& a) { a.LuckyDrawWinner({}); }},
     };
@@ -259,8 +370,8 @@ bool HasType(const Json& value, const QString& type)
     if (type == QLatin1String("long"))
         return value.is_number_integer();
     if (type == QLatin1String("int"))
-        return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN
-               && value.get<std::int64_t>() <= INT32_MAX;
+        return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
+               value.get<std::int64_t>() <= INT32_MAX;
     return false;
 }
 
@@ -276,8 +387,8 @@ QStringList LinesAbout(const QString& event, qsizetype from)
 {
     QStringList found;
     for (const QString& line : DebugLog::Lines(from)) {
-        if (line.contains(QStringLiteral("] ") + event + QStringLiteral("  : "))
-            || line.contains(QStringLiteral("Response of ") + event + QStringLiteral("  : ")))
+        if (line.contains(QStringLiteral("] ") + event + QStringLiteral("  : ")) ||
+            line.contains(QStringLiteral("Response of ") + event + QStringLiteral("  : ")))
             found.append(line);
     }
     return found;
@@ -347,8 +458,8 @@ void TstApiRequests::payload()
         const QString key = field.section(QLatin1Char(':'), 0, 0);
         const QString type = field.section(QLatin1Char(':'), 1, 1);
         const Json& value = payload.at(key.toStdString());
-        QVERIFY2(HasType(value, type), qPrintable(key + QStringLiteral(" should be ") + type + QStringLiteral(", is ")
-                                                  + QString::fromStdString(value.dump())));
+        QVERIFY2(HasType(value, type), qPrintable(key + QStringLiteral(" should be ") + type + QStringLiteral(", is ") +
+                                                  QString::fromStdString(value.dump())));
     }
     for (auto it = c.expect.begin(); it != c.expect.end(); ++it)
         QVERIFY2(payload.at(it.key()) == it.value(),
@@ -365,8 +476,8 @@ void TstApiRequests::debugLog()
     QFETCH(int, row);
     const RequestCase& c = Cases()[row];
     const QString event = QString::fromLatin1(c.event);
-    const bool quiet = event == "SendOtp" || event == "OtpVerify" || event == "GetLiveCounter"
-                       || event == "PlayerProfile";
+    const bool quiet =
+        event == "SendOtp" || event == "OtpVerify" || event == "GetLiveCounter" || event == "PlayerProfile";
     const qsizetype from = DebugLog::LineCount();
     c.call(*fixture->api);
     RecordingSocket* socket = fixture->Socket(c.nsp);
@@ -386,7 +497,7 @@ void TstApiRequests::debugLog()
     QCOMPARE(lines.size(), quiet ? 0 : 2);
 
     const QString all = DebugLog::Lines(0).join(QLatin1Char('\n'));
-    for (const char* secret : {"secret-pw", "new-secret", "tok-SECRET-1", "pw-SECRET"})
+    for (const char* secret : {"secret-pw", "new-secret", "tok-SECRET-1", "pw-SECRET", "fb-token-SECRET"})
         QVERIFY2(!all.contains(QLatin1String(secret)), secret);
 }
 

@@ -5,10 +5,10 @@
 
 #include "NetFakes.h"
 
-#include "app/DebugLog.h"
-#include "app/TableManager.h"
-#include "app/UserManager.h"
+#include "core/DebugLog.h"
 #include "net/APIManager.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
 
 #include <QProcess>
 #include <QTcpServer>
@@ -41,8 +41,9 @@ public:
         m_process->setProcessEnvironment(env);
         connect(m_process.get(), &QProcess::readyReadStandardOutput, this, [this] { Read(); });
         m_listening = false;
-        m_process->start("/usr/bin/node", {QStringLiteral(VELMORA_SOURCE_DIR "/client/tests/net/fixtures/api-server.mjs"),
-                                           "--port", QString::number(port)});
+        m_process->start("/usr/bin/node",
+                         {QStringLiteral(VELMORA_SOURCE_DIR "/client/tests/net/fixtures/api-server.mjs"), "--port",
+                          QString::number(port)});
         if (!m_process->waitForStarted(5000))
             return false;
         QDeadlineTimer deadline(kNetTimeoutMs);
@@ -65,7 +66,8 @@ public:
     {
         QList<Json> found;
         for (const Seen& seen : m_seen) {
-            if (seen.kind == "EVENT" && seen.data.value("nsp", "") == "/" && seen.data.value("event", "") == event.toStdString())
+            if (seen.kind == "EVENT" && seen.data.value("nsp", "") == "/" &&
+                seen.data.value("event", "") == event.toStdString())
                 found.append(seen.data);
         }
         return found;
@@ -173,7 +175,8 @@ private:
 
 void TstApiSocketIo::connectRegistersThePlayer()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(server.EventNames(), QStringList({"UpdatePlayerSocket", "ReconnectCommon"}), kNetTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server.EventNames(), QStringList({"UpdatePlayerSocket", "ReconnectCommon"}),
+                              kNetTimeoutMs);
     QVERIFY(api->isConnected());
     for (const Json& seen : {server.Events("UpdatePlayerSocket").front(), server.Events("ReconnectCommon").front()})
         COMPARE_JSON(seen.at("payload"), (Json{{"playerId", ""}}));

@@ -204,16 +204,16 @@ void TstRecords::acknowledgement_data()
 
     const QByteArray envelope = R"({"status":"success","message":"ok","result":{"namespaceText":"game_1"}})";
     QTest::newRow("object element") << "[" + envelope + "]" << true << true << "game_1";
-    QTest::newRow("text element") << QByteArray(R"([")") + QByteArray(envelope).replace("\"", "\\\"") + "\"]"
-                                  << true << true << "game_1";
+    QTest::newRow("text element") << QByteArray(R"([")") + QByteArray(envelope).replace("\"", "\\\"") + "\"]" << true
+                                  << true << "game_1";
     QTest::newRow("several elements, last one read")
         << QByteArray(R"([{"status":"fail"}, "x", )") + envelope + "]" << true << true << "game_1";
     QTest::newRow("last element decides")
         << "[" + envelope + R"(, {"status":"fail","message":"no"}])" << true << false << "";
     QTest::newRow("status compared exactly")
         << QByteArray(R"([{"status":"Success","result":{"namespaceText":"g"}}])") << true << false << "g";
-    QTest::newRow("text that is not JSON is dropped") << QByteArray(R"([{"status":"success"}, "{oops"])") << false
-                                                      << false << "";
+    QTest::newRow("text that is not JSON is dropped")
+        << QByteArray(R"([{"status":"success"}, "{oops"])") << false << false << "";
     QTest::newRow("empty arguments are dropped") << QByteArray("[]") << false << false << "";
     QTest::newRow("arguments that are not an array") << QByteArray(R"({"status":"success"})") << false << false << "";
     QTest::newRow("a number is an envelope without status") << QByteArray("[42]") << true << false << "";
@@ -243,8 +243,8 @@ void TstRecords::pushedEventIsTheBareRecord()
     const auto left = Ack::DecodeEvent<PlayerLeftResponse>(args);
     QVERIFY(left);
     QCOMPARE(left->playerId, QStringLiteral("p3"));
-    const auto plain = Ack::Decode<QString>(Json::array({Json{{"status", "fail"}, {"message", "Table full"},
-                                                              {"result", "x"}}}));
+    const auto plain =
+        Ack::Decode<QString>(Json::array({Json{{"status", "fail"}, {"message", "Table full"}, {"result", "x"}}}));
     QVERIFY(plain && !plain->IsSuccess());
     QCOMPARE(plain->message, QStringLiteral("Table full"));
     QCOMPARE(plain->result, QStringLiteral("x"));
@@ -261,7 +261,8 @@ void TstRecords::enumsComparedByName()
     QCOMPARE(EnumFromName<BuddyTypeData>(QStringLiteral("block")), std::optional(BuddyTypeData::block));
     QCOMPARE(EnumFromName<PlayerOnlineStatus>(QStringLiteral("offline")), std::optional(PlayerOnlineStatus::offline));
     QCOMPARE(EnumFromName<ProfilePictureType>(QStringLiteral("fb")), std::optional(ProfilePictureType::fb));
-    QCOMPARE(EnumFromName<FacebookPictureQuality>(QStringLiteral("large")), std::optional(FacebookPictureQuality::large));
+    QCOMPARE(EnumFromName<FacebookPictureQuality>(QStringLiteral("large")),
+             std::optional(FacebookPictureQuality::large));
     QCOMPARE(EnumFromName<PokerCardSuit>(QStringLiteral("J")), std::optional(PokerCardSuit::J));
     QCOMPARE(EnumFromName<PokerCardSuit>(QStringLiteral("s")), std::nullopt);
     QCOMPARE(NameOf(PokerCardRank::ace), QStringLiteral("ace"));

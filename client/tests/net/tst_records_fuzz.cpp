@@ -14,50 +14,108 @@
 namespace {
 
 // Key names the records read, so that random objects hit real fields with every kind of value.
-const char* const kKeys[] = {
-    "status", "message", "result", "roomId", "playerId", "id", "chips", "blind", "seatIndex", "timer", "maxTimer",
-    "playerChip", "pot", "boot", "playerCards", "dealerId", "hukum", "potAmount", "defaultButtons", "isChaal",
-    "isBlind", "isPack", "sideshow", "fromPlayerId", "toPlayerId", "cards", "winners", "winingChips", "roomID",
-    "playerID", "winner", "loser", "playersCards", "players", "tipAmount", "dealerAmount", "dealerPic", "giftId",
-    "diamonds", "room", "namespaceString", "xpLevelProgress", "flashpopup", "bestHand", "namespaceText",
-    "latitude", "longitude", "type", "bootChoice", "amature", "tableList", "maxBet", "isAlreadyBuddy", "buddies",
-    "leaderboard", "weeklyContest", "rank", "list", "count", "messages", "userId", "data", "BetAmount",
-    "enableCardsSelection", "maxGamePlayCount", "yourCards", "specialOffers", "isSpecialOffer", "dayList",
-    "attachment", "sessionToken", "password", "toPlayerId", "result", "android"};
+const char* const kKeys[] = {"status",
+                             "message",
+                             "result",
+                             "roomId",
+                             "playerId",
+                             "id",
+                             "chips",
+                             "blind",
+                             "seatIndex",
+                             "timer",
+                             "maxTimer",
+                             "playerChip",
+                             "pot",
+                             "boot",
+                             "playerCards",
+                             "dealerId",
+                             "hukum",
+                             "potAmount",
+                             "defaultButtons",
+                             "isChaal",
+                             "isBlind",
+                             "isPack",
+                             "sideshow",
+                             "fromPlayerId",
+                             "toPlayerId",
+                             "cards",
+                             "winners",
+                             "winingChips",
+                             "roomID",
+                             "playerID",
+                             "winner",
+                             "loser",
+                             "playersCards",
+                             "players",
+                             "tipAmount",
+                             "dealerAmount",
+                             "dealerPic",
+                             "giftId",
+                             "diamonds",
+                             "room",
+                             "namespaceString",
+                             "xpLevelProgress",
+                             "flashpopup",
+                             "bestHand",
+                             "namespaceText",
+                             "latitude",
+                             "longitude",
+                             "type",
+                             "bootChoice",
+                             "amature",
+                             "tableList",
+                             "maxBet",
+                             "isAlreadyBuddy",
+                             "buddies",
+                             "leaderboard",
+                             "weeklyContest",
+                             "rank",
+                             "list",
+                             "count",
+                             "messages",
+                             "userId",
+                             "data",
+                             "BetAmount",
+                             "enableCardsSelection",
+                             "maxGamePlayCount",
+                             "yourCards",
+                             "specialOffers",
+                             "isSpecialOffer",
+                             "dayList",
+                             "attachment",
+                             "sessionToken",
+                             "password",
+                             "toPlayerId",
+                             "result",
+                             "android"};
 
 class Generator
 {
 public:
-    explicit Generator(std::uint32_t seed) : m_random(seed) {}
+    explicit Generator(std::uint32_t seed)
+        : m_random(seed)
+    { }
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
     Json Value(int depth)
     {
         switch (Below(depth > 4 ? 9 : 12)) {
-        case 0:
-            return nullptr;
-        case 1:
-            return Below(2) == 0;
-        case 2:
-            return std::int64_t(std::uniform_int_distribution<std::int64_t>()(m_random));
-        case 3:
-            return std::uint64_t(std::uniform_int_distribution<std::uint64_t>()(m_random));
-        case 4:
-            return Below(2000) - 1000;
+        case 0: return nullptr;
+        case 1: return Below(2) == 0;
+        case 2: return std::int64_t(std::uniform_int_distribution<std::int64_t>()(m_random));
+        case 3: return std::uint64_t(std::uniform_int_distribution<std::uint64_t>()(m_random));
+        case 4: return Below(2000) - 1000;
         case 5: {
             const double values[] = {0.5, -1e300, 1e39, 3.4e38, 1e-320, 2147483648.0, -0.0};
             return values[Below(7)];
         }
-        case 6:
-            return Text();
-        case 7:
-            return std::string(kKeys[Below(std::size(kKeys))]);
-        case 8:
-            return "true";
+        case 6: return Text();
+        case 7: return std::string(kKeys[Below(std::size(kKeys))]);
+        case 8: return "true";
         case 9:
-        case 10:
-            return Object(depth + 1);
+        case 10: return Object(depth + 1);
         default: {
             Json array = Json::array();
             const int n = Below(5);
@@ -91,11 +149,8 @@ public:
     {
         std::string text = Value(0).dump(-1, ' ', false, Json::error_handler_t::replace);
         switch (Below(3)) {
-        case 0:
-            break;
-        case 1:
-            text.resize(text.empty() ? 0 : static_cast<std::size_t>(Below(static_cast<int>(text.size()))));
-            break;
+        case 0: break;
+        case 1: text.resize(text.empty() ? 0 : static_cast<std::size_t>(Below(static_cast<int>(text.size())))); break;
         default:
             for (int i = 0; i < 3 && !text.empty(); ++i)
                 text[static_cast<std::size_t>(Below(static_cast<int>(text.size())))] = static_cast<char>(Below(256));

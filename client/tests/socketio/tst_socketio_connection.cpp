@@ -2,9 +2,9 @@
 // for malformed frames), each started by the test from the fixtures folder.
 #include "net/socketio/SocketIoConnection.h"
 
-#include <QtTest>
 #include <QProcess>
 #include <QTcpServer>
+#include <QtTest>
 
 #include <memory>
 
@@ -67,7 +67,10 @@ public:
         m_process.reset();
     }
 
-    QUrl Url(const QString& scheme = "http") const { return QUrl(QString("%1://127.0.0.1:%2").arg(scheme).arg(m_port)); }
+    QUrl Url(const QString& scheme = "http") const
+    {
+        return QUrl(QString("%1://127.0.0.1:%2").arg(scheme).arg(m_port));
+    }
     // What the script printed after its "LISTENING" line.
     QByteArray Output() { return m_process ? m_process->readAllStandardOutput() : QByteArray(); }
 
@@ -480,8 +483,8 @@ void TestSocketIoConnection::reconnectsAfterServerRestart()
     QTRY_VERIFY_WITH_TIMEOUT(before->done, kNetTimeoutMs);
 
     m_server.Kill();
-    QTRY_VERIFY_WITH_TIMEOUT(rec.Count("disconnect") == 1 && rec.Count("/hi_low disconnect") == 1
-                                 && rec.Count("/table_3 disconnect") == 1,
+    QTRY_VERIFY_WITH_TIMEOUT(rec.Count("disconnect") == 1 && rec.Count("/hi_low disconnect") == 1 &&
+                                 rec.Count("/table_3 disconnect") == 1,
                              kNetTimeoutMs);
     QVERIFY(!root->IsConnected() && !highLow->IsConnected() && !game->IsConnected());
     auto whileDown = Call(highLow, "echo", Json::array({"while down"}));
@@ -653,9 +656,8 @@ void TestSocketIoConnection::tlsCertificateIsVerified()
     const QString key = dir.filePath("key.pem");
     const QString cert = dir.filePath("cert.pem");
     QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
-                              "-out", cert});
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
     if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
         QSKIP("openssl could not make a self-signed certificate");
     QVERIFY(m_server.Start("socketio-server.mjs", {"--tls-key", key, "--tls-cert", cert}));

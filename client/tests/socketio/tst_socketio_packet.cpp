@@ -33,15 +33,23 @@ void TestSocketIoPacket::decode_data()
     QTest::addColumn<qint64>("id"); // -1: none
     QTest::addColumn<QByteArray>("data"); // dump of the payload, empty: none
 
-    QTest::newRow("connect root") << QByteArray(R"(0{"sid":"a"})") << true << 0 << "/" << -1LL << QByteArray(R"({"sid":"a"})");
-    QTest::newRow("connect nsp") << QByteArray(R"(0/chat,{"sid":"a"})") << true << 0 << "/chat" << -1LL << QByteArray(R"({"sid":"a"})");
-    QTest::newRow("event") << QByteArray(R"(2["ev",1,{"k":[2]}])") << true << 2 << "/" << -1LL << QByteArray(R"(["ev",1,{"k":[2]}])");
-    QTest::newRow("event nsp id") << QByteArray(R"(2/chat,7["ev"])") << true << 2 << "/chat" << 7LL << QByteArray(R"(["ev"])");
+    QTest::newRow("connect root") << QByteArray(R"(0{"sid":"a"})") << true << 0 << "/" << -1LL
+                                  << QByteArray(R"({"sid":"a"})");
+    QTest::newRow("connect nsp") << QByteArray(R"(0/chat,{"sid":"a"})") << true << 0 << "/chat" << -1LL
+                                 << QByteArray(R"({"sid":"a"})");
+    QTest::newRow("event") << QByteArray(R"(2["ev",1,{"k":[2]}])") << true << 2 << "/" << -1LL
+                           << QByteArray(R"(["ev",1,{"k":[2]}])");
+    QTest::newRow("event nsp id") << QByteArray(R"(2/chat,7["ev"])") << true << 2 << "/chat" << 7LL
+                                  << QByteArray(R"(["ev"])");
     QTest::newRow("ack id 0") << QByteArray("30[]") << true << 3 << "/" << 0LL << QByteArray("[]");
-    QTest::newRow("ack nsp") << QByteArray(R"(3/a,12[1,{"b":2}])") << true << 3 << "/a" << 12LL << QByteArray(R"([1,{"b":2}])");
-    QTest::newRow("ack 15 digits") << QByteArray("3999999999999999[]") << true << 3 << "/" << 999999999999999LL << QByteArray("[]");
-    QTest::newRow("connect error") << QByteArray(R"(4{"message":"no"})") << true << 4 << "/" << -1LL << QByteArray(R"({"message":"no"})");
-    QTest::newRow("connect error string") << QByteArray(R"(4/a,"legacy")") << true << 4 << "/a" << -1LL << QByteArray(R"("legacy")");
+    QTest::newRow("ack nsp") << QByteArray(R"(3/a,12[1,{"b":2}])") << true << 3 << "/a" << 12LL
+                             << QByteArray(R"([1,{"b":2}])");
+    QTest::newRow("ack 15 digits") << QByteArray("3999999999999999[]") << true << 3 << "/" << 999999999999999LL
+                                   << QByteArray("[]");
+    QTest::newRow("connect error") << QByteArray(R"(4{"message":"no"})") << true << 4 << "/" << -1LL
+                                   << QByteArray(R"({"message":"no"})");
+    QTest::newRow("connect error string")
+        << QByteArray(R"(4/a,"legacy")") << true << 4 << "/a" << -1LL << QByteArray(R"("legacy")");
     QTest::newRow("disconnect nsp") << QByteArray("1/a,") << true << 1 << "/a" << -1LL << QByteArray();
     QTest::newRow("disconnect root") << QByteArray("1") << true << 1 << "/" << -1LL << QByteArray();
     const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
@@ -114,12 +122,16 @@ void TestSocketIoPacket::encode_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("connect root") << 0 << "/" << -1LL << QByteArray() << QByteArray("0");
-    QTest::newRow("connect root auth") << 0 << "/" << -1LL << QByteArray(R"({"token":"t"})") << QByteArray(R"(0{"token":"t"})");
-    QTest::newRow("connect nsp auth") << 0 << "/hi_low" << -1LL << QByteArray(R"({"token":"t"})") << QByteArray(R"(0/hi_low,{"token":"t"})");
+    QTest::newRow("connect root auth") << 0 << "/" << -1LL << QByteArray(R"({"token":"t"})")
+                                       << QByteArray(R"(0{"token":"t"})");
+    QTest::newRow("connect nsp auth") << 0 << "/hi_low" << -1LL << QByteArray(R"({"token":"t"})")
+                                      << QByteArray(R"(0/hi_low,{"token":"t"})");
     QTest::newRow("disconnect nsp") << 1 << "/a" << -1LL << QByteArray() << QByteArray("1/a,");
-    QTest::newRow("event") << 2 << "/" << -1LL << QByteArray(R"(["ev",{"b":1,"a":2}])") << QByteArray(R"(2["ev",{"b":1,"a":2}])");
+    QTest::newRow("event") << 2 << "/" << -1LL << QByteArray(R"(["ev",{"b":1,"a":2}])")
+                           << QByteArray(R"(2["ev",{"b":1,"a":2}])");
     QTest::newRow("event ack 0") << 2 << "/a" << 0LL << QByteArray(R"(["ev"])") << QByteArray(R"(2/a,0["ev"])");
-    QTest::newRow("event unicode") << 2 << "/" << 5LL << QByteArray(R"(["ev","नमस्ते"])") << QByteArray(R"(25["ev","नमस्ते"])");
+    QTest::newRow("event unicode") << 2 << "/" << 5LL << QByteArray(R"(["ev","नमस्ते"])")
+                                   << QByteArray(R"(25["ev","नमस्ते"])");
 }
 
 void TestSocketIoPacket::encode()
@@ -153,14 +165,21 @@ void TestSocketIoPacket::handshake_data()
     QTest::addColumn<qint64>("interval");
     QTest::addColumn<qint64>("timeout");
 
-    QTest::newRow("full") << QByteArray(R"({"sid":"s","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})") << true << 25000LL << 20000LL;
-    QTest::newRow("no max payload") << QByteArray(R"({"sid":"s","pingInterval":1,"pingTimeout":2})") << true << 1LL << 2LL;
+    QTest::newRow("full")
+        << QByteArray(R"({"sid":"s","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})")
+        << true << 25000LL << 20000LL;
+    QTest::newRow("no max payload") << QByteArray(R"({"sid":"s","pingInterval":1,"pingTimeout":2})") << true << 1LL
+                                    << 2LL;
     QTest::newRow("no sid") << QByteArray(R"({"pingInterval":1,"pingTimeout":2})") << false << 0LL << 0LL;
     QTest::newRow("empty sid") << QByteArray(R"({"sid":"","pingInterval":1,"pingTimeout":2})") << false << 0LL << 0LL;
-    QTest::newRow("zero interval") << QByteArray(R"({"sid":"s","pingInterval":0,"pingTimeout":2})") << false << 0LL << 0LL;
-    QTest::newRow("negative timeout") << QByteArray(R"({"sid":"s","pingInterval":1,"pingTimeout":-2})") << false << 0LL << 0LL;
-    QTest::newRow("string timeout") << QByteArray(R"({"sid":"s","pingInterval":1,"pingTimeout":"2"})") << false << 0LL << 0LL;
-    QTest::newRow("fraction interval") << QByteArray(R"({"sid":"s","pingInterval":1.5,"pingTimeout":2})") << false << 0LL << 0LL;
+    QTest::newRow("zero interval") << QByteArray(R"({"sid":"s","pingInterval":0,"pingTimeout":2})") << false << 0LL
+                                   << 0LL;
+    QTest::newRow("negative timeout") << QByteArray(R"({"sid":"s","pingInterval":1,"pingTimeout":-2})") << false << 0LL
+                                      << 0LL;
+    QTest::newRow("string timeout") << QByteArray(R"({"sid":"s","pingInterval":1,"pingTimeout":"2"})") << false << 0LL
+                                    << 0LL;
+    QTest::newRow("fraction interval") << QByteArray(R"({"sid":"s","pingInterval":1.5,"pingTimeout":2})") << false
+                                       << 0LL << 0LL;
     QTest::newRow("array") << QByteArray("[]") << false << 0LL << 0LL;
     QTest::newRow("broken") << QByteArray("{") << false << 0LL << 0LL;
 }
@@ -218,10 +237,18 @@ void TestSocketIoPacket::endpointUrl_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("http") << "http://127.0.0.1:5141" << "/socket.io/" << "ws://127.0.0.1:5141/socket.io/?EIO=4&transport=websocket";
-    QTest::newRow("https") << "https://play.example.com" << "/socket.io/" << "wss://play.example.com/socket.io/?EIO=4&transport=websocket";
-    QTest::newRow("ws kept") << "ws://host:1" << "/socket.io/" << "ws://host:1/socket.io/?EIO=4&transport=websocket";
-    QTest::newRow("base path and query replaced") << "http://host/x?y=1#z" << "socket.io/" << "ws://host/socket.io/?EIO=4&transport=websocket";
+    QTest::newRow("http") << "http://127.0.0.1:5141"
+                          << "/socket.io/"
+                          << "ws://127.0.0.1:5141/socket.io/?EIO=4&transport=websocket";
+    QTest::newRow("https") << "https://play.example.com"
+                           << "/socket.io/"
+                           << "wss://play.example.com/socket.io/?EIO=4&transport=websocket";
+    QTest::newRow("ws kept") << "ws://host:1"
+                             << "/socket.io/"
+                             << "ws://host:1/socket.io/?EIO=4&transport=websocket";
+    QTest::newRow("base path and query replaced") << "http://host/x?y=1#z"
+                                                  << "socket.io/"
+                                                  << "ws://host/socket.io/?EIO=4&transport=websocket";
 }
 
 void TestSocketIoPacket::endpointUrl()

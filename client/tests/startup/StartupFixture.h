@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/AppRoot.h"
-#include "app/Clock.h"
-#include "app/Constants.h"
-#include "app/DebugLog.h"
-#include "app/SettingsStore.h"
-#include "app/UIManager.h"
+#include "core/Clock.h"
+#include "core/Constants.h"
+#include "core/DebugLog.h"
 #include "net/APIManager.h"
 #include "net/NetFakes.h"
+#include "shell/AppRoot.h"
 #include "startup/LoadingPanel.h"
+#include "state/SettingsStore.h"
+#include "ui/UIManager.h"
 
 #include <QStringList>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -25,8 +25,7 @@ public:
     StandInPanel(QStringList* log, QString name)
         : m_log(log)
         , m_name(std::move(name))
-    {
-    }
+    { }
 
 protected:
     void OnShown() override { m_log->append(QStringLiteral("show ") + m_name); }
@@ -63,7 +62,7 @@ struct StartupFixture
         DebugLog::SetEcho(false);
         for (const QString& name : {QStringLiteral("lobbyPanel"), QStringLiteral("gamePanel")}) {
             if (!ui()->GetPanel(name))
-                ui()->Register(name, new StandInPanel(&log, name), QStringLiteral("app/none.qml"));
+                ui()->Register(name, new StandInPanel(&log, name), QStringLiteral("ui/none.qml"));
         }
         LoadingPanel* loading = loadingPanel();
         loading->internetReachability = [this] { return reachable; };

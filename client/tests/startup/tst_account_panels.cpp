@@ -3,8 +3,7 @@
 
 #include "StartupFixture.h"
 
-#include "app/LanguageText.h"
-#include "app/UserManager.h"
+#include "core/LanguageText.h"
 #include "startup/AccountChecks.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -13,6 +12,7 @@
 #include "startup/OTPVerificationPanel.h"
 #include "startup/RecoverAccountPanel.h"
 #include "startup/SignupPanel.h"
+#include "state/UserManager.h"
 
 #include <QTest>
 
@@ -26,12 +26,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << "" << Constants::Message::EmailMobileLengthCanNotBeNull;
-        QTest::newRow("ten digits") << "9876543210" << "";
+        QTest::newRow("ten digits") << "9876543210"
+                                    << "";
         QTest::newRow("nine digits") << "987654321" << Constants::Message::MobileInvalidLength;
         QTest::newRow("eleven digits") << "98765432101" << Constants::Message::MobileInvalidLength;
         QTest::newRow("plus and country code") << "+919876543210" << Constants::Message::EmailInvalid;
-        QTest::newRow("plain address") << "raj@example.com" << "";
-        QTest::newRow("co.in") << "raj.kumar@mail.co.in" << "";
+        QTest::newRow("plain address") << "raj@example.com"
+                                       << "";
+        QTest::newRow("co.in") << "raj.kumar@mail.co.in"
+                               << "";
         QTest::newRow("info") << "raj@example.info" << Constants::Message::EmailInvalid;
         QTest::newRow("dot right after @") << "raj@.example.com" << Constants::Message::EmailInvalid;
         QTest::newRow("dot right before @") << "raj.@example.com" << Constants::Message::EmailInvalid;
@@ -51,10 +54,16 @@ private slots:
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty user name, short password") << "" << "abc" << Constants::Message::UsernameLengthCanNotBeNull;
-        QTest::newRow("five characters") << "raj" << "abcde" << Constants::Message::PasswordInvalidLength;
-        QTest::newRow("six characters") << "raj" << "abcdef" << "";
-        QTest::newRow("user name as typed, spaces too") << " raj " << "abcdef" << "";
+        QTest::newRow("empty user name, short password") << ""
+                                                         << "abc" << Constants::Message::UsernameLengthCanNotBeNull;
+        QTest::newRow("five characters") << "raj"
+                                         << "abcde" << Constants::Message::PasswordInvalidLength;
+        QTest::newRow("six characters") << "raj"
+                                        << "abcdef"
+                                        << "";
+        QTest::newRow("user name as typed, spaces too") << " raj "
+                                                        << "abcdef"
+                                                        << "";
     }
     void userLoginValidation()
     {
@@ -85,17 +94,28 @@ private slots:
         QTest::addColumn<bool>("referral");
         QTest::addColumn<QString>("message");
         const QString ok = QStringLiteral("raj@example.com");
-        QTest::newRow("name empty") << QStringList{"", "raj", ok, "secret1", ""} << false << Constants::Message::NameLengthCanNotBeNull;
-        QTest::newRow("user name empty") << QStringList{"Raj", "", ok, "secret1", ""} << false << SignupPanel::UsernameEmpty;
-        QTest::newRow("user name with a dot") << QStringList{"Raj", "raj.k", ok, "secret1", ""} << false << Constants::Message::UsernameSpecialCharacter;
-        QTest::newRow("contact empty") << QStringList{"Raj", "raj", "", "secret1", ""} << false << Constants::Message::EmailMobileLengthCanNotBeNull;
-        QTest::newRow("nine digits") << QStringList{"Raj", "raj", "987654321", "secret1", ""} << false << Constants::Message::MobileInvalidLength;
-        QTest::newRow("plus 91") << QStringList{"Raj", "raj", "+919876543210", "secret1", ""} << false << Constants::Message::EmailInvalid;
-        QTest::newRow("info") << QStringList{"Raj", "raj", "raj@example.info", "secret1", ""} << false << Constants::Message::EmailInvalid;
-        QTest::newRow("short password") << QStringList{"Raj", "raj", ok, "abcde", ""} << false << Constants::Message::PasswordInvalidLength;
-        QTest::newRow("referral on, empty") << QStringList{"Raj", "raj", ok, "secret1", ""} << true << SignupPanel::ReferralCodeEmpty;
-        QTest::newRow("referral off, empty") << QStringList{"Raj", "raj_k-1", "9876543210", "secret1", ""} << false << "";
-        QTest::newRow("referral on, given") << QStringList{"Raj", "raj", "raj.kumar@mail.co.in", "secret1", "FRIEND"} << true << "";
+        QTest::newRow("name empty") << QStringList{"", "raj", ok, "secret1", ""} << false
+                                    << Constants::Message::NameLengthCanNotBeNull;
+        QTest::newRow("user name empty") << QStringList{"Raj", "", ok, "secret1", ""} << false
+                                         << SignupPanel::UsernameEmpty;
+        QTest::newRow("user name with a dot")
+            << QStringList{"Raj", "raj.k", ok, "secret1", ""} << false << Constants::Message::UsernameSpecialCharacter;
+        QTest::newRow("contact empty") << QStringList{"Raj", "raj", "", "secret1", ""} << false
+                                       << Constants::Message::EmailMobileLengthCanNotBeNull;
+        QTest::newRow("nine digits") << QStringList{"Raj", "raj", "987654321", "secret1", ""} << false
+                                     << Constants::Message::MobileInvalidLength;
+        QTest::newRow("plus 91") << QStringList{"Raj", "raj", "+919876543210", "secret1", ""} << false
+                                 << Constants::Message::EmailInvalid;
+        QTest::newRow("info") << QStringList{"Raj", "raj", "raj@example.info", "secret1", ""} << false
+                              << Constants::Message::EmailInvalid;
+        QTest::newRow("short password") << QStringList{"Raj", "raj", ok, "abcde", ""} << false
+                                        << Constants::Message::PasswordInvalidLength;
+        QTest::newRow("referral on, empty")
+            << QStringList{"Raj", "raj", ok, "secret1", ""} << true << SignupPanel::ReferralCodeEmpty;
+        QTest::newRow("referral off, empty")
+            << QStringList{"Raj", "raj_k-1", "9876543210", "secret1", ""} << false << "";
+        QTest::newRow("referral on, given")
+            << QStringList{"Raj", "raj", "raj.kumar@mail.co.in", "secret1", "FRIEND"} << true << "";
     }
     void signUpValidation()
     {
@@ -245,7 +265,8 @@ private slots:
         QTest::newRow("empty") << "" << Constants::Message::EmailMobileLengthCanNotBeNull;
         QTest::newRow("eleven digits") << "98765432101" << Constants::Message::MobileInvalidLength;
         QTest::newRow("bad address") << "raj@.example.com" << Constants::Message::EmailInvalid;
-        QTest::newRow("ten digits") << "9876543210" << "";
+        QTest::newRow("ten digits") << "9876543210"
+                                    << "";
     }
     void forgotPasswordValidation()
     {
@@ -269,9 +290,13 @@ private slots:
         QTest::addColumn<QString>("otp");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("five-character code") << "12345" << "secret1" << Constants::Message::OTPInvalidLength;
-        QTest::newRow("short password") << "123456" << "abc" << Constants::Message::PasswordInvalidLength;
-        QTest::newRow("seven-character code") << "1234567" << "secret1" << "";
+        QTest::newRow("five-character code") << "12345"
+                                             << "secret1" << Constants::Message::OTPInvalidLength;
+        QTest::newRow("short password") << "123456"
+                                        << "abc" << Constants::Message::PasswordInvalidLength;
+        QTest::newRow("seven-character code") << "1234567"
+                                              << "secret1"
+                                              << "";
     }
     void recoverValidation()
     {

@@ -3,10 +3,10 @@
 
 #include "StartupFixture.h"
 
-#include "app/FaceBookScript.h"
-#include "app/FirebaseManager.h"
-#include "app/UserManager.h"
+#include "services/FaceBookScript.h"
+#include "services/FirebaseManager.h"
 #include "startup/LoginPanel.h"
+#include "state/UserManager.h"
 
 #include <QTest>
 
@@ -20,6 +20,7 @@ class ScriptedFacebook : public Facebook
 public:
     void Init() override { ++inits; }
     bool IsLoggedIn() const override { return loggedIn; }
+    QString AccessToken() const override { return accessToken; }
     void LogInWithReadPermissions(const QStringList& permissions, Done done) override
     {
         askedPermissions = permissions;
@@ -35,6 +36,7 @@ public:
     int inits = 0;
     int logouts = 0;
     bool loggedIn = false;
+    QString accessToken = QStringLiteral("fb-token-55");
     QStringList askedPermissions;
     QStringList paths;
     Done loginDone;
@@ -43,16 +45,26 @@ public:
 
 Json FacebookLogin(const QString& roomId = {})
 {
-    return Json{{"playerId", "p8"}, {"userId", "u8"}, {"username", ""}, {"name", "Asha"}, {"chips", 1000},
-                {"diamonds", 1}, {"xpLevel", 1}, {"profilePictureType", "fb"}, {"profilePictureUrl", ""},
-                {"avatarId", 0}, {"room", {{"roomId", roomId.toStdString()}, {"namespaceString", "game_2"}}}};
+    return Json{{"playerId", "p8"},
+                {"userId", "u8"},
+                {"username", ""},
+                {"name", "Asha"},
+                {"chips", 1000},
+                {"diamonds", 1},
+                {"xpLevel", 1},
+                {"profilePictureType", "fb"},
+                {"profilePictureUrl", ""},
+                {"avatarId", 0},
+                {"room", {{"roomId", roomId.toStdString()}, {"namespaceString", "game_2"}}}};
 }
 
 // A push service whose token arrives from another thread.
 class ThreadedPush : public PushMessaging
 {
 public:
-    explicit ThreadedPush(bool available) : m_available(available) {}
+    explicit ThreadedPush(bool available)
+        : m_available(available)
+    { }
     ~ThreadedPush() override
     {
         for (std::thread& t : m_threads)
@@ -66,7 +78,7 @@ public:
     {
         handler(QStringLiteral("push-token-1"));
     }
-    void OnMessageReceived(std::function<void(const QString&)>) override {}
+    void OnMessageReceived(std::function<void(const QString&)>) override { }
 
 private:
     bool m_available;
@@ -101,8 +113,8 @@ private slots:
         QVERIFY(fb->paths.isEmpty());
         MyExtension::Open(f.panel<LoginPanel>(QStringLiteral("loginPanel")));
         f.panel<LoginPanel>(QStringLiteral("loginPanel"))->btnLoginWithFacebook->tap();
-        QCOMPARE(fb->askedPermissions,
-                 (QStringList{QStringLiteral("public_profile"), QStringLiteral("email"), QStringLiteral("user_friends")}));
+        QCOMPARE(fb->askedPermissions, (QStringList{QStringLiteral("public_profile"), QStringLiteral("email"),
+                                                    QStringLiteral("user_friends")}));
         QVERIFY(f.ui()->loader()->IsShown());
         fb->loginDone(false, QStringLiteral("cancelled"));
         QVERIFY(!f.ui()->loader()->IsShown());
@@ -134,6 +146,9 @@ private slots:
         QVERIFY(payload["fbPlayerId"] == Json("fb-55"));
         QVERIFY(payload["name"] == Json("Asha"));
         QVERIFY(payload["emailMobile"] == Json(""));
+        // The service's access token goes last, for the server to check whose id it is.
+        QCOMPARE(QString::fromStdString(std::prev(payload.end()).key()), QStringLiteral("fbAccessToken"));
+        QVERIFY(payload["fbAccessToken"] == Json("fb-token-55"));
         f.Answer(QStringLiteral("LoginPlayer"), Success(FacebookLogin(QStringLiteral("r3"))));
         const UserManager* user = UserManager::Instance();
         QVERIFY(user->IsFacebookLogin());
@@ -143,9 +158,10 @@ private slots:
         QVERIFY(!login->IsShown());
         QVERIFY(!f.ui()->loader()->IsShown());
         QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
-        QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_2")) == (Json{{"playerId", "p8"}, {"roomId", "r3"}}));
-        f.Answer(QStringLiteral("ReconnectGame"), rejoined ? Success(Json{{"roomId", "r3"}}) : Fail(QStringLiteral("gone")),
-                 QStringLiteral("/game_2"));
+        QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_2")) ==
+                (Json{{"playerId", "p8"}, {"roomId", "r3"}}));
+        f.Answer(QStringLiteral("ReconnectGame"),
+                 rejoined ? Success(Json{{"roomId", "r3"}}) : Fail(QStringLiteral("gone")), QStringLiteral("/game_2"));
         QCOMPARE(f.IsShown(QStringLiteral("gamePanel")), rejoined);
     }
 
@@ -237,8 +253,10 @@ private slots:
         if (available)
             QTRY_COMPARE_WITH_TIMEOUT(firebase.FCMToken(), QStringLiteral("push-token-1"), 10000);
         else
-            QTRY_VERIFY_WITH_TIMEOUT(DebugLog::Lines().join(QLatin1Char('\n')).contains(
-                                         QStringLiteral("Could not resolve all Firebase dependencies")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(DebugLog::Lines()
+                                         .join(QLatin1Char('\n'))
+                                         .contains(QStringLiteral("Could not resolve all Firebase dependencies")),
+                                     10000);
         QCOMPARE(firebase.FCMToken().isEmpty(), !available);
     }
 };

@@ -3,9 +3,9 @@
 
 #include "StartupFixture.h"
 
-#include "app/UserManager.h"
 #include "net/APIManager.h"
 #include "startup/ChooseServer.h"
+#include "state/UserManager.h"
 
 #include <QTest>
 
@@ -43,7 +43,8 @@ private slots:
 
         f.clock()->Advance(0.5);
         QVERIFY(loading->imgLoadingBar->fillAmount() > 0.45 && loading->imgLoadingBar->fillAmount() < 0.55);
-        QCOMPARE(loading->txtLoadingValue->text(), QStringLiteral("Loading  %1 %").arg(int(loading->imgLoadingBar->fillAmount() * 100)));
+        QCOMPARE(loading->txtLoadingValue->text(),
+                 QStringLiteral("Loading  %1 %").arg(int(loading->imgLoadingBar->fillAmount() * 100)));
         f.clock()->Advance(0.55);
         QCOMPARE(loading->imgLoadingBar->fillAmount(), 1.0);
         QCOMPARE(loading->txtLoadingValue->text(), QStringLiteral("Loading  100 %"));
@@ -173,12 +174,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<int>("quits");
-        QTest::newRow("update") << "update" << "https://store.example/velmora" << "Please update"
-                                << QStringList{QStringLiteral("https://store.example/velmora")} << 1;
-        QTest::newRow("update, not a web link") << "update" << "javascript:alert(1)" << "Please update"
-                                                << QStringList() << 1;
-        QTest::newRow("blocked") << "blocked" << "https://store.example/velmora" << "You are blocked"
-                                 << QStringList() << 1;
+        QTest::newRow("update") << "update"
+                                << "https://store.example/velmora"
+                                << "Please update" << QStringList{QStringLiteral("https://store.example/velmora")} << 1;
+        QTest::newRow("update, not a web link") << "update"
+                                                << "javascript:alert(1)"
+                                                << "Please update" << QStringList() << 1;
+        QTest::newRow("blocked") << "blocked"
+                                 << "https://store.example/velmora"
+                                 << "You are blocked" << QStringList() << 1;
     }
     void preCheckRefusals()
     {

@@ -3,12 +3,12 @@
 
 #include "StartupFixture.h"
 
-#include "app/CredentialStore.h"
-#include "app/TableManager.h"
-#include "app/UserManager.h"
 #include "startup/LoginPanel.h"
 #include "startup/LoginSession.h"
 #include "startup/ManualLoginPanel.h"
+#include "state/CredentialStore.h"
+#include "state/TableManager.h"
+#include "state/UserManager.h"
 
 #include <QFile>
 #include <QTest>
@@ -17,18 +17,26 @@ namespace {
 
 Json LoginResult(const QString& roomId = {}, const QString& profileType = QStringLiteral("avatar"))
 {
-    return Json{{"playerId", "p7"}, {"userId", "u7"}, {"username", "raj"}, {"name", "Raj"},
-                {"chips", 5000000000LL}, {"diamonds", 12}, {"xpLevel", 3}, {"profilePictureType", profileType.toStdString()},
-                {"profilePictureUrl", "pic.png"}, {"avatarId", 2},
+    return Json{{"playerId", "p7"},
+                {"userId", "u7"},
+                {"username", "raj"},
+                {"name", "Raj"},
+                {"chips", 5000000000LL},
+                {"diamonds", 12},
+                {"xpLevel", 3},
+                {"profilePictureType", profileType.toStdString()},
+                {"profilePictureUrl", "pic.png"},
+                {"avatarId", 2},
                 {"room", {{"roomId", roomId.toStdString()}, {"namespaceString", "game_4"}}},
                 {"sessionToken", "tok-SECRET-123"}};
 }
 
 Json JoinResult()
 {
-    return Json{{"roomId", "r9"}, {"bootAmount", 100}, {"chaalLimit", 12800}, {"potLimit", 102400},
-                {"maxBlind", 4}, {"dealerPic", 2}, {"minBlind", 1}, {"tableSpeed", "fast"}, {"noOfPlayers", 5},
-                {"tableType", "public"}, {"tableLogo", "1"}, {"typeOfTable", "normal"}, {"tableNumber", "T-9"}};
+    return Json{{"roomId", "r9"},      {"bootAmount", 100},     {"chaalLimit", 12800}, {"potLimit", 102400},
+                {"maxBlind", 4},       {"dealerPic", 2},        {"minBlind", 1},       {"tableSpeed", "fast"},
+                {"noOfPlayers", 5},    {"tableType", "public"}, {"tableLogo", "1"},    {"typeOfTable", "normal"},
+                {"tableNumber", "T-9"}};
 }
 
 bool KeychainWorks(StartupFixture& f)
@@ -83,7 +91,8 @@ private slots:
         QVERIFY(!f.IsShown(QStringLiteral("gamePanel")));
 
         if (keychain) {
-            QTRY_COMPARE_WITH_TIMEOUT(SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsManualLoggedIn), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(SettingsStore::Instance()->GetInt(Constants::SettingsKeys::IsManualLoggedIn), 1,
+                                      20000);
             QCOMPARE(SettingsStore::Instance()->GetString(Constants::SettingsKeys::Username), QStringLiteral("raj"));
             CredentialStore::Credential recalled;
             bool done = false;
@@ -94,8 +103,13 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
             QCOMPARE(recalled.password, QStringLiteral("pass-XYZ-987"));
         }
-        QVERIFY(!QFile::exists(SettingsStore::Instance()->FilePath())
-                || !QString::fromUtf8([&] { QFile file(SettingsStore::Instance()->FilePath()); file.open(QIODevice::ReadOnly); return file.readAll(); }()).contains(QStringLiteral("pass-XYZ-987")));
+        QVERIFY(!QFile::exists(SettingsStore::Instance()->FilePath()) ||
+                !QString::fromUtf8([&] {
+                     QFile file(SettingsStore::Instance()->FilePath());
+                     file.open(QIODevice::ReadOnly);
+                     return file.readAll();
+                 }())
+                     .contains(QStringLiteral("pass-XYZ-987")));
         const QString logText = DebugLog::Lines().join(QLatin1Char('\n'));
         QVERIFY(logText.contains(QStringLiteral("LoginPlayer")));
         QVERIFY(!logText.contains(QStringLiteral("pass-XYZ-987")));
@@ -160,7 +174,8 @@ private slots:
         f.Answer(QStringLiteral("LoginPlayer"), Success(LoginResult(QStringLiteral("r9"))));
         QVERIFY(f.IsShown(QStringLiteral("lobbyPanel")));
         QCOMPARE(f.Sent(QStringLiteral("/game_4")), QStringList{QStringLiteral("ReconnectGame")});
-        QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_4")) == (Json{{"playerId", "p7"}, {"roomId", "r9"}}));
+        QVERIFY(f.LastPayload(QStringLiteral("ReconnectGame"), QStringLiteral("/game_4")) ==
+                (Json{{"playerId", "p7"}, {"roomId", "r9"}}));
         f.Answer(QStringLiteral("ReconnectGame"), rejoined ? Success(JoinResult()) : Fail(QStringLiteral("Gone")),
                  QStringLiteral("/game_4"));
         QCOMPARE(f.IsShown(QStringLiteral("gamePanel")), rejoined);
@@ -209,7 +224,8 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, avatar);
         StartupFixture f;
-        f.panel<LoginPanel>(QStringLiteral("loginPanel"))->OnManualoginButtonTap(QStringLiteral("raj"), QStringLiteral("secret1"));
+        f.panel<LoginPanel>(QStringLiteral("loginPanel"))
+            ->OnManualoginButtonTap(QStringLiteral("raj"), QStringLiteral("secret1"));
         f.Answer(QStringLiteral("LoginPlayer"), Success(LoginResult({}, type)));
         QCOMPARE(UserManager::Instance()->PlayerAvatarId(), avatar);
     }

@@ -17,12 +17,12 @@ inline QStringList OverflowingTexts(QQuickItem* item)
         return found;
     if (item->inherits("QQuickText")) {
         const bool fixedBox = item->width() > 0 && item->height() > 0;
-        const bool fits = item->property("contentWidth").toDouble() <= item->width() + 1
-                          && item->property("contentHeight").toDouble() <= item->height() + 1
-                          && !item->property("truncated").toBool();
+        const bool fits = item->property("contentWidth").toDouble() <= item->width() + 1 &&
+                          item->property("contentHeight").toDouble() <= item->height() + 1 &&
+                          !item->property("truncated").toBool();
         const QString text = item->property("text").toString();
-        const bool scrolled = item->parentItem() && item->parentItem()->parentItem()
-                              && item->parentItem()->parentItem()->inherits("QQuickFlickable");
+        const bool scrolled = item->parentItem() && item->parentItem()->parentItem() &&
+                              item->parentItem()->parentItem()->inherits("QQuickFlickable");
         if (fixedBox && !text.isEmpty() && !fits && !scrolled)
             found.append(text + QStringLiteral(" (") + item->objectName() + QLatin1Char(')'));
     }

@@ -2,12 +2,12 @@
 
 #include "net/ApiFixture.h"
 
-#include "app/CardManager.h"
-#include "app/Clock.h"
-#include "app/UIManager.h"
+#include "core/Clock.h"
+#include "art/CardManager.h"
 #include "table/GamePanel.h"
 #include "table/PlayerPanel.h"
 #include "table/TeenPattiPlayer.h"
+#include "ui/UIManager.h"
 
 #include <QStringList>
 

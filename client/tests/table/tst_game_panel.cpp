@@ -10,13 +10,23 @@
 namespace {
 
 const QStringList kTableEvents = {
-    "OnPlayerInfoList", "OnGameStartWait", "OnGameStarted", "OnBootAmountCollect", "OnPlayerDeck",
-    "OnJoinPlayerDeck", "OnTurnPlayer", "OnCardSeen", "OnPlayerLeft", "OnGameReset", "OnPlayerAction",
-    "LowChipsAction", "OnGameFinished", "OnPlayerisWinLossPlayerUpdate", "OnSideShowRequest", "OnTipToDealer",
-    "OnRevertChips", "OnOpenCards", "OnOpenOpponentCards", "OnSideShowPlayerPack", "OnSideShowWinnerCards",
-    "OnPotLimitReached", "OnAllCardSeen", "OnSideShowActionNotification", "OnSideShowWinner", "OnGroupChat",
-    "OnPrivateChat", "OnChangeDealer", "OnPlayerSuspended", "OnGiftSend", "OnGiftSendToAll", "OnEnableSeenButton",
-    "OnPlayerCards", "OnPlayerChipsDiamondsUpdate",
+    "OnPlayerInfoList",      "OnGameStartWait",
+    "OnGameStarted",         "OnBootAmountCollect",
+    "OnPlayerDeck",          "OnJoinPlayerDeck",
+    "OnTurnPlayer",          "OnCardSeen",
+    "OnPlayerLeft",          "OnGameReset",
+    "OnPlayerAction",        "LowChipsAction",
+    "OnGameFinished",        "OnPlayerisWinLossPlayerUpdate",
+    "OnSideShowRequest",     "OnTipToDealer",
+    "OnRevertChips",         "OnOpenCards",
+    "OnOpenOpponentCards",   "OnSideShowPlayerPack",
+    "OnSideShowWinnerCards", "OnPotLimitReached",
+    "OnAllCardSeen",         "OnSideShowActionNotification",
+    "OnSideShowWinner",      "OnGroupChat",
+    "OnPrivateChat",         "OnChangeDealer",
+    "OnPlayerSuspended",     "OnGiftSend",
+    "OnGiftSendToAll",       "OnEnableSeenButton",
+    "OnPlayerCards",         "OnPlayerChipsDiamondsUpdate",
 };
 
 QStringList HandlerEvents(const RecordingSocket* socket)
@@ -410,11 +420,26 @@ private slots:
         QTest::addColumn<QString>("logo");
         QTest::addColumn<QString>("numberText");
         QTest::addColumn<QString>("logoPicture");
-        QTest::newRow("normal") << "17" << "normal" << "Table #17" << "image://logos/normal";
-        QTest::newRow("no number, capitals") << "" << "NO_LIMIT" << "" << "image://logos/nolimit";
-        QTest::newRow("hukum") << "3" << "Hukum" << "Table #3" << "image://logos/hukum";
-        QTest::newRow("private") << "3" << "private" << "Table #3" << "image://logos/private";
-        QTest::newRow("unknown logo") << "3" << "blind" << "Table #3" << "";
+        QTest::newRow("normal") << "17"
+                                << "normal"
+                                << "Table #17"
+                                << "image://logos/normal";
+        QTest::newRow("no number, capitals") << ""
+                                             << "NO_LIMIT"
+                                             << ""
+                                             << "image://logos/nolimit";
+        QTest::newRow("hukum") << "3"
+                               << "Hukum"
+                               << "Table #3"
+                               << "image://logos/hukum";
+        QTest::newRow("private") << "3"
+                                 << "private"
+                                 << "Table #3"
+                                 << "image://logos/private";
+        QTest::newRow("unknown logo") << "3"
+                                      << "blind"
+                                      << "Table #3"
+                                      << "";
     }
     void tableNumberAndLogo()
     {
@@ -478,8 +503,8 @@ private slots:
     void dealerIconFollowsTheDeck()
     {
         f->game->Show();
-        f->PushPlayers(Json::array({TableFixture::Player("p1", 0), TableFixture::Player("p2", 1),
-                                    TableFixture::Player("p3", 2)}));
+        f->PushPlayers(
+            Json::array({TableFixture::Player("p1", 0), TableFixture::Player("p2", 1), TableFixture::Player("p3", 2)}));
         f->Push("OnPlayerDeck", Json{{"roomId", "room9"},
                                      {"playerCards", Json::array({Json{{"playerId", "p1"}}, Json{{"playerId", "p3"}}})},
                                      {"dealerId", "p3"},

@@ -17,7 +17,8 @@ private slots:
         DebugLog::SetEcho(false);
         f = std::make_unique<TableFixture>();
         f->game->Show();
-        f->PushPlayers(Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing")}));
+        f->PushPlayers(
+            Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing")}));
         own = f->Seat(0);
         other = f->Seat(1);
     }
@@ -28,19 +29,45 @@ private slots:
         QTest::addColumn<QString>("lastAction");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("look");
-        QTest::newRow("Chaal") << "Chaal" << "Chaal (1,500)" << "chaal";
-        QTest::newRow("chaal") << "chaal" << "Chaal (1,500)" << "chaal";
-        QTest::newRow("Blind") << "Blind" << "Blind (1,500)" << "blind";
-        QTest::newRow("blind") << "blind" << "Blind (1,500)" << "blind";
-        QTest::newRow("Pack") << "Pack" << "Packed" << "pack";
-        QTest::newRow("pack") << "pack" << "Packed" << "pack";
-        QTest::newRow("timeout") << "timeout" << "Time Out" << "timeout";
-        QTest::newRow("TimeOut") << "TimeOut" << "Time Out" << "timeout";
-        QTest::newRow("Seen") << "Seen" << "Card Seen" << "seen";
-        QTest::newRow("seen") << "seen" << "Card Seen" << "seen";
-        QTest::newRow("capitals") << "CHAAL" << "" << "";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("other word") << "show" << "" << "";
+        QTest::newRow("Chaal") << "Chaal"
+                               << "Chaal (1,500)"
+                               << "chaal";
+        QTest::newRow("chaal") << "chaal"
+                               << "Chaal (1,500)"
+                               << "chaal";
+        QTest::newRow("Blind") << "Blind"
+                               << "Blind (1,500)"
+                               << "blind";
+        QTest::newRow("blind") << "blind"
+                               << "Blind (1,500)"
+                               << "blind";
+        QTest::newRow("Pack") << "Pack"
+                              << "Packed"
+                              << "pack";
+        QTest::newRow("pack") << "pack"
+                              << "Packed"
+                              << "pack";
+        QTest::newRow("timeout") << "timeout"
+                                 << "Time Out"
+                                 << "timeout";
+        QTest::newRow("TimeOut") << "TimeOut"
+                                 << "Time Out"
+                                 << "timeout";
+        QTest::newRow("Seen") << "Seen"
+                              << "Card Seen"
+                              << "seen";
+        QTest::newRow("seen") << "seen"
+                              << "Card Seen"
+                              << "seen";
+        QTest::newRow("capitals") << "CHAAL"
+                                  << ""
+                                  << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("other word") << "show"
+                                    << ""
+                                    << "";
     }
     void badge()
     {
@@ -70,9 +97,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("8 characters") << "Abcdefgh" << "Abcdefgh";
-        QTest::newRow("9 characters") << "Abcdefghi" << "Abcdefgh..";
-        QTest::newRow("short") << "Asha" << "Asha";
+        QTest::newRow("8 characters") << "Abcdefgh"
+                                      << "Abcdefgh";
+        QTest::newRow("9 characters") << "Abcdefghi"
+                                      << "Abcdefgh..";
+        QTest::newRow("short") << "Asha"
+                               << "Asha";
     }
     void names()
     {
@@ -262,15 +292,17 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("this table") << "room9" << QStringList{"[Event] OnPlayerLeft  : "};
         QTest::newRow("another table") << "room3"
-                                       << QStringList{"[Event] OnPlayerLeft  : ",
-                                                      "[Event] OnPlayerLeft dropped: room room3 is not the current table"};
+                                       << QStringList{
+                                              "[Event] OnPlayerLeft  : ",
+                                              "[Event] OnPlayerLeft dropped: room room3 is not the current table"};
     }
     void aLeaveIsLoggedOnce()
     {
         QFETCH(QString, roomId);
         QFETCH(QStringList, lines);
-        f->PushPlayers(Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing"),
-                                    TableFixture::Player("p3", 2, "playing"), TableFixture::Player("p4", 3, "playing")}));
+        f->PushPlayers(
+            Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing"),
+                         TableFixture::Player("p3", 2, "playing"), TableFixture::Player("p4", 3, "playing")}));
         const qsizetype from = DebugLog::LineCount();
         f->Push("OnPlayerLeft", Json{{"roomId", roomId.toStdString()}, {"playerId", "p3"}});
         QStringList written;

@@ -5,9 +5,9 @@
 // view draws the cards, chips, gifts, pot and tip box, in a landscape and a portrait window.
 #include "table_extras/ExtrasFixture.h"
 
-#include "app/AppFonts.h"
-#include "app/FlyingLayer.h"
+#include "art/AppFonts.h"
 #include "table/TableLayout.h"
+#include "ui/FlyingLayer.h"
 
 #include "support/TableWindow.h"
 #include "support/ViewChecks.h"
@@ -57,8 +57,10 @@ Json DealTo(int seats)
 
 Json Action(const QString& playerId, const char* action, qint64 bet, qint64 chips, qint64 pot, const char* lastAction)
 {
-    return Json{{"roomId", "room9"}, {"playerId", playerId.toStdString()}, {"action", action}, {"betAmount", bet},
-                {"playerChips", chips}, {"potAmount", pot}, {"lastAction", lastAction}};
+    return Json{{"roomId", "room9"},       {"playerId", playerId.toStdString()},
+                {"action", action},        {"betAmount", bet},
+                {"playerChips", chips},    {"potAmount", pot},
+                {"lastAction", lastAction}};
 }
 
 void MidRound(ExtrasFixture& f, int seats)
@@ -92,11 +94,14 @@ void Scene(ExtrasFixture& f, const QString& scene, int seats)
         f.clock.Advance((seats + 2) * 0.15 + 0.07);
     } else if (scene == QLatin1String("winner")) {
         MidRound(f, seats);
-        f.Push("OnOpenOpponentCards", Json{{"roomId", "room9"},
-                                           {"playersCards", Json::array({Json{{"playerId", "s0"}, {"cards", {"9S", "9D", "4C"}}}})}});
+        f.Push("OnOpenOpponentCards",
+               Json{{"roomId", "room9"},
+                    {"playersCards", Json::array({Json{{"playerId", "s0"}, {"cards", {"9S", "9D", "4C"}}}})}});
         f.Push("OnGameFinished", Json{{"roomId", "room9"},
-                                      {"winners", Json::array({Json{{"playerId", "p1"}, {"playerName", "Meera"},
-                                                                    {"playerChips", 1344000}, {"winingChips", 20000},
+                                      {"winners", Json::array({Json{{"playerId", "p1"},
+                                                                    {"playerName", "Meera"},
+                                                                    {"playerChips", 1344000},
+                                                                    {"winingChips", 20000},
                                                                     {"winingType", "Pure Sequence"}}})}});
         f.clock.Advance(0.3);
     } else {
@@ -143,18 +148,19 @@ class FlightLog : public QObject
 public:
     FlightLog(FlyingLayer* layer, const QString& name)
     {
-        connect(layer, &QAbstractItemModel::rowsInserted, this, [this, layer, name](const QModelIndex&, int first, int last) {
-            for (int row = first; row <= last; ++row) {
-                auto* object = layer->AtAs<FlyingObject>(row);
-                if (!object || object->node->name() != name)
-                    continue;
-                const qsizetype index = starts.size();
-                starts.append(object->node->position());
-                ends.append(object->node->position());
-                connect(object->node, &NodeWidget::positionChanged, this,
-                        [this, index, node = object->node] { ends[index] = node->position(); });
-            }
-        });
+        connect(layer, &QAbstractItemModel::rowsInserted, this,
+                [this, layer, name](const QModelIndex&, int first, int last) {
+                    for (int row = first; row <= last; ++row) {
+                        auto* object = layer->AtAs<FlyingObject>(row);
+                        if (!object || object->node->name() != name)
+                            continue;
+                        const qsizetype index = starts.size();
+                        starts.append(object->node->position());
+                        ends.append(object->node->position());
+                        connect(object->node, &NodeWidget::positionChanged, this,
+                                [this, index, node = object->node] { ends[index] = node->position(); });
+                    }
+                });
     }
     QList<QPointF> starts;
     QList<QPointF> ends;
@@ -195,9 +201,11 @@ private slots:
         QVERIFY(!w.Shoot(picture).isNull());
 
         // The seats drawn are those of the layout in use, the own one at the bottom in the middle.
-        const QList<QQuickItem*> places = FindItems(w.window->contentItem(), QStringLiteral("PlayerPanel/transformPlayerPanel"));
+        const QList<QQuickItem*> places =
+            FindItems(w.window->contentItem(), QStringLiteral("PlayerPanel/transformPlayerPanel"));
         QCOMPARE(places.size(), seats);
-        const QQuickItem* own = Drawn(w, QStringLiteral("PlayerPanel/transformPlayerPanel"), f.Slot(0)->transformPlayerPanel);
+        const QQuickItem* own =
+            Drawn(w, QStringLiteral("PlayerPanel/transformPlayerPanel"), f.Slot(0)->transformPlayerPanel);
         QVERIFY(own);
         QVERIFY(w.OnCanvas(own).y() > 800);
         QVERIFY(qAbs(w.OnCanvas(own).x() - 960) < 5);
@@ -206,7 +214,8 @@ private slots:
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
 
         // The version label is black on the table and no button of the table covers it.
-        const QList<QQuickItem*> version = FindItems(w.window->contentItem(), QStringLiteral("UIManager/txtCurrentAppVersion"));
+        const QList<QQuickItem*> version =
+            FindItems(w.window->contentItem(), QStringLiteral("UIManager/txtCurrentAppVersion"));
         QCOMPARE(version.size(), 1);
         QCOMPARE(version.first()->property("color").value<QColor>(), QColor(Qt::black));
         const QRectF label = OnCanvas(w, version.first());
@@ -247,8 +256,10 @@ private slots:
         f.Push("OnPlayerAction", Action("s1", "chaal", 2000, 1248000, 9000, "Chaal"));
         f.clock.Advance(0.56);
         f.Push("OnGameFinished", Json{{"roomId", "room9"},
-                                      {"winners", Json::array({Json{{"playerId", "p1"}, {"playerName", "Meera"},
-                                                                    {"playerChips", 1300000}, {"winingChips", 9000},
+                                      {"winners", Json::array({Json{{"playerId", "p1"},
+                                                                    {"playerName", "Meera"},
+                                                                    {"playerChips", 1300000},
+                                                                    {"winingChips", 9000},
                                                                     {"winingType", "Pair"}}})}});
         f.clock.Advance(0.56);
         QCOMPARE(chips.starts.size(), 2);
@@ -260,9 +271,13 @@ private slots:
         // A tip goes from the seat's chips to the tip box; a gift from gift to gift.
         FlightLog tips(f.ui.flyingLayer(), QStringLiteral("tipChip"));
         FlightLog gifts(f.ui.flyingLayer(), QStringLiteral("gift"));
-        f.Push("OnTipToDealer", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"tipAmount", 1000}, {"playerChips", 1299000}});
-        f.Push("OnGiftSend", Json{{"roomId", "room9"}, {"fromPlayerId", "p1"}, {"toPlayerId", "s3"},
-                                  {"fromPlayerChips", 1298000}, {"giftId", f.ui.listGiftFlower.first().id}});
+        f.Push("OnTipToDealer",
+               Json{{"roomId", "room9"}, {"playerId", "p1"}, {"tipAmount", 1000}, {"playerChips", 1299000}});
+        f.Push("OnGiftSend", Json{{"roomId", "room9"},
+                                  {"fromPlayerId", "p1"},
+                                  {"toPlayerId", "s3"},
+                                  {"fromPlayerChips", 1298000},
+                                  {"giftId", f.ui.listGiftFlower.first().id}});
         f.clock.Advance(0.56);
         QCOMPARE(tips.starts.size(), 1);
         QCOMPARE(tips.starts.first(), seatViews.at(2)->ChipsPlace());
@@ -278,11 +293,12 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const QSize& size : {QSize(1600, 900), QSize(900, 1600)}) {
             w.Resize(size);
-            QVERIFY(!w.Shoot(QStringLiteral("table-places-%1-%2x%3").arg(seats).arg(size.width()).arg(size.height())).isNull());
+            QVERIFY(!w.Shoot(QStringLiteral("table-places-%1-%2x%3").arg(seats).arg(size.width()).arg(size.height()))
+                         .isNull());
             for (const TeenPattiPlayer* seat : std::as_const(seatViews)) {
                 for (int card = 0; card < TeenPattiPlayer::kCardCount; ++card) {
-                    const QQuickItem* drawn = Drawn(w, QStringLiteral("TeenPattiPlayer/playerCard%1").arg(card),
-                                                    seat->playerCards.at(card));
+                    const QQuickItem* drawn =
+                        Drawn(w, QStringLiteral("TeenPattiPlayer/playerCard%1").arg(card), seat->playerCards.at(card));
                     QVERIFY(drawn);
                     const NodeWidget* place = seat->cardPlaces.at(card);
                     const QPointF centre = w.OnCanvas(drawn);
@@ -291,11 +307,13 @@ private slots:
                     // Turned and scaled as the place says: the middle of its right edge.
                     const QPointF edge = drawn->mapToItem(w.canvas, QPointF(drawn->width(), drawn->height() / 2));
                     const double turn = qDegreesToRadians(place->rotation());
-                    const QPointF expected = place->position()
-                                             + QPointF(std::cos(turn), std::sin(turn)) * drawn->width() / 2 * place->scale();
-                    QVERIFY2(Near(edge, expected), qPrintable(Describe(edge) + QStringLiteral(" is not ") + Describe(expected)));
+                    const QPointF expected = place->position() + QPointF(std::cos(turn), std::sin(turn)) *
+                                                                     drawn->width() / 2 * place->scale();
+                    QVERIFY2(Near(edge, expected),
+                             qPrintable(Describe(edge) + QStringLiteral(" is not ") + Describe(expected)));
                 }
-                const QQuickItem* chipsText = Drawn(w, QStringLiteral("TeenPattiPlayer/txtPlayerChips"), seat->txtPlayerChips);
+                const QQuickItem* chipsText =
+                    Drawn(w, QStringLiteral("TeenPattiPlayer/txtPlayerChips"), seat->txtPlayerChips);
                 QVERIFY(chipsText);
                 QVERIFY(Near(w.OnCanvas(chipsText), seat->ChipsPlace()));
                 const QQuickItem* gift = Drawn(w, QStringLiteral("TeenPattiPlayer/imgGift"), seat->imgGift);

@@ -2,10 +2,9 @@
 
 #include "table/TableFixture.h"
 
-#include "app/SettingsStore.h"
-#include "app/SharingManager.h"
-#include "app/SoundManager.h"
-#include "app/TemplateStore.h"
+#include "services/SharingManager.h"
+#include "services/SoundManager.h"
+#include "state/SettingsStore.h"
 #include "table/ChangeDealerPanel.h"
 #include "table/ChatPanel.h"
 #include "table/GameSettingPanel.h"
@@ -14,6 +13,7 @@
 #include "table/MenuPanel.h"
 #include "table/TableHelpPanel.h"
 #include "table/TableInfoPanel.h"
+#include "ui/TemplateStore.h"
 
 #include <QTemporaryDir>
 

@@ -3,8 +3,8 @@
 // rows, the table's settings and menu, and the screenshot share.
 #include "ExtrasFixture.h"
 
-#include "app/Constants.h"
-#include "app/RichText.h"
+#include "core/Constants.h"
+#include "core/RichText.h"
 #include "table/TableLayout.h"
 
 #include <QTemporaryDir>
@@ -142,8 +142,10 @@ private slots:
     void twoTipsFlyFromTheirSeats()
     {
         f->SeatPlayers({2, 4});
-        f->Push("OnTipToDealer", Json{{"roomId", "room9"}, {"playerId", "s2"}, {"tipAmount", 1000}, {"playerChips", 4000}});
-        f->Push("OnTipToDealer", Json{{"roomId", "room9"}, {"playerId", "s4"}, {"tipAmount", 1500.5}, {"playerChips", 3500}});
+        f->Push("OnTipToDealer",
+                Json{{"roomId", "room9"}, {"playerId", "s2"}, {"tipAmount", 1000}, {"playerChips", 4000}});
+        f->Push("OnTipToDealer",
+                Json{{"roomId", "room9"}, {"playerId", "s4"}, {"tipAmount", 1500.5}, {"playerChips", 3500}});
         QList<FlyingObject*> chips = f->Flying("tipChip");
         QCOMPARE(chips.size(), 2);
         const QPointF from2 = chips.at(0)->node->position();
@@ -170,7 +172,8 @@ private slots:
     void tipOfAPlayerWithoutSeatFliesNothing()
     {
         f->SeatPlayers({1});
-        f->Push("OnTipToDealer", Json{{"roomId", "room9"}, {"playerId", "ghost"}, {"tipAmount", 1000}, {"playerChips", 1}});
+        f->Push("OnTipToDealer",
+                Json{{"roomId", "room9"}, {"playerId", "ghost"}, {"tipAmount", 1000}, {"playerChips", 1}});
         QCOMPARE(f->Flying("tipChip").size(), 0);
     }
 
@@ -206,8 +209,10 @@ private slots:
     {
         QTest::addColumn<QString>("playerId");
         QTest::addColumn<QString>("action");
-        QTest::newRow("seated player") << "s1" << "Player s1 has just changed the dealer.";
-        QTest::newRow("player without a seat") << "ghost" << "";
+        QTest::newRow("seated player") << "s1"
+                                       << "Player s1 has just changed the dealer.";
+        QTest::newRow("player without a seat") << "ghost"
+                                               << "";
     }
     void dealerChangeAnnounced()
     {
@@ -215,8 +220,11 @@ private slots:
         QFETCH(QString, action);
         f->SeatPlayers({1});
         const int id = f->dealer->manDealers.size();
-        f->Push("OnChangeDealer", Json{{"roomId", "room9"}, {"playerId", playerId.toStdString()}, {"dealerPic", id},
-                                       {"dealerAmount", 5000}, {"playerChips", 777}});
+        f->Push("OnChangeDealer", Json{{"roomId", "room9"},
+                                       {"playerId", playerId.toStdString()},
+                                       {"dealerPic", id},
+                                       {"dealerAmount", 5000},
+                                       {"playerChips", 777}});
         const QString picture = f->dealer->womanDealers.first().sprite;
         QCOMPARE(f->game->imgDealer->picture(), picture);
         QCOMPARE(f->game->imgDealerShadow->picture(), picture);
@@ -283,12 +291,14 @@ private slots:
         f->SeatPlayers({1});
         const int slot = f->game->GetTeenPattiPlayerIndex("s1");
         f->Push("OnGroupChat", Json{{"roomId", "room9"}, {"playerId", "s1"}, {"message", "Hi all"}});
-        f->Push("OnPrivateChat", Json{{"roomId", "room9"}, {"fromPlayerId", "s1"}, {"toPlayerId", "p1"}, {"message", "psst"}});
+        f->Push("OnPrivateChat",
+                Json{{"roomId", "room9"}, {"fromPlayerId", "s1"}, {"toPlayerId", "p1"}, {"message", "psst"}});
         const QString colour = f->ui.playerChatColor.at(slot);
-        QCOMPARE(f->chat->txtChatHistory->text(),
-                 QStringLiteral("<b><color=%1>Player s1</color></b> : Hi all\n<b><color=red>Player s1</color></b> : psst")
-                     .arg(colour)
-                     .replace(QStringLiteral("Player s1"), QStringLiteral("Player s..")));
+        QCOMPARE(
+            f->chat->txtChatHistory->text(),
+            QStringLiteral("<b><color=%1>Player s1</color></b> : Hi all\n<b><color=red>Player s1</color></b> : psst")
+                .arg(colour)
+                .replace(QStringLiteral("Player s1"), QStringLiteral("Player s..")));
         QCOMPARE(f->Seat(slot)->txtChatMessage->text(), QStringLiteral("psst"));
         QCOMPARE(f->chat->txtNewChatCounter->text(), QStringLiteral("2"));
         QVERIFY(f->chat->txtNewChatCounter->visible());
@@ -334,7 +344,8 @@ private slots:
     void privateChatOfOthersIgnored()
     {
         f->SeatPlayers({1, 2});
-        f->Push("OnPrivateChat", Json{{"roomId", "room9"}, {"fromPlayerId", "s1"}, {"toPlayerId", "s2"}, {"message", "secret"}});
+        f->Push("OnPrivateChat",
+                Json{{"roomId", "room9"}, {"fromPlayerId", "s1"}, {"toPlayerId", "s2"}, {"message", "secret"}});
         QVERIFY(f->chat->txtChatHistory->text().isEmpty());
         QCOMPARE(f->chat->NewChatCounter(), 0);
         QVERIFY(!f->Seat(f->game->GetTeenPattiPlayerIndex("s1"))->chatBubble->visible());
@@ -408,9 +419,12 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("flights");
-        QTest::newRow("to another seat") << "s1" << "s2" << 1;
-        QTest::newRow("to oneself") << "s1" << "s1" << 0;
-        QTest::newRow("from a player without a seat") << "ghost" << "s2" << 0;
+        QTest::newRow("to another seat") << "s1"
+                                         << "s2" << 1;
+        QTest::newRow("to oneself") << "s1"
+                                    << "s1" << 0;
+        QTest::newRow("from a player without a seat") << "ghost"
+                                                      << "s2" << 0;
     }
     void giftFlights()
     {
@@ -419,8 +433,11 @@ private slots:
         QFETCH(int, flights);
         f->SeatPlayers({1, 2});
         const int giftId = f->ui.listGiftFlower.at(1).id;
-        f->Push("OnGiftSend", Json{{"roomId", "room9"}, {"fromPlayerId", from.toStdString()},
-                                   {"toPlayerId", to.toStdString()}, {"fromPlayerChips", 900}, {"giftId", giftId}});
+        f->Push("OnGiftSend", Json{{"roomId", "room9"},
+                                   {"fromPlayerId", from.toStdString()},
+                                   {"toPlayerId", to.toStdString()},
+                                   {"fromPlayerChips", 900},
+                                   {"giftId", giftId}});
         TeenPattiPlayer* receiver = f->game->GetTeenPattiPlayerObject(to);
         // The gift shows at once, without waiting for the flight.
         QCOMPARE(receiver->imgGift->picture(), f->ui.GetGiftSprite(giftId));
@@ -442,8 +459,10 @@ private slots:
     {
         f->SeatPlayers({1, 2, 3});
         const int giftId = f->ui.listGiftEmojis.first().id;
-        f->Push("OnGiftSendToAll", Json{{"roomId", "room9"}, {"fromPlayerId", "s1"},
-                                        {"toPlayerId", {"p1", "s1", "s2", "s3", "ghost"}}, {"fromPlayerChips", 100},
+        f->Push("OnGiftSendToAll", Json{{"roomId", "room9"},
+                                        {"fromPlayerId", "s1"},
+                                        {"toPlayerId", {"p1", "s1", "s2", "s3", "ghost"}},
+                                        {"fromPlayerChips", 100},
                                         {"giftId", giftId}});
         QCOMPARE(f->Flying("gift").size(), 3);
         for (const char* id : {"p1", "s1", "s2", "s3"})
@@ -466,11 +485,14 @@ private slots:
         QTest::addColumn<QString>("speedText");
         QTest::addColumn<bool>("playersShown");
         QTest::newRow("private, no chaal limit") << "private" << qint64(0) << qint64(1280000) << 4 << "slow"
-                                                 << "No Limit" << "12.80 L" << true << "Slow" << true;
+                                                 << "No Limit"
+                                                 << "12.80 L" << true << "Slow" << true;
         QTest::newRow("normal, no pot limit") << "normal" << qint64(64000) << qint64(0) << 0 << "fast"
-                                              << "64,000" << "No Limit" << false << "Fast" << false;
+                                              << "64,000"
+                                              << "No Limit" << false << "Fast" << false;
         QTest::newRow("Private, no speed") << "Private" << qint64(1) << qint64(2) << 1 << ""
-                                           << "1" << "2" << true << "" << true;
+                                           << "1"
+                                           << "2" << true << "" << true;
     }
     void informationRows()
     {

@@ -2,7 +2,7 @@
 // the pictures are written to <build>/art/extras-<panel>.png.
 #include "ExtrasFixture.h"
 
-#include "app/AppFonts.h"
+#include "art/AppFonts.h"
 
 #include "support/TableWindow.h"
 #include "support/ViewChecks.h"
@@ -23,8 +23,8 @@ private slots:
     void drawsThePanels_data()
     {
         QTest::addColumn<QString>("panel");
-        for (const char* name : {"ChangeDealerPanel", "ChatPanel", "GiftStorePanel", "TableInfoPanel", "GameSettingPanel",
-                                 "MenuPanel", "TableHelpPanel"})
+        for (const char* name : {"ChangeDealerPanel", "ChatPanel", "GiftStorePanel", "TableInfoPanel",
+                                 "GameSettingPanel", "MenuPanel", "TableHelpPanel"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void drawsThePanels()
@@ -42,7 +42,8 @@ private slots:
         f.SeatPlayers({1, 2, 3, 5});
         f.Push("OnGroupChat", Json{{"roomId", "room9"}, {"playerId", "s1"}, {"message", "Good luck everyone!"}});
         f.Push("OnGroupChat", Json{{"roomId", "room9"}, {"playerId", "s3"}, {"message", "<b>not bold</b> & friends"}});
-        f.Push("OnPrivateChat", Json{{"roomId", "room9"}, {"fromPlayerId", "s2"}, {"toPlayerId", "p1"}, {"message", "Nice hand"}});
+        f.Push("OnPrivateChat",
+               Json{{"roomId", "room9"}, {"fromPlayerId", "s2"}, {"toPlayerId", "p1"}, {"message", "Nice hand"}});
         Panel* shown = nullptr;
         for (Panel* candidate : f.ui.AllPanels()) {
             if (candidate->ClassName() == panel)
@@ -62,8 +63,8 @@ private slots:
         // The window draws the pop-up over the table, as the app does.
         int drawn = 0;
         for (const QQuickItem* host : w.canvas->childItems()) {
-            if (host->isVisible() && (host->property("panel").value<QObject*>() == shown
-                                      || host->property("panel").value<QObject*>() == f.game))
+            if (host->isVisible() && (host->property("panel").value<QObject*>() == shown ||
+                                      host->property("panel").value<QObject*>() == f.game))
                 ++drawn;
         }
         QCOMPARE(drawn, 2);

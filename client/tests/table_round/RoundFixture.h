@@ -2,7 +2,7 @@
 
 #include "table/TableFixture.h"
 
-#include "app/SoundManager.h"
+#include "services/SoundManager.h"
 #include "table/BetPanel.h"
 #include "table/PreBetPanel.h"
 #include "table/SideShowRequestPanel.h"

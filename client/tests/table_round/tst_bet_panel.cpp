@@ -53,14 +53,14 @@ private slots:
                                  {'-', 100, false, true, false}};
         QTest::newRow("two-step with a maximum")
             << qint64(50) << qint64(100) << false
-            << std::vector<Step>{{0, 50, false, true, false}, {'+', 100, true, false, true},
-                                 {'-', 50, false, true, false}};
+            << std::vector<Step>{
+                   {0, 50, false, true, false}, {'+', 100, true, false, true}, {'-', 50, false, true, false}};
         QTest::newRow("two-step without a maximum")
             << qint64(50) << qint64(0) << false << std::vector<Step>{{0, 50, false, false, false}};
         QTest::newRow("doubling, maximum below twice the minimum")
             << qint64(100) << qint64(150) << true
-            << std::vector<Step>{{0, 100, false, true, false}, {'+', 200, true, false, true},
-                                 {'-', 100, false, true, false}};
+            << std::vector<Step>{
+                   {0, 100, false, true, false}, {'+', 200, true, false, true}, {'-', 100, false, true, false}};
     }
     void plusAndMinusFollowTheRange()
     {
@@ -106,11 +106,21 @@ private slots:
         QTest::addColumn<bool>("hasRaised");
 
         // The range is 100..800 in doubling mode and the player has raised once to 200.
-        QTest::newRow("chaal") << "btnChaal" << "chaal" << "chaalAmount" << qint64(200) << true;
-        QTest::newRow("blind") << "btnBlind" << "chaal" << "chaalAmount" << qint64(200) << true;
-        QTest::newRow("pack") << "btnPack" << "pack" << "" << qint64(0) << false;
-        QTest::newRow("side show") << "btnSideShow" << "sideshow" << "sideShowAmount" << qint64(100) << false;
-        QTest::newRow("show") << "btnShow" << "show" << "showAmount" << qint64(100) << false;
+        QTest::newRow("chaal") << "btnChaal"
+                               << "chaal"
+                               << "chaalAmount" << qint64(200) << true;
+        QTest::newRow("blind") << "btnBlind"
+                               << "chaal"
+                               << "chaalAmount" << qint64(200) << true;
+        QTest::newRow("pack") << "btnPack"
+                              << "pack"
+                              << "" << qint64(0) << false;
+        QTest::newRow("side show") << "btnSideShow"
+                                   << "sideshow"
+                                   << "sideShowAmount" << qint64(100) << false;
+        QTest::newRow("show") << "btnShow"
+                              << "show"
+                              << "showAmount" << qint64(100) << false;
     }
     void actionsSendTheirRequestWithButtonsLocked()
     {

@@ -3,8 +3,8 @@
 // panels, the side-show messages, actions, finish and reset.
 #include "RoundFixture.h"
 
-#include "app/Constants.h"
-#include "app/FlyingLayer.h"
+#include "core/Constants.h"
+#include "ui/FlyingLayer.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -48,8 +48,9 @@ private slots:
 
     void bootChipsLeaveApartWithOneSoundAndThePotAfterHalfASecond()
     {
-        f->PushPlayers(Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing"),
-                                    TableFixture::Player("p3", 2, "playing"), TableFixture::Player("p4", 3, "playing")}));
+        f->PushPlayers(
+            Json::array({TableFixture::Player("p1", 0, "playing"), TableFixture::Player("p2", 1, "playing"),
+                         TableFixture::Player("p3", 2, "playing"), TableFixture::Player("p4", 3, "playing")}));
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
         Json chips = Json::array();
         for (const char* id : {"p1", "p2", "p3", "p4"})
@@ -89,8 +90,13 @@ private slots:
         f->Push("OnTurnPlayer", Turn("p3"));
         QVERIFY(!line->visible());
 
-        f->Push("OnPlayerAction", Json{{"roomId", "room9"}, {"playerId", "p2"}, {"action", "pack"}, {"betAmount", 0},
-                                       {"playerChips", 4800}, {"potAmount", 300}, {"lastAction", "Pack"}});
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"},
+                                       {"playerId", "p2"},
+                                       {"action", "pack"},
+                                       {"betAmount", 0},
+                                       {"playerChips", 4800},
+                                       {"potAmount", 300},
+                                       {"lastAction", "Pack"}});
         f->clock.Advance(2);
         f->Push("OnPotLimitReached", Json{{"roomId", "room9"}});
         QCOMPARE(line->plainText(), QStringLiteral("Pot limit reached"));
@@ -114,7 +120,9 @@ private slots:
             }
         }
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
-        f->Push("OnPlayerDeck", Json{{"roomId", "room9"}, {"dealerId", "p2"}, {"hukum", ""},
+        f->Push("OnPlayerDeck", Json{{"roomId", "room9"},
+                                     {"dealerId", "p2"},
+                                     {"hukum", ""},
                                      {"playerCards", Json::array({Json{{"playerId", "p1"}}, Json{{"playerId", "p2"}},
                                                                   Json{{"playerId", "p3"}}})}});
         f->clock.Advance(1.34);
@@ -155,8 +163,13 @@ private slots:
 
     void betFlightSetsThePotWhenItLandsAndOutlivesAClearedSeat()
     {
-        f->Push("OnPlayerAction", Json{{"roomId", "room9"}, {"playerId", "p2"}, {"action", "chaal"}, {"betAmount", 200},
-                                       {"playerChips", 4800}, {"potAmount", 700}, {"lastAction", "Chaal"}});
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"},
+                                       {"playerId", "p2"},
+                                       {"action", "chaal"},
+                                       {"betAmount", 200},
+                                       {"playerChips", 4800},
+                                       {"potAmount", 700},
+                                       {"lastAction", "Chaal"}});
         QCOMPARE(f->Seat(1)->txtPlayerChips->plainText(), Utility::GetGameNormalNumberString(qint64(4800)));
         QCOMPARE(f->ui.flyingLayer()->count(), 1);
         f->PushPlayers(Json::array({TableFixture::Player("p1", 0, "playing")}));
@@ -171,10 +184,12 @@ private slots:
 
     void winnerChipsFlyFromThePot()
     {
-        f->Push("OnGameFinished",
-                Json{{"roomId", "room9"},
-                     {"winners", Json::array({Json{{"playerId", "p2"}, {"playerName", "Player p2"}, {"playerChips", 5600},
-                                                   {"winingChips", 600}, {"winingType", "Pair"}}})}});
+        f->Push("OnGameFinished", Json{{"roomId", "room9"},
+                                       {"winners", Json::array({Json{{"playerId", "p2"},
+                                                                     {"playerName", "Player p2"},
+                                                                     {"playerChips", 5600},
+                                                                     {"winingChips", 600},
+                                                                     {"winingType", "Pair"}}})}});
         QCOMPARE(f->ui.flyingLayer()->count(), 1);
         QCOMPARE(f->ui.flyingLayer()->AtAs<FlyingObject>(0)->label(), Utility::GetGameNormalNumberString(qint64(600)));
         f->clock.Advance(0.56);
@@ -246,10 +261,18 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("shown");
 
-        QTest::newRow("another player's turn") << "p2" << "" << "" << true;
-        QTest::newRow("own turn") << "p1" << "" << "" << false;
-        QTest::newRow("own side show asked") << "p2" << "p2" << "p1" << false;
-        QTest::newRow("others' side show") << "p2" << "p2" << "p3" << true;
+        QTest::newRow("another player's turn") << "p2"
+                                               << ""
+                                               << "" << true;
+        QTest::newRow("own turn") << "p1"
+                                  << ""
+                                  << "" << false;
+        QTest::newRow("own side show asked") << "p2"
+                                             << "p2"
+                                             << "p1" << false;
+        QTest::newRow("others' side show") << "p2"
+                                           << "p2"
+                                           << "p3" << true;
     }
     void preBetsForAnotherPlayersTurn()
     {
@@ -257,11 +280,12 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(bool, shown);
-        f->Push("OnTurnPlayer",
-                Turn(turn, {{"sideshow", {{"fromPlayerId", from.toStdString()}, {"toPlayerId", to.toStdString()}}},
-                            {"defaultButtons",
-                             Json::array({Json{{"playerId", "p3"}, {"isPack", 0}, {"isChaal", 0}, {"isBlind", 0}},
-                                          Json{{"playerId", "p1"}, {"isPack", 1}, {"isChaal", 2}, {"isBlind", -1}}})}}));
+        f->Push(
+            "OnTurnPlayer",
+            Turn(turn, {{"sideshow", {{"fromPlayerId", from.toStdString()}, {"toPlayerId", to.toStdString()}}},
+                        {"defaultButtons",
+                         Json::array({Json{{"playerId", "p3"}, {"isPack", 0}, {"isChaal", 0}, {"isBlind", 0}},
+                                      Json{{"playerId", "p1"}, {"isPack", 1}, {"isChaal", 2}, {"isBlind", -1}}})}}));
         QCOMPARE(pre->IsShown(), shown);
         if (!shown)
             return;
@@ -279,9 +303,12 @@ private slots:
         QTest::addColumn<bool>("buttons");
         QTest::addColumn<QString>("line");
 
-        QTest::newRow("own request") << "p1" << "p2" << true << false << "You have send sideshow request to Player p2";
-        QTest::newRow("asked") << "p2" << "p1" << true << true << "Player p2 has send sideshow request to Player p1";
-        QTest::newRow("others") << "p2" << "p3" << false << false << "Player p2 has send sideshow request to Player p3";
+        QTest::newRow("own request") << "p1"
+                                     << "p2" << true << false << "You have send sideshow request to Player p2";
+        QTest::newRow("asked") << "p2"
+                               << "p1" << true << true << "Player p2 has send sideshow request to Player p1";
+        QTest::newRow("others") << "p2"
+                                << "p3" << false << false << "Player p2 has send sideshow request to Player p3";
     }
     void sideShowTurnOpensThePanelAndWritesTheLineOnce()
     {
@@ -290,9 +317,10 @@ private slots:
         QFETCH(bool, panel);
         QFETCH(bool, buttons);
         QFETCH(QString, line);
-        const Json turn = Turn(from, {{"enableChaalButton", true},
-                                      {"minChaal", 100},
-                                      {"sideshow", {{"fromPlayerId", from.toStdString()}, {"toPlayerId", to.toStdString()}}}});
+        const Json turn =
+            Turn(from, {{"enableChaalButton", true},
+                        {"minChaal", 100},
+                        {"sideshow", {{"fromPlayerId", from.toStdString()}, {"toPlayerId", to.toStdString()}}}});
         f->Push("OnTurnPlayer", turn);
         QVERIFY(!bet->IsShown());
         QCOMPARE(sideShow->IsShown(), panel);
@@ -319,7 +347,8 @@ private slots:
     void sideShowRequestDialogForTheAskedPlayer()
     {
         QFETCH(bool, accept);
-        f->Push("OnSideShowRequest", Json{{"roomId", "room9"}, {"fromPlayerId", "p2"}, {"toPlayerId", "p1"}, {"timer", 10}});
+        f->Push("OnSideShowRequest",
+                Json{{"roomId", "room9"}, {"fromPlayerId", "p2"}, {"toPlayerId", "p1"}, {"timer", 10}});
         QVERIFY(f->Dialog()->IsShown());
         QCOMPARE(f->Dialog()->txtMessage->plainText(), QStringLiteral("Side show request from Player p2"));
         QCOMPARE(f->Dialog()->txtPositiveButton->plainText(), QStringLiteral("Accept"));
@@ -359,8 +388,11 @@ private slots:
         QFETCH(QString, line);
         f->Push("OnTurnPlayer", Turn("p1", SideShow("p1", "p3")));
         QVERIFY(sideShow->IsShown());
-        f->Push("OnSideShowActionNotification", Json{{"roomId", "room9"}, {"toPlayerId", "p1"}, {"formPlayerId", "p3"},
-                                                     {"action", action}, {"isTimeOut", isTimeOut}});
+        f->Push("OnSideShowActionNotification", Json{{"roomId", "room9"},
+                                                     {"toPlayerId", "p1"},
+                                                     {"formPlayerId", "p3"},
+                                                     {"action", action},
+                                                     {"isTimeOut", isTimeOut}});
         QCOMPARE(f->game->txtPlayerActionNotification->plainText(), line);
         QVERIFY(!sideShow->IsShown());
     }
@@ -380,15 +412,19 @@ private slots:
         QFETCH(int, winnerSlot);
         QFETCH(QString, loser);
         QFETCH(int, loserSlot);
-        f->Push("OnJoinPlayerDeck", Json{{"roomId", "room9"}, {"dealerId", "p2"}, {"potAmount", 300},
-                                         {"playerCards", Json::array({Json{{"playerId", "p1"}}, Json{{"playerId", "p2"}},
-                                                                      Json{{"playerId", "p3"}}})}});
+        f->Push("OnJoinPlayerDeck",
+                Json{{"roomId", "room9"},
+                     {"dealerId", "p2"},
+                     {"potAmount", 300},
+                     {"playerCards",
+                      Json::array({Json{{"playerId", "p1"}}, Json{{"playerId", "p2"}}, Json{{"playerId", "p3"}}})}});
         f->Push("OnPlayerCards", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"playerCards", {"AS", "KD", "2C"}}});
         f->clock.Advance(2);
         QVERIFY(f->Seat(0)->transformOpenCardContainer->visible());
         f->Push("OnTurnPlayer", Turn("p1", SideShow("p1", "p3")));
 
-        f->Push("OnSideShowPlayerPack", Json{{"roomId", "room9"}, {"sideShowLoserId", loser.toStdString()},
+        f->Push("OnSideShowPlayerPack", Json{{"roomId", "room9"},
+                                             {"sideShowLoserId", loser.toStdString()},
                                              {"sideShowWinnerId", winner.toStdString()}});
         QCOMPARE(f->Seat(loserSlot)->txtLastAction->plainText(), QStringLiteral("Packed"));
         if (winner == "p1")
@@ -401,8 +437,13 @@ private slots:
     void packChangesNeitherPotNorChips()
     {
         f->game->SetPotAmount(300);
-        f->Push("OnPlayerAction", Json{{"roomId", "room9"}, {"playerId", "p2"}, {"action", "pack"}, {"betAmount", 0},
-                                       {"playerChips", 1}, {"potAmount", 999}, {"lastAction", "Packed"}});
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"},
+                                       {"playerId", "p2"},
+                                       {"action", "pack"},
+                                       {"betAmount", 0},
+                                       {"playerChips", 1},
+                                       {"potAmount", 999},
+                                       {"lastAction", "Packed"}});
         QCOMPARE(f->game->PotAmount(), 300);
         QCOMPARE(f->Seat(1)->txtPlayerChips->plainText(), Utility::GetGameNormalNumberString(qint64(5000)));
         QCOMPARE(f->game->txtPlayerActionNotification->plainText(), QStringLiteral("Player p2 has packed"));
@@ -413,8 +454,12 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("line");
-        QTest::newRow("pack") << "pack" << "Packed" << "Player p2 has packed";
-        QTest::newRow("timeout") << "timeout" << "Time Out" << "Player p2 timeout";
+        QTest::newRow("pack") << "pack"
+                              << "Packed"
+                              << "Player p2 has packed";
+        QTest::newRow("timeout") << "timeout"
+                                 << "Time Out"
+                                 << "Player p2 timeout";
     }
     void packAndTimeOutFlashTheirMarkForTwoSeconds()
     {
@@ -422,8 +467,13 @@ private slots:
         QFETCH(QString, mark);
         QFETCH(QString, line);
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
-        f->Push("OnPlayerAction", Json{{"roomId", "room9"}, {"playerId", "p2"}, {"action", action.toStdString()},
-                                       {"betAmount", 0}, {"playerChips", 5000}, {"potAmount", 0}, {"lastAction", "Packed"}});
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"},
+                                       {"playerId", "p2"},
+                                       {"action", action.toStdString()},
+                                       {"betAmount", 0},
+                                       {"playerChips", 5000},
+                                       {"potAmount", 0},
+                                       {"lastAction", "Packed"}});
         QCOMPARE(f->game->txtPlayerActionNotification->plainText(), line);
         QCOMPARE(sounds.count(), 1);
         QCOMPARE(sounds.at(0).at(0).value<SoundManager::Sound>(), SoundManager::Sound::Pack);
@@ -440,12 +490,17 @@ private slots:
     {
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
         f->game->SetPotAmount(600);
-        f->Push("OnGameFinished",
-                Json{{"roomId", "room9"},
-                     {"winners", Json::array({Json{{"playerId", "p2"}, {"playerName", "Player p2"}, {"playerChips", 5300},
-                                                   {"winingChips", 300}, {"winingType", "Pair"}},
-                                              Json{{"playerId", "p3"}, {"playerName", "Player p3"}, {"playerChips", 5300},
-                                                   {"winingChips", 300}, {"winingType", "Pair"}}})}});
+        f->Push("OnGameFinished", Json{{"roomId", "room9"},
+                                       {"winners", Json::array({Json{{"playerId", "p2"},
+                                                                     {"playerName", "Player p2"},
+                                                                     {"playerChips", 5300},
+                                                                     {"winingChips", 300},
+                                                                     {"winingType", "Pair"}},
+                                                                Json{{"playerId", "p3"},
+                                                                     {"playerName", "Player p3"},
+                                                                     {"playerChips", 5300},
+                                                                     {"winingChips", 300},
+                                                                     {"winingType", "Pair"}}})}});
         QVERIFY(f->Seat(1)->animationWinner->visible());
         QVERIFY(f->Seat(2)->animationWinner->visible());
         QVERIFY(f->Seat(2)->imgCrown->visible());
@@ -462,9 +517,10 @@ private slots:
     {
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
         f->game->SetPotAmount(600);
-        f->Push("OnGameFinished", Json{{"roomId", "room9"},
-                                       {"winners", Json::array({Json{{"playerId", "p9"}, {"playerName", "Gone"},
-                                                                     {"winingType", "Pair"}}})}});
+        f->Push(
+            "OnGameFinished",
+            Json{{"roomId", "room9"},
+                 {"winners", Json::array({Json{{"playerId", "p9"}, {"playerName", "Gone"}, {"winingType", "Pair"}}})}});
         QCOMPARE(sounds.count(), 1);
         QCOMPARE(sounds.at(0).at(0).value<SoundManager::Sound>(), SoundManager::Sound::Winner);
         QCOMPARE(f->game->PotAmount(), 0);

@@ -3,7 +3,7 @@
 // every shown text fits its box. The pictures go to <build>/art/round-<case>.png.
 #include "RoundFixture.h"
 
-#include "app/AppFonts.h"
+#include "art/AppFonts.h"
 
 #include "support/TableWindow.h"
 #include "support/ViewChecks.h"
@@ -46,7 +46,8 @@ void SeatPlayers(RoundFixture& f)
         players.push_back(player);
     }
     f.PushPlayers(players);
-    f.Push("OnPlayerDeck", Json{{"roomId", "room9"}, {"playerCards", Json::array()}, {"dealerId", "s3"}, {"hukum", ""}});
+    f.Push("OnPlayerDeck",
+           Json{{"roomId", "room9"}, {"playerCards", Json::array()}, {"dealerId", "s3"}, {"hukum", ""}});
     f.Push("OnPlayerCards", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"playerCards", {"AH", "KH", "QH"}}});
     f.game->SetPotAmount(128000);
 }
@@ -65,19 +66,24 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QByteArray>("turn");
 
-        QTest::newRow("bet") << "bet" << "BetPanel"
+        QTest::newRow("bet") << "bet"
+                             << "BetPanel"
                              << QByteArray(R"({"roomId":"room9","playerId":"p1","timer":15,"enableShowButton":false,
                                 "enableSideShowButton":true,"enableChaalButton":true,"minChaal":16000,
                                 "maxChaal":1024000,"noChaalLimit":true})");
         // A fifteen-digit amount widens the amount's box and the panel; nothing is cut.
-        QTest::newRow("large bet") << "bet-large" << "BetPanel"
-                                   << QByteArray(R"({"roomId":"room9","playerId":"p1","timer":15,"enableShowButton":true,
+        QTest::newRow("large bet") << "bet-large"
+                                   << "BetPanel"
+                                   << QByteArray(
+                                          R"({"roomId":"room9","playerId":"p1","timer":15,"enableShowButton":true,
                                       "enableChaalButton":true,"minChaal":123456789012345,"maxChaal":999999999999999,
                                       "noChaalLimit":false})");
-        QTest::newRow("pre-bet") << "prebet" << "PreBetPanel"
+        QTest::newRow("pre-bet") << "prebet"
+                                 << "PreBetPanel"
                                  << QByteArray(R"({"roomId":"room9","playerId":"s2","timer":15,"defaultButtons":
                                     [{"playerId":"p1","isPack":0,"isBlind":2,"isChaal":0}]})");
-        QTest::newRow("side show") << "sideshow" << "SideShowRequestPanel"
+        QTest::newRow("side show") << "sideshow"
+                                   << "SideShowRequestPanel"
                                    << QByteArray(R"({"roomId":"room9","playerId":"s1","timer":15,"sideshow":
                                       {"fromPlayerId":"s1","toPlayerId":"p1"}})");
     }
@@ -105,7 +111,8 @@ private slots:
         // Every shown text of the panel lies inside the panel.
         QQuickItem* drawnPanel = ViewChecks::FindItems(w.window->contentItem(), panel).value(0);
         QVERIFY(drawnPanel);
-        const QRectF outline = drawnPanel->mapRectToItem(w.canvas, QRectF(0, 0, drawnPanel->width(), drawnPanel->height()));
+        const QRectF outline =
+            drawnPanel->mapRectToItem(w.canvas, QRectF(0, 0, drawnPanel->width(), drawnPanel->height()));
         for (const QString& text : {QStringLiteral("txtChaalValue"), QStringLiteral("txtSideShowMessage")}) {
             for (QQuickItem* item : ViewChecks::FindItems(drawnPanel, panel + QLatin1Char('/') + text)) {
                 const QRectF box = item->mapRectToItem(w.canvas, QRectF(0, 0, item->width(), item->height()));

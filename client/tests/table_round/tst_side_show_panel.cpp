@@ -27,9 +27,12 @@ private slots:
         QTest::addColumn<bool>("buttons");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("asked") << "p2" << "p1" << true << true << "Side show request from Asha";
-        QTest::newRow("requester") << "p1" << "p2" << true << false << "Asha has send sideshow request to Ravi";
-        QTest::newRow("third player") << "p2" << "p3" << false << false << "Asha has send sideshow request to Ravi";
+        QTest::newRow("asked") << "p2"
+                               << "p1" << true << true << "Side show request from Asha";
+        QTest::newRow("requester") << "p1"
+                                   << "p2" << true << false << "Asha has send sideshow request to Ravi";
+        QTest::newRow("third player") << "p2"
+                                      << "p3" << false << false << "Asha has send sideshow request to Ravi";
     }
     void whoSeesThePanelAndItsButtons()
     {
@@ -96,13 +99,14 @@ private slots:
         QTest::newRow("answer timed out")
             << "OnSideShowActionNotification"
             << R"({"roomId":"room9","toPlayerId":"p2","formPlayerId":"p1","action":false,"isTimeOut":true})" << true;
-        QTest::newRow("turn without a side show") << "OnTurnPlayer" << R"({"roomId":"room9","playerId":"p3","timer":15})"
-                                                  << true;
+        QTest::newRow("turn without a side show") << "OnTurnPlayer"
+                                                  << R"({"roomId":"room9","playerId":"p3","timer":15})" << true;
         QTest::newRow("turn still waiting for the answer")
             << "OnTurnPlayer"
             << R"({"roomId":"room9","playerId":"p1","timer":9,"sideshow":{"fromPlayerId":"p2","toPlayerId":"p1"}})"
             << false;
-        QTest::newRow("reset") << "OnGameReset" << R"({"roomId":"room9"})" << true;
+        QTest::newRow("reset") << "OnGameReset"
+                               << R"({"roomId":"room9"})" << true;
     }
     void questionClosesWhenTheSideShowIsOver()
     {

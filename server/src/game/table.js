@@ -18,6 +18,7 @@
 //          toRoomEach(event, recordOf) }   bare records; toRoomEach sends everyone at the table
 //          recordOf(playerId), with '' for a connection nobody is logged in on
 //   bank: { chips(id) -> number, debit(id, amount) -> bool, credit(id, amount),
+//           forfeit(id) (optional: the player packed, the stake is the pot's),
 //           roundFinished(stats) }                   balances of people, written at once
 //   bots: optional BotRoster-like { take(namesInUse) -> { playerId } | null, release(id), chips, debit,
 //           credit, profile, play }: bot identities and their in-memory balances, and how they
@@ -102,6 +103,7 @@ export class Table {
       chips: (id) => this.#walletOf(id).chips(id),
       debit: (id, amount) => this.#walletOf(id).debit(id, amount),
       credit: (id, amount) => this.#walletOf(id).credit(id, amount),
+      forfeit: (id) => this.#walletOf(id).forfeit?.(id),
     };
     if (this.config.botsWithoutPeople) this.#scheduleBotFill();
   }

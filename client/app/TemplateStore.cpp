@@ -1,6 +1,0 @@
-#include "TemplateStore.h"
-
-TemplateStore::TemplateStore(QObject* parent)
-    : QObject(parent)
-{
-}

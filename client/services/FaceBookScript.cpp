@@ -1,0 +1,126 @@
+#include "services/FaceBookScript.h"
+
+#include "core/Constants.h"
+#include "core/DebugLog.h"
+#include "state/SettingsStore.h"
+#include "state/UserManager.h"
+#include "ui/UIManager.h"
+
+#include "net/APIManager.h"
+#include "net/JsonRecord.h"
+
+#include <QPointer>
+
+FaceBookScript::FaceBookScript(std::unique_ptr<Facebook> service, QObject* parent)
+    : QObject(parent)
+    , m_service(std::move(service))
+{
+    m_service->Init();
+    if (m_service->IsLoggedIn())
+        GetFbIdAndName();
+}
+
+void FaceBookScript::StartLogin()
+{
+    if (m_service->IsLoggedIn())
+        GetFbIdAndName();
+    else
+        LoginWithFacebook();
+}
+
+void FaceBookScript::LoginWithFacebook()
+{
+    UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
+    QPointer<FaceBookScript> self(this);
+    m_service->LogInWithReadPermissions(ReadPermissions, [self](bool ok, const QString& error) {
+        if (!self)
+            return;
+        if (!ok) {
+            DebugLog::Write(QStringLiteral("[FaceBookScript] login failed: ") + error);
+            UIManager* ui = UIManager::Instance();
+            ui->DisplayMessagePanel(Constants::Message::PleaseTryAgainLater);
+            ui->HideLoader();
+            return;
+        }
+        self->GetFbIdAndName();
+    });
+}
+
+void FaceBookScript::GetFbIdAndName()
+{
+    UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
+    QPointer<FaceBookScript> self(this);
+    m_service->GraphGet(QStringLiteral("/me?fields=id,name,email"), [self](bool ok, const QString& body) {
+        if (!self)
+            return;
+        UIManager* ui = UIManager::Instance();
+        const Json me = ok ? Json::parse(body.toStdString(), nullptr, false) : Json();
+        if (!ok || !me.is_object()) {
+            DebugLog::Write(QStringLiteral("[FaceBookScript] profile request failed"));
+            ui->HideLoader();
+            ui->DisplayMessagePanel(Constants::Message::PleaseTryAgainLater);
+            return;
+        }
+        const auto take = [&me](const char* key, QString& into) {
+            const auto found = me.find(key);
+            if (found != me.end() && found->is_string())
+                into = QString::fromStdString(found->get<std::string>());
+        };
+        take("id", self->fbPlayerId);
+        take("name", self->fbName);
+        take("email", self->fbEmail);
+        const quint64 ticket = self->m_guard.Begin();
+        APIManager::Instance()->LoginPlayerFacebook(self->fbName, self->fbEmail, self->fbPlayerId,
+                                                    self->m_service->AccessToken(),
+                                                    [self, ticket](const EventResponse<LoginResponse>& answer) {
+                                                        if (self && self->m_guard.Accept(ticket))
+                                                            self->OnLogin(answer);
+                                                    });
+    });
+}
+
+void FaceBookScript::OnLogin(const EventResponse<LoginResponse>& answer)
+{
+    UIManager* ui = UIManager::Instance();
+    SettingsStore* settings = SettingsStore::Instance();
+    ui->HideLoader();
+    if (!answer.IsSuccess()) {
+        settings->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 0);
+        ui->DisplayMessagePanel(answer.message);
+        return;
+    }
+    LoginSession::FillSession(answer.result, true, fbPlayerId);
+    settings->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 1);
+    MyExtension::Close(ui->GetPanel(QStringLiteral("loginPanel")));
+    MyExtension::Open(ui->GetPanel(QStringLiteral("lobbyPanel")));
+    LoginSession::RejoinTable(answer.result.room);
+}
+
+void FaceBookScript::GetFbFriendList()
+{
+    if (!m_service->IsLoggedIn())
+        return;
+    m_service->GraphGet(QStringLiteral("/me/friends?limit=100"), [](bool ok, const QString& body) {
+        UIManager* ui = UIManager::Instance();
+        const Json answer = ok ? Json::parse(body.toStdString(), nullptr, false) : Json();
+        if (!ok || !answer.is_object()) {
+            ui->HideLoader();
+            ui->DisplayMessagePanel(FriendsError);
+            return;
+        }
+        const auto friends = FromJson<FacebbokFriendsListResponse>(answer);
+        QStringList ids;
+        for (const auto& person : friends.data)
+            ids.append(person.id);
+        APIManager::Instance()->FbBuddy(ids, [](const PlainEventResponse& reply) {
+            DebugLog::Write(QStringLiteral("[FaceBookScript] FbBuddy answered: ") + reply.status);
+        });
+    });
+}
+
+void FaceBookScript::LogOut()
+{
+    const UserManager* user = UserManager::Instance();
+    if (user && user->IsFacebookLogin())
+        m_service->LogOut();
+}

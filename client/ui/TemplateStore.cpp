@@ -1,0 +1,5 @@
+#include "ui/TemplateStore.h"
+
+TemplateStore::TemplateStore(QObject* parent)
+    : QObject(parent)
+{ }
