@@ -1,25 +1,27 @@
 // Hostile load against the game server (node server/src/main.js, its own process, default
 // settings): how long other players wait for their acknowledgements while one player attacks.
 // Four bystanders, logged in, each send "GetLiveCounter" every 100 ms (the client's own poll is
-// one every 6 s) through these phases:
+// one every 6 s) through these phases, in this order:
 //
 //   quiet      nobody attacks (the floor)
-//   flood      one player's connection emits "PlayerProfile" without waiting, 2,000 at a time;
-//              when the server closes it, it connects again with its session token and goes on
-//              (a refused connection is tried again after 10 ms)
 //   upload     one player uploads the largest allowed picture file ("UpdateProfilePicture",
 //              PNG noise just under the server's byte limit), one upload after another
 //   pixels     the same with the picture of the most pixels the server takes (a flat square;
 //              the largest side of 4096, 2048, 1024, ... that is accepted, found before the phases)
-//   passwords  400 wrong-password logins to one account at once, over 8 connections; beside the
-//              bystanders' polls, another account logs in with its right password every 500 ms
+//   passwords  400 wrong-password logins to one account at once, over 8 connections
+//   flood      one player's connection emits "PlayerProfile" without waiting, 2,000 at a time;
+//              when the server closes it, it connects again with its session token and goes on
+//              (a refused connection is tried again after 10 ms)
 //
+// The attacker connects from 127.0.0.2, the bystanders from 127.0.0.1. In the quiet and the
+// passwords phases another account also logs in with its right password every 500 ms (its time
+// is mostly the password hash; the quiet phase gives its floor).
 //   node bench/flood.mjs [seconds per phase = 10]
 //
 // The attacker runs in a worker thread, so that its sending never holds up the bystanders'
 // event loop (whose own delay is printed too). Prints per phase the bystanders' acknowledgement
 // median, 99th percentile and worst, the ratio to the quiet phase, and the 99th percentile
-// against the 100 ms target; and what the attacker got: requests answered and refused,
+// against the 100 ms target; the honest logins against their quiet floor; and what the attacker got: requests answered and refused,
 // connections closed, uploads stored, logins answered. A phase ends after its time once every
 // request sent in it is answered. Bounded: gives up after 20 minutes.
 import crypto from 'node:crypto';
@@ -43,19 +45,37 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const request = (socket, event, payload, ms = 120_000) => socket.timeout(ms).emitWithAck(event, payload);
 const elapsedMs = (start) => Number(process.hrtime.bigint() - start) / 1e6;
 
-function connect(port, token) {
-  const manager = new Manager(`http://127.0.0.1:${port}`, { transports: ['websocket'], reconnection: false, autoConnect: false });
+// The attacker connects from another loopback address than the bystanders (the server limits
+// some attempts per address).
+const attackerAddress = '127.0.0.2';
+
+function connect(port, token, localAddress = '127.0.0.1') {
+  const manager = new Manager(`http://127.0.0.1:${port}`, {
+    transports: ['websocket'], reconnection: false, autoConnect: false, localAddress,
+  });
   const main = manager.socket('/', { auth: token ? { token } : {} });
   main.connect();
   return { manager, main };
+}
+
+// A connection once it is open, or null when the server refused it.
+async function opened(port, token, address) {
+  const connection = connect(port, token, address);
+  const open = await new Promise((resolve) => {
+    connection.main.once('connect', () => resolve(true));
+    connection.main.once('connect_error', () => resolve(false));
+  });
+  if (open) return connection;
+  connection.manager.engine?.close();
+  return null;
 }
 
 function loginOf(username, password) {
   return { deviceId: `device-${username}`, isFbLogin: false, username, password, platform: 'Linux', ...location, imeiNumber: '' };
 }
 
-async function signUp(port, username) {
-  const { manager, main } = connect(port);
+async function signUp(port, username, address) {
+  const { manager, main } = connect(port, '', address);
   const registered = await request(main, 'RegisterPlayer', {
     deviceId: `device-${username}`, name: `Flood ${username}`, username, emailMobile: `${username}@mail.com`,
     password: 'secret123', referralCode: '', ...location,
@@ -79,17 +99,14 @@ async function flood(port, player, deadline) {
   let refused = 0;
   let closed = 0;
   while (Date.now() < deadline) {
-    const { manager, main } = connect(port, player.token);
-    const opened = await new Promise((resolve) => {
-      main.once('connect', () => resolve(true));
-      main.once('connect_error', () => resolve(false));
-    });
-    const bound = opened ? await request(main, 'UpdatePlayerSocket', { playerId: player.id }, 10_000).catch(() => null) : null;
+    const connection = await opened(port, player.token, attackerAddress);
+    const bound = connection && await request(connection.main, 'UpdatePlayerSocket', { playerId: player.id }, 10_000).catch(() => null);
     if (bound?.status !== 'success') {
-      manager.engine?.close();
+      connection?.manager.engine?.close();
       await sleep(10);
       continue;
     }
+    const { manager, main } = connection;
     let open = true;
     main.once('disconnect', () => { open = false; });
     while (open && Date.now() < deadline) {
@@ -143,7 +160,12 @@ async function uploads(player, picture, deadline) {
 }
 
 async function passwords(port, victim) {
-  const senders = Array.from({ length: 8 }, () => connect(port));
+  const senders = [];
+  while (senders.length < 8) {
+    const connection = await opened(port, '', attackerAddress);
+    if (connection) senders.push(connection);
+    else throw new Error('the password guesser could not connect');
+  }
   const wrong = loginOf(victim.username, 'wrong-password');
   const start = process.hrtime.bigint();
   const answers = await Promise.all(Array.from({ length: 400 }, (_, i) => request(senders[i % senders.length].main, 'LoginPlayer', wrong)));
@@ -155,9 +177,9 @@ async function passwords(port, victim) {
 }
 
 async function attacker({ port }) {
-  const flooder = await signUp(port, 'flooder');
-  const uploader = await signUp(port, 'uploader');
-  const victim = await signUp(port, 'victim');
+  const flooder = await signUp(port, 'flooder', attackerAddress);
+  const uploader = await signUp(port, 'uploader', attackerAddress);
+  const victim = await signUp(port, 'victim', attackerAddress);
   const largestFile = noisePicture(defaults.maxPictureBytes);
   let mostPixels = null;
   for (let side = 4096; side >= 256 && !mostPixels; side /= 2) {
@@ -271,11 +293,13 @@ async function main() {
     await reply();
 
     const results = [];
-    for (const phase of ['quiet', 'flood', 'upload', 'pixels', 'passwords']) {
+    // The flood comes last: the places its closed connections keep in the address's cap would
+    // hold up the connections of the attacks after it.
+    for (const phase of ['quiet', 'upload', 'pixels', 'passwords', 'flood']) {
       const driverDelay = monitorEventLoopDelay({ resolution: 10 });
       driverDelay.enable();
       const polls = poll(bystanders);
-      const logins = phase === 'passwords' ? honestLogins(honest) : null;
+      const logins = phase === 'quiet' || phase === 'passwords' ? honestLogins(honest) : null;
       const deadline = Date.now() + phaseSeconds * 1000;
       worker.postMessage({ phase, deadline });
       const { note } = await reply();
@@ -289,6 +313,7 @@ async function main() {
     worker.postMessage({});
 
     const quietP99 = percentile(results[0].latencies)(0.99);
+    const quietLoginP99 = percentile(results[0].honest)(0.99);
     const row = (name, value, unit = '') => console.log(`   ${name.padEnd(44)} ${String(value).padStart(14)} ${unit}`);
     console.log(`== Flood: other players' acknowledgements under attack, ${phaseSeconds} s a phase, ${bystanderCount} bystanders polling every ${pollMs} ms`);
     let missed = 0;
@@ -299,12 +324,12 @@ async function main() {
       row(`${phase}: ack median`, at(0.5).toFixed(2), 'ms');
       row(`${phase}: ack p99`, at(0.99).toFixed(2), 'ms');
       row(`${phase}: ack worst`, at(1).toFixed(2), 'ms');
-      let p99 = at(0.99);
+      const p99 = at(0.99);
       if (logins) {
         const loginAt = percentile(logins);
-        row(`${phase}: other account's logins`, logins.length);
-        row(`${phase}: its login ack median / p99`, `${loginAt(0.5).toFixed(0)} / ${loginAt(0.99).toFixed(0)}`, 'ms');
-        p99 = Math.max(p99, loginAt(0.99));
+        row(`${phase}: honest logins`, logins.length);
+        row(`${phase}: honest login ack median / p99`, `${loginAt(0.5).toFixed(0)} / ${loginAt(0.99).toFixed(0)}`, 'ms');
+        if (phase !== 'quiet') row(`${phase}: honest login p99 / quiet`, (loginAt(0.99) / quietLoginP99).toFixed(2), 'x');
       }
       row(`${phase}: bystanders' event-loop delay, p99 / worst`, driverDelay, 'ms');
       if (phase !== 'quiet') {
