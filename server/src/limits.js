@@ -107,11 +107,12 @@ export class FloodLimits {
     });
   }
 
-  // Closes the connection: the answers given so far and the close go out. On a WebSocket the
-  // bytes that still come in are dropped unread (the WebSocket's own reader is taken off its
-  // network connection), until the peer ends that connection in answer to the close.
+  // Closes the connection: the answers given so far and the close go out. On a connection that
+  // was a WebSocket from its first request, the bytes that still come in are dropped unread (the
+  // WebSocket's own reader is taken off the network connection) until the peer ends it in answer
+  // to the close; on others Engine.IO drops what comes after the close.
   #cut(conn) {
-    if (conn.transport.name === 'websocket') {
+    if (conn.transport.name === 'websocket' && conn.request.websocket === conn.transport.socket) {
       const network = conn.request.socket;
       network.removeAllListeners('data');
       network.on('data', () => {});
