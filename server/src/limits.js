@@ -49,6 +49,7 @@ export class FloodLimits {
     this.log = log;
     this.openByAddress = new Map();
     this.penaltiesByAddress = new Map(); // address -> end times of places held for closed floods
+    this.refusedAddresses = new Set(); // addresses refused since their last accepted connection
     this.stateOf = new WeakMap(); // Engine.IO connection -> its buckets
     this.allowRequest = this.allowRequest.bind(this);
   }
@@ -74,10 +75,14 @@ export class FloodLimits {
     const address = req.socket.remoteAddress ?? '';
     const open = (this.openByAddress.get(address) ?? 0) + this.#penalties(address);
     if (open >= this.config.maxConnectionsPerAddress) {
-      this.log.info(`connection refused from=${address}: ${open} open or closed for flooding`);
+      if (!this.refusedAddresses.has(address)) {
+        this.refusedAddresses.add(address);
+        this.log.info(`connections refused from=${address}: ${open} open or closed for flooding`);
+      }
       callback(LimitMessages.connections, false);
       return;
     }
+    this.refusedAddresses.delete(address);
     callback(null, true);
   }
 
