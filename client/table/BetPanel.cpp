@@ -35,69 +35,40 @@ BetPanel::BetPanel(QObject* parent)
     btnPlusChaal->OnTap(this, &BetPanel::OnPlusButtonTap);
     btnMinusChaal->OnTap(this, &BetPanel::OnMinusButtonTap);
 
-    SetChaalAmount(0);
+    DrawRange();
 }
 
-void BetPanel::SetChaalAmount(qint64 value)
+void BetPanel::DrawRange()
 {
-    _chaalAmount = value;
-    txtChaalValue->SetText(Utility::GetGameNormalNumberString(value));
+    txtChaalValue->SetText(Utility::GetGameNormalNumberString(m_range.Amount()));
+    btnMinusChaal->setVisible(m_range.MinusShown());
+    btnPlusChaal->setVisible(m_range.PlusShown());
 }
 
 void BetPanel::SetMinMaxChaalValue(qint64 minChaal, qint64 maxChaal, bool noChaalLimit)
 {
-    _minChaal = minChaal;
-    _maxChaal = maxChaal;
-    _isNoChaalLimit = noChaalLimit;
-    if (noChaalLimit) {
-        btnMinusChaal->setVisible(false);
-        btnPlusChaal->setVisible(true);
-        SetChaalAmount(minChaal);
-    } else if (maxChaal == 0) {
-        btnMinusChaal->setVisible(false);
-        btnPlusChaal->setVisible(false);
-        SetChaalAmount(minChaal);
-    } else if (isMinChaalBtnAvailable) {
-        btnMinusChaal->setVisible(true);
-        btnPlusChaal->setVisible(false);
-        SetChaalAmount(maxChaal);
-    } else {
-        btnMinusChaal->setVisible(false);
-        btnPlusChaal->setVisible(true);
-        SetChaalAmount(minChaal);
-    }
+    m_range.SetRange(minChaal, maxChaal, noChaalLimit);
+    DrawRange();
+}
+
+void BetPanel::SetTurnButtons(const TurnOptions& options)
+{
+    btnShow->setVisible(options.show);
+    btnSideShow->setVisible(options.sideShow);
+    btnBlind->setVisible(options.blind);
+    btnChaal->setVisible(options.chaal);
 }
 
 void BetPanel::OnPlusButtonTap()
 {
-    if (!_isNoChaalLimit) {
-        SetChaalAmount(_maxChaal);
-        isMinChaalBtnAvailable = true;
-        btnMinusChaal->setVisible(true);
-        btnPlusChaal->setVisible(false);
-        return;
-    }
-    SetChaalAmount(_chaalAmount * 2);
-    if (_chaalAmount * 2 > _maxChaal)
-        btnPlusChaal->setVisible(false);
-    btnMinusChaal->setVisible(true);
-    isMinChaalBtnAvailable = true;
+    m_range.Plus();
+    DrawRange();
 }
 
 void BetPanel::OnMinusButtonTap()
 {
-    if (!_isNoChaalLimit) {
-        SetChaalAmount(_minChaal);
-        isMinChaalBtnAvailable = false;
-        btnMinusChaal->setVisible(false);
-    } else {
-        SetChaalAmount(_chaalAmount / 2);
-        if (_chaalAmount / 2 < _minChaal) {
-            btnMinusChaal->setVisible(false);
-            isMinChaalBtnAvailable = false;
-        }
-    }
-    btnPlusChaal->setVisible(true);
+    m_range.Minus();
+    DrawRange();
 }
 
 void BetPanel::OnPackButtonTap()
@@ -120,7 +91,7 @@ void BetPanel::OnShowButtonTap()
         return;
     BeginAction();
     QPointer<BetPanel> self(this);
-    api->PlayerActionShow(_minChaal, [self](const PlainEventResponse& answer) {
+    api->PlayerActionShow(m_range.Min(), [self](const PlainEventResponse& answer) {
         if (self)
             self->OnActionAnswered(answer.IsSuccess());
     });
@@ -133,7 +104,7 @@ void BetPanel::OnSideShowButtonTap()
         return;
     BeginAction();
     QPointer<BetPanel> self(this);
-    api->PlayerActionSideShow(_minChaal, [self](const PlainEventResponse& answer) {
+    api->PlayerActionSideShow(m_range.Min(), [self](const PlainEventResponse& answer) {
         if (self)
             self->OnActionAnswered(answer.IsSuccess());
     });
@@ -146,7 +117,7 @@ void BetPanel::OnChaalButtonTap()
         return;
     BeginAction();
     QPointer<BetPanel> self(this);
-    api->PlayerActionChaal(_chaalAmount, isMinChaalBtnAvailable, [self](const PlainEventResponse& answer) {
+    api->PlayerActionChaal(m_range.Amount(), m_range.IsRaised(), [self](const PlainEventResponse& answer) {
         if (self)
             self->OnActionAnswered(answer.IsSuccess());
     });
@@ -161,7 +132,8 @@ void BetPanel::OnBlindButtonTap()
 void BetPanel::BeginAction()
 {
     SetActionButtonsInteractable(false);
-    SetPlusMinusVisible(false);
+    m_range.HideButtons();
+    DrawRange();
 }
 
 void BetPanel::OnActionAnswered(bool success)
@@ -172,7 +144,8 @@ void BetPanel::OnActionAnswered(bool success)
     }
     DebugLog::Write(QStringLiteral("[BetPanel] the action was refused"));
     SetActionButtonsInteractable(true);
-    SetPlusMinusVisible(true);
+    m_range.ShowButtons();
+    DrawRange();
 }
 
 void BetPanel::SetActionButtonsInteractable(bool interactable)
@@ -181,16 +154,11 @@ void BetPanel::SetActionButtonsInteractable(bool interactable)
         button->setInteractable(interactable);
 }
 
-void BetPanel::SetPlusMinusVisible(bool visible)
-{
-    btnPlusChaal->setVisible(visible);
-    btnMinusChaal->setVisible(visible);
-}
-
 void BetPanel::OnShown()
 {
     SetActionButtonsInteractable(true);
-    SetPlusMinusVisible(true);
+    m_range.ShowButtons();
+    DrawRange();
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlayTurnNotificationAudio();
         sound->PlayVibration();
@@ -199,9 +167,6 @@ void BetPanel::OnShown()
 
 void BetPanel::OnHidden()
 {
-    _minChaal = 0;
-    _maxChaal = 0;
-    SetChaalAmount(0);
-    SetPlusMinusVisible(true);
-    isMinChaalBtnAvailable = false;
+    m_range.Reset();
+    DrawRange();
 }

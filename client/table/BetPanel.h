@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/BetRange.h"
+#include "game/TurnOptions.h"
 #include "ui/Panel.h"
 
 #include <QtQml/qqmlregistration.h>
 
 // The own player's controls on the own turn: pack, blind or chaal with an amount that plus and
 // minus raise and lower within the turn's range, and side show or show when the server allows
-// them. The turn handler of the table decides which buttons show and passes the range; the panel
-// only doubles, halves or switches between the two ends of that range.
+// them. The turn's options (TurnOptions) say which buttons show and the turn's range goes to the
+// panel's BetRange, which doubles, halves or switches between the two ends of that range; the
+// panel draws both.
 class BetPanel : public Panel
 {
     Q_OBJECT
@@ -34,15 +37,17 @@ public:
     TextWidget* txtChaalValue;
 
     // The amount a blind or chaal bets.
-    qint64 ChaalAmount() const { return _chaalAmount; }
-    void SetChaalAmount(qint64 value);
-    qint64 MinChaal() const { return _minChaal; }
-    qint64 MaxChaal() const { return _maxChaal; }
-    bool NoChaalLimit() const { return _isNoChaalLimit; }
+    qint64 ChaalAmount() const { return m_range.Amount(); }
+    qint64 MinChaal() const { return m_range.Min(); }
+    qint64 MaxChaal() const { return m_range.Max(); }
+    bool NoChaalLimit() const { return m_range.NoChaalLimit(); }
     // Raised above the minimum with plus during this turn; sent as `hasRaised`.
-    bool IsRaised() const { return isMinChaalBtnAvailable; }
+    bool IsRaised() const { return m_range.IsRaised(); }
+    const BetRange& Range() const { return m_range; }
 
     void SetMinMaxChaalValue(qint64 minChaal, qint64 maxChaal, bool noChaalLimit);
+    // Shows the buttons the own turn offers.
+    void SetTurnButtons(const TurnOptions& options);
 
     Q_INVOKABLE void OnPackButtonTap();
     Q_INVOKABLE void OnShowButtonTap();
@@ -58,14 +63,11 @@ protected:
 
 private:
     void SetActionButtonsInteractable(bool interactable);
-    void SetPlusMinusVisible(bool visible);
+    // Draws the amount and the plus and minus buttons from the range.
+    void DrawRange();
     // Locks the buttons until the answer: "success" hides the panel, anything else unlocks.
     void BeginAction();
     void OnActionAnswered(bool success);
 
-    qint64 _chaalAmount = 0;
-    qint64 _minChaal = 0;
-    qint64 _maxChaal = 0;
-    bool _isNoChaalLimit = false;
-    bool isMinChaalBtnAvailable = false;
+    BetRange m_range;
 };

@@ -8,22 +8,29 @@
 #include "table/TeenPattiPlayer.h"
 
 #include "core/Clock.h"
+#include "game/TableState.h"
 #include "net/EventSubscriptions.h"
 #include "net/TableRecords.h"
 #include "ui/Panel.h"
+#include "ui/UIManager.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <array>
-
 // The table screen. Each time it is shown it rebuilds the table from the settings of
 // TableManager and from what the server pushes on the game namespace: the seats of the five- or
 // seven-seat layout, rotated so that the own player sits at the bottom, the table's buttons and
-// its small displays. It sends the seat requests (sit, stand up, leave, re-join) and routes the
-// pushed round messages to the seats.
+// its small displays. The pushed records go to the table state (TableState), which keeps who
+// sits where, the pot, the turn and the side show; the panel decides from it and draws it. It
+// sends the seat requests (sit, stand up, leave, re-join) and routes the round to the seats.
+//
+// Its jobs are kept in one file each: GamePanel.cpp (showing, clearing, the displays),
+// GamePanelEvents.cpp (the subscriptions and the round's handlers), GamePanelSideShow.cpp (side
+// show and show), GamePanelSeats.cpp (placing players, the seat requests, the re-join),
+// GamePanelActionLine.cpp (the action and notification lines) and GamePanelExtras.cpp (dealer,
+// chat, gifts, low chips and the buttons of other panels).
 class GamePanel : public Panel
 {
     Q_OBJECT
@@ -67,7 +74,7 @@ class GamePanel : public Panel
     Q_PROPERTY(PreBetPanel* preBetPanel MEMBER preBetPanel CONSTANT)
     Q_PROPERTY(SideShowRequestPanel* sideShowRequestPanel MEMBER sideShowRequestPanel CONSTANT)
 public:
-    static constexpr int kRotationSize = 7;
+    static constexpr int kRotationSize = TableState::kRotationSize;
 
     explicit GamePanel(QObject* parent = nullptr);
     ~GamePanel() override;
@@ -116,10 +123,16 @@ public:
     // The layout in use (one of the two above); slot 0 is the place at the bottom.
     QList<PlayerPanel*> playerPanel;
     ButtonWidget* btnSeeCards = nullptr;
-    qint32 ownPlayerSeatIndex = 0;
-    bool isOwnPlayerSeated = false;
-    // Entry k: the slot that draws the player of server seat k.
-    std::array<qint32, kRotationSize> newPlayerIndex{0, 1, 2, 3, 4, 5, 6};
+
+private:
+    TableState m_state;
+
+public:
+    // The table state's flag: the own player is found in a player list and has not left since.
+    const bool& isOwnPlayerSeated;
+
+    TableState& State() { return m_state; }
+    const TableState& State() const { return m_state; }
 
     QList<PlayerPanel*> playerPanelList() const { return playerPanel; }
     int SlotCount() const { return static_cast<int>(playerPanel.size()); }
@@ -135,19 +148,17 @@ public:
     int GetTeenPattiPlayerIndex(const QString& playerId) const;
     void SetDealerIcon(const QString& dealerPlayerId);
     void DealerMessage(const QString& text);
-    // The rotation for the own player at server seat `seat`: entry k = (k - seat) modulo the
-    // layout's slot count, so every rotated index names a slot of the layout in use.
-    void SetRotation(int seat);
     // The server seat that slot `slot` shows (the inverse of the rotation).
-    int SeatIndexOfSlot(int slot) const;
-    // The slot of server seat `seat`, or nullptr when the layout has no such slot.
-    PlayerPanel* SlotOfSeat(int seat) const;
+    int SeatIndexOfSlot(int slot) const { return m_state.SeatIndexOfSlot(slot); }
+    // Draws the player on the slot's seat view.
     void GeneratePlayer(const PlayerInfoResponse& info, PlayerPanel* slot);
 
-    bool IsPlayerStandUp() const { return _isPlayerStandUp; }
+    bool IsPlayerStandUp() const { return m_state.IsPlayerStandUp(); }
     void SetIsPlayerStandUp(bool value);
-    qint64 PotAmount() const { return _potAmount; }
-    void SetPotAmount(qint64 value);
+    qint64 PotAmount() const { return m_state.PotAmount(); }
+    void SetPotAmount(qint64 value) { m_state.SetPotAmount(value); }
+    // Shows or hides the see-cards button of the layout in use.
+    void SetSeeCardsOffered(bool offered);
     void SetNotificationCounter(qint32 value);
     void SetBuddyOnlineCounter(qint32 value);
     void SetDealerSprite(const QString& picture);
@@ -193,9 +204,15 @@ private:
     void BackToLobby();
     void TurnEmptySlots(bool toInvite);
     void SetAppVersionColor(const QColor& color);
+    void DrawPotAmount(qint64 value);
+    void DrawHukumCard(const QString& card);
     Sequence ReconnectSequence();
+    // The seat view of slot `slot` of the layout in use.
+    TeenPattiPlayer* SeatAt(int slot) const { return playerPanel.at(slot)->teenPattiPlayer; }
     // The seat views of the layout in use, in slot order.
     QList<TeenPattiPlayer*> Seats() const;
+    // The request panel of a turn that names a side show, and its action line when `announce`.
+    void ShowSideShowRequest(const TurnPlayerResponse& record, bool announce);
 
     // Handlers of the pushed table messages.
     void OnPlayerInfoList(const PlayerInfoListResponse& record);
@@ -237,13 +254,15 @@ private:
     // is decided or called off its answer no longer counts, and its dialog would cover the table.
     void CloseSideShowQuestion();
 
+    // The table's own pop-ups, closed whenever the table is cleared or hidden.
+    static void CloseSubPanels();
+
     RoundFlow* m_round;
-    bool _isPlayerStandUp = false;
-    qint64 _potAmount = 0;
     bool m_rejoinWaiting = false;
     Clock::Id m_rejoin = 0;
-    // The text of the side-show question shown to the own player, while it may be open.
-    QString m_sideShowQuestion;
+    // The content of the message dialog that asks the own player the side-show question, while
+    // it may be open (0: none).
+    quint64 m_sideShowQuestion = 0;
     Clock::Id m_actionLineHide = 0;
     EventSubscriptions m_events;
 };

@@ -2,7 +2,6 @@
 
 #include "table/GamePanel.h"
 #include "table/GiftRowObject.h"
-#include "table/PlayerPanel.h"
 #include "table/TeenPattiPlayer.h"
 
 #include "core/Clock.h"
@@ -125,8 +124,8 @@ int GiftStorePanel::CountActivePlayers() const
     if (!table)
         return 1;
     int count = 0;
-    for (const PlayerPanel* slot : table->playerPanel) {
-        if (slot->teenPattiPlayer->IsShown())
+    for (int slot = 0; slot < table->SlotCount(); ++slot) {
+        if (table->State().Seat(slot).occupied)
             ++count;
     }
     return count;

@@ -48,12 +48,13 @@ void MenuPanel::AttachToTable()
         return;
     m_attached = true;
     auto follow = [this, table] {
-        btnStandUp->setVisible(table->btnStandUp->visible());
+        const bool offered = table->State().IsStandUpOffered();
+        btnStandUp->setVisible(offered);
         // A new seat can ask again.
-        if (!table->btnStandUp->visible())
+        if (!offered)
             btnStandUpInNextRound->setInteractable(true);
     };
-    connect(table->btnStandUp, &WidgetState::visibleChanged, this, follow);
+    connect(&table->State(), &TableState::standUpOfferedChanged, this, follow);
     connect(table, &GamePanel::standUpInNextRoundAccepted, this, [this] {
         btnStandUpInNextRound->setInteractable(false);
         MyExtension::Close(this);

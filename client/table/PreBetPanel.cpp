@@ -39,87 +39,93 @@ PreBetPanel::PreBetPanel(QObject* parent)
     btnChaal->onShortClick = [this] { OnChaalButtonShortTap(); };
     btnChaal->onLongClick = [this] { OnChaalButtonLongTap(); };
 
-    SetPreBetPack(0);
-    SetPreBetBlind(0);
-    SetPreBetChaal(0);
+    Draw();
 }
 
 void PreBetPanel::SetPreBetPack(qint32 value)
 {
-    const bool on = value != 0;
-    togglePack->SetChecked(on);
-    imgPack->setPicture(on ? spritePackClicked : spritePackNormal);
+    m_choices.Set(Choice::Pack, value);
+    Draw();
 }
 
 void PreBetPanel::SetPreBetBlind(qint32 value)
 {
-    ApplyBetState(value, btnBlind, toggleBlind, imgBlind, txtBtnBlindSubLine);
+    m_choices.Set(Choice::Blind, value);
+    Draw();
 }
 
 void PreBetPanel::SetPreBetChaal(qint32 value)
 {
-    ApplyBetState(value, btnChaal, toggleChaal, imgChaal, txtBtnChaalSubLine);
+    m_choices.Set(Choice::Chaal, value);
+    Draw();
 }
 
-void PreBetPanel::ApplyBetState(qint32 value, ButtonWidget* button, ToggleWidget* toggle, ImageWidget* image,
+void PreBetPanel::Draw()
+{
+    const PreBetState::Look& pack = m_choices.Of(Choice::Pack);
+    togglePack->SetChecked(pack.on);
+    imgPack->setPicture(pack.clicked ? spritePackClicked : spritePackNormal);
+    DrawBetChoice(Choice::Blind, btnBlind, toggleBlind, imgBlind, txtBtnBlindSubLine);
+    DrawBetChoice(Choice::Chaal, btnChaal, toggleChaal, imgChaal, txtBtnChaalSubLine);
+}
+
+void PreBetPanel::DrawBetChoice(Choice choice, ButtonWidget* button, ToggleWidget* toggle, ImageWidget* image,
                                 TextWidget* subLine)
 {
-    if (value != 0 && value != 1 && value != 2) {
-        button->setVisible(false);
-        return;
-    }
-    button->setVisible(true);
-    toggle->SetChecked(value != 0);
-    image->setPicture(value != 0 ? spriteBetClicked : spriteBetNormal);
-    subLine->SetText(value == 2 ? kTapToStop : kHoldAndSave);
+    const PreBetState::Look& look = m_choices.Of(choice);
+    button->setVisible(look.shown);
+    toggle->SetChecked(look.on);
+    image->setPicture(look.clicked ? spriteBetClicked : spriteBetNormal);
+    subLine->SetText(look.permanent ? kTapToStop : kHoldAndSave);
 }
 
 void PreBetPanel::OnPackButtonTap()
 {
-    if (togglePack->checked()) {
-        ResetDefaultAction();
-        return;
-    }
-    SendDefaultAction(QStringLiteral("pack"), false, [this] { togglePack->SetChecked(true); });
+    ShortTap(Choice::Pack);
 }
 
 void PreBetPanel::OnBlindButtonShortTap()
 {
-    if (toggleBlind->checked()) {
-        ResetDefaultAction();
-        return;
-    }
-    SendDefaultAction(QStringLiteral("blind"), false, [this] {
-        SetPreBetBlind(1);
-        SetPreBetChaal(kHidden);
-    });
+    ShortTap(Choice::Blind);
 }
 
 void PreBetPanel::OnBlindButtonLongTap()
 {
-    SendDefaultAction(QStringLiteral("blind"), true, [this] {
-        SetPreBetBlind(2);
-        SetPreBetChaal(kHidden);
-    });
+    ChooseBet(Choice::Blind, true);
 }
 
 void PreBetPanel::OnChaalButtonShortTap()
 {
-    if (toggleChaal->checked()) {
-        ResetDefaultAction();
-        return;
-    }
-    SendDefaultAction(QStringLiteral("chaal"), false, [this] {
-        SetPreBetChaal(1);
-        SetPreBetBlind(kHidden);
-    });
+    ShortTap(Choice::Chaal);
 }
 
 void PreBetPanel::OnChaalButtonLongTap()
 {
-    SendDefaultAction(QStringLiteral("chaal"), true, [this] {
-        SetPreBetChaal(2);
-        SetPreBetBlind(kHidden);
+    ChooseBet(Choice::Chaal, true);
+}
+
+void PreBetPanel::ShortTap(Choice choice)
+{
+    if (m_choices.IsOn(choice)) {
+        ResetDefaultAction();
+        return;
+    }
+    if (choice != Choice::Pack) {
+        ChooseBet(choice, false);
+        return;
+    }
+    SendDefaultAction(PreBetState::ActionName(choice), false, [this] {
+        m_choices.TurnOn(Choice::Pack);
+        Draw();
+    });
+}
+
+void PreBetPanel::ChooseBet(Choice choice, bool isPermanent)
+{
+    SendDefaultAction(PreBetState::ActionName(choice), isPermanent, [this, choice, isPermanent] {
+        m_choices.Set(choice, isPermanent ? 2 : 1);
+        m_choices.Set(choice == Choice::Blind ? Choice::Chaal : Choice::Blind, kHidden);
+        Draw();
     });
 }
 
@@ -128,9 +134,8 @@ void PreBetPanel::OnChaalButtonLongTap()
 void PreBetPanel::ResetDefaultAction()
 {
     SendDefaultAction(QStringLiteral("reset"), false, [this] {
-        togglePack->SetChecked(false);
-        toggleBlind->SetChecked(false);
-        toggleChaal->SetChecked(false);
+        m_choices.ClearToggles();
+        Draw();
     });
 }
 

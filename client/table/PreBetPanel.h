@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/PreBetState.h"
 #include "ui/LongClickButton.h"
 #include "ui/Panel.h"
 
@@ -8,7 +9,8 @@
 // Shown while another player has the turn: the own player picks in advance what to do on the
 // own next turn. A short tap on blind or chaal chooses it for the next turn, a long tap for good;
 // a short tap on a choice that is on already clears every choice. The server confirms each
-// choice, and the next turn message brings the server's states back, which always win.
+// choice, and the next turn message brings the server's states back, which always win. The
+// choices are a PreBetState; the panel draws it.
 class PreBetPanel : public Panel
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ class PreBetPanel : public Panel
     Q_PROPERTY(TextWidget* txtBtnChaalSubLine MEMBER txtBtnChaalSubLine CONSTANT)
 public:
     // The state a choice has when the panel clears it from view (its button hidden).
-    static constexpr qint32 kHidden = -1;
+    static constexpr qint32 kHidden = PreBetState::kHidden;
 
     inline static const QString spritePackNormal = QStringLiteral("image://badges/prebet-pack-normal");
     inline static const QString spritePackClicked = QStringLiteral("image://badges/prebet-pack-clicked");
@@ -53,6 +55,7 @@ public:
     void SetPreBetPack(qint32 value);
     void SetPreBetBlind(qint32 value);
     void SetPreBetChaal(qint32 value);
+    const PreBetState& Choices() const { return m_choices; }
 
     Q_INVOKABLE void OnPackButtonTap();
     Q_INVOKABLE void OnBlindButtonShortTap();
@@ -62,8 +65,17 @@ public:
     Q_INVOKABLE void ResetDefaultAction();
 
 private:
-    void ApplyBetState(qint32 value, ButtonWidget* button, ToggleWidget* toggle, ImageWidget* image,
+    using Choice = PreBetState::Choice;
+
+    void Draw();
+    void DrawBetChoice(Choice choice, ButtonWidget* button, ToggleWidget* toggle, ImageWidget* image,
                        TextWidget* subLine);
+    // A short tap: clears every choice when this one is on, chooses it for the next turn otherwise.
+    void ShortTap(Choice choice);
+    // Chooses blind or chaal (`value` 1 for the next turn, 2 for good); the other one goes.
+    void ChooseBet(Choice choice, bool isPermanent);
     // Sends the choice; `onSuccess` runs only when the server accepts it.
     void SendDefaultAction(const QString& action, bool isPermanent, std::function<void()> onSuccess);
+
+    PreBetState m_choices;
 };

@@ -4,10 +4,10 @@
 #include "table/TableLayout.h"
 #include "table/TeenPattiPlayer.h"
 
+#include "art/CardManager.h"
 #include "art/StockPictures.h"
 #include "core/Clock.h"
 #include "core/Constants.h"
-#include "art/CardManager.h"
 #include "services/SoundManager.h"
 #include "ui/FlyingLayer.h"
 #include "ui/TemplateStore.h"
@@ -128,16 +128,8 @@ Sequence RoundFlow::BootSequence(BootAmountCollectResponse record)
 
 // --- Deal -------------------------------------------------------------------------------------
 
-void RoundFlow::Deal(const PlayerDeckResponse& record)
+void RoundFlow::Deal(const QList<TeenPattiPlayer*>& seats)
 {
-    // Each seat gets its three cards once, however often the list names its player: a list that
-    // repeated one would otherwise keep cards flying for minutes.
-    QList<TeenPattiPlayer*> seats;
-    for (const PlayerDeckResponse::Player& player : record.playerCards) {
-        TeenPattiPlayer* seat = m_table->GetTeenPattiPlayerObject(player.playerId);
-        if (seat && !seats.contains(seat))
-            seats.append(seat);
-    }
     if (Clock* clock = Clock::Instance())
         clock->Start(m_table, DealSequence(seats));
 }

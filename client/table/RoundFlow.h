@@ -22,7 +22,8 @@ public:
     explicit RoundFlow(GamePanel* table);
 
     void BootCollection(const BootAmountCollectResponse& record);
-    void Deal(const PlayerDeckResponse& record);
+    // Deals three cards to each seat, card by card in the seats' order.
+    void Deal(const QList<TeenPattiPlayer*>& seats);
     // The seat's chips become `playerChips`, a chip of `betAmount` flies to the pot, and the pot
     // shows `potAmount` when it lands.
     void BetFlight(TeenPattiPlayer* seat, qint64 betAmount, qint64 playerChips, qint64 potAmount);

@@ -5,8 +5,8 @@
 #include "table/PlayerPanel.h"
 #include "table/TableLayout.h"
 
-#include "core/Constants.h"
 #include "art/CardManager.h"
+#include "core/Constants.h"
 #include "net/APIManager.h"
 #include "services/SoundManager.h"
 #include "state/UserManager.h"
@@ -106,9 +106,19 @@ void TeenPattiPlayer::SetSlotIndex(int slot)
 
 // --- Player data -------------------------------------------------------------------------------
 
+void TeenPattiPlayer::Bind(SeatState* seat)
+{
+    if (!seat) {
+        m_detached = *m_seat;
+        m_seat = &m_detached;
+        return;
+    }
+    m_seat = seat;
+}
+
 void TeenPattiPlayer::SetPlayerId(const QString& value)
 {
-    _playerId = value;
+    m_seat->playerId = value;
     const UserManager* user = UserManager::Instance();
     const bool own = user && !value.isEmpty() && value == user->PlayerId();
     m_slot->transformPlayerPanel->setScale(own ? kOwnSlotScale : kOtherSlotScale);
@@ -145,13 +155,13 @@ QPointF TeenPattiPlayer::GiftPlace() const
 
 void TeenPattiPlayer::SetPlayerName(const QString& value)
 {
-    _name = value;
+    m_seat->playerName = value;
     txtName->SetText(Utility::TruncateAndAddDotToString(value, kNameLength));
 }
 
 void TeenPattiPlayer::SetPlayerChips(qint64 value)
 {
-    _playerChips = value;
+    m_seat->playerChips = value;
     txtPlayerChips->SetText(Utility::GetGameNormalNumberString(value));
 }
 
@@ -216,6 +226,7 @@ void TeenPattiPlayer::Hide()
     SetPlayerId({});
     SetPlayerName({});
     SetPlayerChips(0);
+    m_seat->occupied = false;
     if (const UIManager* ui = UIManager::Instance())
         imgGift->setPicture(ui->spriteDefaultGiftIcon);
     ClosePlayerTimer();
@@ -229,10 +240,10 @@ void TeenPattiPlayer::Hide()
 
 void TeenPattiPlayer::OnPlayerLeft(const PlayerLeftResponse& record)
 {
-    if (_playerId.isEmpty() || record.playerId != _playerId)
+    if (PlayerId().isEmpty() || record.playerId != PlayerId())
         return;
     CloseCardContainer();
-    if (m_table->isOwnPlayerSeated)
+    if (m_table->State().IsOwnPlayerSeated())
         m_slot->ShowInviteButton();
     else
         m_slot->ShowSitButton();
@@ -296,8 +307,9 @@ void TeenPattiPlayer::ResetLastAction()
 
 void TeenPattiPlayer::DisplayTurnTimerAnimation(double timer)
 {
-    if (imgPlayerTurnTimer->visible())
+    if (m_seat->turnTimer)
         return;
+    m_seat->turnTimer = true;
     imgPlayerTurnTimer->setVisible(true);
     if (Clock* clock = Clock::Instance())
         m_turnTimer = clock->Start(this, TurnTimer(timer));
@@ -328,6 +340,7 @@ void TeenPattiPlayer::StopTurnTimerAnimation()
             clock->Stop(m_turnTimer);
         m_turnTimer = 0;
     }
+    m_seat->turnTimer = false;
     imgPlayerTurnTimer->setVisible(false);
 }
 
@@ -339,6 +352,8 @@ void TeenPattiPlayer::ClosePlayerTimer()
 
 void TeenPattiPlayer::CloseCardContainer()
 {
+    m_seat->closedCards = false;
+    m_seat->openCards = false;
     cardHolder->setVisible(false);
     transformCardContainer->setVisible(false);
     transformOpenCardContainer->setVisible(false);
@@ -351,14 +366,15 @@ void TeenPattiPlayer::CloseCardContainer()
 
 void TeenPattiPlayer::OpenCardContainer()
 {
+    m_seat->closedCards = true;
     cardHolder->setVisible(true);
     transformCardContainer->setVisible(true);
 }
 
 void TeenPattiPlayer::OpenCards()
 {
-    m_table->btnSeeCards->setVisible(false);
-    if (transformCardContainer->visible())
+    m_table->SetSeeCardsOffered(false);
+    if (m_seat->closedCards)
         return;
     OpenCardContainer();
     for (ImageWidget* card : std::as_const(playerCards))
@@ -367,17 +383,18 @@ void TeenPattiPlayer::OpenCards()
 
 void TeenPattiPlayer::OpenCards(const QStringList& cards)
 {
-    m_table->btnSeeCards->setVisible(false);
+    m_table->SetSeeCardsOffered(false);
     if (Clock* clock = Clock::Instance())
         m_openCards = clock->Start(this, OpenCardsSequence(cards));
 }
 
 Sequence TeenPattiPlayer::OpenCardsSequence(QStringList cards)
 {
-    if (transformOpenCardContainer->visible())
+    if (m_seat->openCards)
         co_return;
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayOpenCardAudio();
+    m_seat->openCards = true;
     transformOpenCardContainer->setVisible(true);
     const int count = qMin<int>(cards.size(), kCardCount);
     const QString back = CardBack();
@@ -394,6 +411,7 @@ Sequence TeenPattiPlayer::OpenCardsSequence(QStringList cards)
 void TeenPattiPlayer::OpenClosedCards()
 {
     OpenCardContainer();
+    m_seat->openCards = false;
     transformOpenCardContainer->setVisible(false);
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayChipsMoveAudio();
@@ -465,7 +483,7 @@ void TeenPattiPlayer::ShowChatBubble(const QString& text, const QColor& backgrou
 void TeenPattiPlayer::TapOnPlayerProfile()
 {
     const UserManager* user = UserManager::Instance();
-    if (user && !_playerId.isEmpty() && _playerId == user->PlayerId())
+    if (user && !PlayerId().isEmpty() && PlayerId() == user->PlayerId())
         Navigator::OpenOrNotice(PanelId::playerProfile);
     else
         m_table->ShowFeatureNotAvailable();
@@ -473,7 +491,7 @@ void TeenPattiPlayer::TapOnPlayerProfile()
 
 void TeenPattiPlayer::OpenGiftPanel()
 {
-    if (m_table->IsPlayerStandUp())
+    if (m_table->State().IsPlayerStandUp())
         return;
     if (GiftStorePanel* store = Navigator::Find<GiftStorePanel>(PanelId::giftStorePanel))
         store->SetData(PlayerId());

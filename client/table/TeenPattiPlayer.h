@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "game/TableState.h"
 #include "net/EventSubscriptions.h"
 #include "ui/Utility.h"
 #include "ui/Widgets.h"
@@ -18,9 +19,10 @@ class PlayerPanel;
 // The view of one occupied seat: picture, name, chips, the three closed and open cards, the
 // turn-timer ring, the last-action badge, the held gift, the dealer icon, crown and winner
 // animation, and the chat bubble. It belongs to one layout slot (PlayerPanel), is shown while a
-// player sits there and listens to "OnPlayerLeft" while shown. Its timed sequences (the turn
-// timer, the open-cards sequence) run on the clock with the seat as their owner and end when the
-// seat is hidden.
+// player sits there and listens to "OnPlayerLeft" while shown. Its player data and what it
+// shows of the cards and the timer are the table state's seat of its slot while its layout is in
+// use (Bind), and its own otherwise. Its timed sequences (the turn timer, the open-cards
+// sequence) run on the clock with the seat as their owner and end when the seat is hidden.
 class TeenPattiPlayer : public QObject
 {
     Q_OBJECT
@@ -78,14 +80,18 @@ public:
     ImageWidget* chatBubble;
     TextWidget* txtChatMessage;
 
+    // Keeps the player data and display flags in `seat` (the table state's seat of the slot) from
+    // now on; nullptr takes a copy of them back into the seat view.
+    void Bind(SeatState* seat);
+
     // --- Player data ---------------------------------------------------------------------------
-    QString PlayerId() const { return _playerId; }
+    QString PlayerId() const { return m_seat->playerId; }
     void SetPlayerId(const QString& value);
     QString FbPlayerId() const { return _fbPlayerId; }
     void SetFbPlayerId(const QString& value) { _fbPlayerId = value; }
-    QString PlayerName() const { return _name; }
+    QString PlayerName() const { return m_seat->playerName; }
     void SetPlayerName(const QString& value);
-    qint64 PlayerChips() const { return _playerChips; }
+    qint64 PlayerChips() const { return m_seat->playerChips; }
     void SetPlayerChips(qint64 value);
     ProfilePictureType PlayerProfilePictureType() const { return _profilePictureType; }
     // Loads the picture of the type; FbPlayerId, ProfilePictureUrl and PlayerAvatarId come first.
@@ -148,16 +154,16 @@ private:
     Sequence OpenCardsSequence(QStringList cards);
     QList<WidgetState*> AllWidgets() const;
 
-    QString _playerId;
     QString _fbPlayerId;
-    QString _name;
-    qint64 _playerChips = 0;
     ProfilePictureType _profilePictureType = ProfilePictureType::avatar;
     QString _profilePictureUrl;
     qint32 _playerAvatarId = 0;
 
     GamePanel* m_table;
     PlayerPanel* m_slot;
+    // The seat's data while no table state holds it.
+    SeatState m_detached;
+    SeatState* m_seat = &m_detached;
     bool m_shown = false;
     Clock::Id m_turnTimer = 0;
     Clock::Id m_openCards = 0;

@@ -27,6 +27,12 @@ void ConfirmationPopup::OnCloseButtonTap()
     Hide();
 }
 
+void ConfirmationPopup::CloseContent(quint64 content)
+{
+    if (content != 0 && content == m_content && IsShown())
+        Hide();
+}
+
 void ConfirmationPopup::Press(const std::function<void()>& action)
 {
     // The action may show this dialog again with new actions: run a copy.

@@ -31,10 +31,29 @@ public:
     TextWidget* txtNegativeButton;
     TextWidget* txtOKButton;
 
-    // Replaces the action of a button (an empty function removes it).
-    void SetPositiveAction(std::function<void()> action) { m_positive = std::move(action); }
-    void SetNegativeAction(std::function<void()> action) { m_negative = std::move(action); }
-    void SetOkAction(std::function<void()> action) { m_ok = std::move(action); }
+    // Replaces the action of a button (an empty function removes it). Each new action is new
+    // content of the dialog.
+    void SetPositiveAction(std::function<void()> action)
+    {
+        m_positive = std::move(action);
+        ++m_content;
+    }
+    void SetNegativeAction(std::function<void()> action)
+    {
+        m_negative = std::move(action);
+        ++m_content;
+    }
+    void SetOkAction(std::function<void()> action)
+    {
+        m_ok = std::move(action);
+        ++m_content;
+    }
+
+    // A number that changes whenever the dialog is given a new message or question: whoever
+    // showed one can later tell whether the dialog still holds it.
+    quint64 Content() const { return m_content; }
+    // Hides the dialog if it is shown and still holds `content`.
+    void CloseContent(quint64 content);
 
     Q_INVOKABLE void OnCloseButtonTap();
 
@@ -48,6 +67,7 @@ private:
     std::function<void()> m_positive;
     std::function<void()> m_negative;
     std::function<void()> m_ok;
+    quint64 m_content = 0;
 };
 
 // The full-screen busy indicator with one text.
