@@ -12,6 +12,7 @@
 #include "services/SoundManager.h"
 #include "settings/SettingPanel.h"
 #include "state/CredentialStore.h"
+#include "state/RequestContextBinding.h"
 #include "state/SettingsStore.h"
 #include "state/TableManager.h"
 #include "state/UserManager.h"
@@ -27,6 +28,7 @@
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
 #include "platform/ShareDesktop.h"
+#include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
@@ -46,6 +48,7 @@
 #include "table/TableHelpPanel.h"
 #include "table/TableInfoPanel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlEngine>
 #include <QSettings>
@@ -97,10 +100,10 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
 
     Make<CardManager>();
     Make<TemplateStore>();
-    Make<Utility>();
+    auto* utility = Make<Utility>();
     Make<SoundManager>();
-    Make<UserManager>();
-    Make<TableManager>();
+    auto* user = Make<UserManager>();
+    auto* table = Make<TableManager>();
 
     auto* ui = Make<UIManager>();
     QObject::connect(CredentialStore::Instance(), &CredentialStore::unavailable, ui,
@@ -109,13 +112,17 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     ui->SetBuildFlags(overrides.isTestBuild, staging);
 
     APIManager::Config api;
-    api.dialogs = ui;
     api.isStagingBuild = staging;
     api.server = server;
     api.connectionFactory = std::move(overrides.connectionFactory);
     auto* firebase = Make<FirebaseManager>();
     api.pushToken = [firebase] { return firebase->FCMToken(); };
     auto* connection = Make<APIManager>(std::move(api));
+    connection->requestContext().deviceId = utility->GetDeviceId();
+    connection->requestContext().platform = Utility::GetCurrentPlatformName();
+    BindRequestContext(*connection, *user, *table);
+    Make<ConnectionDialogs>(*connection, *ui, [] { QCoreApplication::quit(); });
+    utility->baseUrl = [connection] { return Constants::ServerDetail::BaseURL(connection->server); };
     auto facebook = std::make_unique<FacebookDesktop>(
         connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); },
         overrides.credentialService + QStringLiteral("-facebook"));

@@ -106,11 +106,8 @@ void BetPanel::OnPackButtonTap()
     if (!api)
         return;
     BeginAction();
-    QPointer<BetPanel> self(this);
-    api->PlayerActionPack([self](const PlainEventResponse& answer) {
-        if (self)
-            self->OnActionAnswered(answer.IsSuccess());
-    });
+    api->table().PlayerActionPack().OnAnswer(
+        this, [this](const PlainEventResponse& answer) { OnActionAnswered(answer.IsSuccess()); });
 }
 
 void BetPanel::OnShowButtonTap()
@@ -119,11 +116,8 @@ void BetPanel::OnShowButtonTap()
     if (!api)
         return;
     BeginAction();
-    QPointer<BetPanel> self(this);
-    api->PlayerActionShow(_minChaal, [self](const PlainEventResponse& answer) {
-        if (self)
-            self->OnActionAnswered(answer.IsSuccess());
-    });
+    api->table().PlayerActionShow(_minChaal).OnAnswer(
+        this, [this](const PlainEventResponse& answer) { OnActionAnswered(answer.IsSuccess()); });
 }
 
 void BetPanel::OnSideShowButtonTap()
@@ -132,11 +126,8 @@ void BetPanel::OnSideShowButtonTap()
     if (!api)
         return;
     BeginAction();
-    QPointer<BetPanel> self(this);
-    api->PlayerActionSideShow(_minChaal, [self](const PlainEventResponse& answer) {
-        if (self)
-            self->OnActionAnswered(answer.IsSuccess());
-    });
+    api->table().PlayerActionSideShow(_minChaal).OnAnswer(
+        this, [this](const PlainEventResponse& answer) { OnActionAnswered(answer.IsSuccess()); });
 }
 
 void BetPanel::OnChaalButtonTap()
@@ -145,11 +136,9 @@ void BetPanel::OnChaalButtonTap()
     if (!api)
         return;
     BeginAction();
-    QPointer<BetPanel> self(this);
-    api->PlayerActionChaal(_chaalAmount, isMinChaalBtnAvailable, [self](const PlainEventResponse& answer) {
-        if (self)
-            self->OnActionAnswered(answer.IsSuccess());
-    });
+    api->table()
+        .PlayerActionChaal(_chaalAmount, isMinChaalBtnAvailable)
+        .OnAnswer(this, [this](const PlainEventResponse& answer) { OnActionAnswered(answer.IsSuccess()); });
 }
 
 // A blind bets like a chaal; the server knows which of the two the player may make.

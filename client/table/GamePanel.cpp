@@ -12,6 +12,7 @@
 #include "core/Constants.h"
 #include "core/DebugLog.h"
 #include "net/APIManager.h"
+#include "services/AwaitAnswer.h"
 #include "services/SharingManager.h"
 #include "services/SoundManager.h"
 #include "state/TableManager.h"
@@ -173,7 +174,7 @@ void GamePanel::OnShown()
     ClearAllGameData();
     RegisterHandlers();
     if (APIManager* api = APIManager::Instance())
-        api->ResubscribeRoom();
+        api->table().ResubscribeRoom();
     SetAppVersionColor(Qt::black);
 }
 
@@ -479,22 +480,12 @@ void GamePanel::DealerMessage(const QString& text)
 
 void GamePanel::ManualJoinRoom(int seatIndex)
 {
-    UIManager* ui = UIManager::Instance();
     APIManager* api = APIManager::Instance();
-    if (!ui || !api)
+    if (!UIManager::Instance() || !api)
         return;
-    ui->DisplayLoader(Constants::Message::PleaseWait);
     ClearGamePanel();
-    QPointer<GamePanel> self(this);
-    api->ManualJoinRoom(seatIndex, [self, ui](const PlainEventResponse& answer) {
-        ui->HideLoader();
-        if (!self)
-            return;
-        if (answer.IsSuccess())
-            self->SetIsPlayerStandUp(false);
-        else
-            ui->DisplayMessagePanel(answer.message);
-    });
+    AwaitAnswer(this, api->table().ManualJoinRoom(seatIndex),
+                [this](const PlainEventResponse&) { SetIsPlayerStandUp(false); });
 }
 
 void GamePanel::InviteBuddies(int seatIndex)
@@ -510,44 +501,23 @@ void GamePanel::OnStandUpButtonTap()
     UIManager* ui = UIManager::Instance();
     if (!ui)
         return;
-    QPointer<GamePanel> self(this);
     ui->DisplayConfirmationPanel(QStringLiteral("Are you sure you want to stand-up from the table?"),
                                  Constants::Text::Yes, Constants::Text::No,
-                                 [self, ui] {
-                                     APIManager* api = APIManager::Instance();
-                                     if (!self || !api)
-                                         return;
-                                     ui->DisplayLoader(Constants::Message::PleaseWait);
-                                     api->StandUp([self, ui](const PlainEventResponse& answer) {
-                                         ui->HideLoader();
-                                         if (!self)
-                                             return;
-                                         if (answer.IsSuccess())
-                                             self->SetIsPlayerStandUp(true);
-                                         else
-                                             ui->DisplayMessagePanel(answer.message);
-                                     });
+                                 [this] {
+                                     if (APIManager* api = APIManager::Instance())
+                                         AwaitAnswer(this, api->table().StandUp(),
+                                                     [this](const PlainEventResponse&) { SetIsPlayerStandUp(true); });
                                  },
                                  {});
 }
 
 void GamePanel::OnStandUpInNextRoundButtonTap()
 {
-    UIManager* ui = UIManager::Instance();
     APIManager* api = APIManager::Instance();
-    if (!ui || !api)
+    if (!UIManager::Instance() || !api)
         return;
-    ui->DisplayLoader(Constants::Message::PleaseWait);
-    QPointer<GamePanel> self(this);
-    api->StandUpInNextRound([self, ui](const PlainEventResponse& answer) {
-        ui->HideLoader();
-        if (!self)
-            return;
-        if (answer.IsSuccess())
-            emit self->standUpInNextRoundAccepted();
-        else
-            ui->DisplayMessagePanel(answer.message);
-    });
+    AwaitAnswer(this, api->table().StandUpInNextRound(),
+                [this](const PlainEventResponse&) { emit standUpInNextRoundAccepted(); });
 }
 
 void GamePanel::OnBackToLobbyButtonTap()
@@ -555,27 +525,16 @@ void GamePanel::OnBackToLobbyButtonTap()
     UIManager* ui = UIManager::Instance();
     if (!ui)
         return;
-    QPointer<GamePanel> self(this);
-    ui->DisplayConfirmationPanel(QStringLiteral("Are you sure you want to leave the table?"), Constants::Text::Yes,
-                                 Constants::Text::No,
-                                 [self, ui] {
-                                     APIManager* api = APIManager::Instance();
-                                     if (!self || !api)
-                                         return;
-                                     ui->DisplayLoader(Constants::Message::PleaseWait);
-                                     api->LeaveTable([self, ui](const PlainEventResponse& answer) {
-                                         ui->HideLoader();
-                                         if (!self)
-                                             return;
-                                         if (!answer.IsSuccess()) {
-                                             ui->DisplayMessagePanel(answer.message);
-                                             return;
-                                         }
-                                         self->m_events.Clear();
-                                         self->BackToLobby();
-                                     });
-                                 },
-                                 {});
+    ui->DisplayConfirmationPanel(
+        QStringLiteral("Are you sure you want to leave the table?"), Constants::Text::Yes, Constants::Text::No,
+        [this] {
+            if (APIManager* api = APIManager::Instance())
+                AwaitAnswer(this, api->table().LeaveTable(), [this](const PlainEventResponse&) {
+                    m_events.Clear();
+                    BackToLobby();
+                });
+        },
+        {});
 }
 
 void GamePanel::BackToLobby()
@@ -607,15 +566,10 @@ Sequence GamePanel::ReconnectSequence()
     APIManager* api = APIManager::Instance();
     if (!api)
         co_return;
-    QPointer<GamePanel> self(this);
-    api->ReconnectGame([self, ui](const PlainEventResponse& answer) {
+    api->table().ReconnectGame().OnAnswer(this, [this, ui](const PlainEventResponse& answer) {
         ui->HideLoader();
-        if (!self || answer.IsSuccess())
-            return;
-        ui->DisplayMessagePanel(answer.message, [self] {
-            if (self)
-                self->BackToLobby();
-        });
+        if (!answer.IsSuccess())
+            ui->DisplayMessagePanel(answer.message, [this] { BackToLobby(); });
     });
 }
 
@@ -716,16 +670,13 @@ void GamePanel::OnSeeCardsButtonTap()
     if (!api)
         return;
     btnSeeCards->setVisible(false);
-    QPointer<GamePanel> self(this);
-    api->SeeCard([self](const EventResponse<SeeCardEventResponse>& answer) {
-        if (!self)
-            return;
+    api->table().SeeCard().OnAnswer(this, [this](const EventResponse<SeeCardEventResponse>& answer) {
         if (!answer.IsSuccess()) {
             if (UIManager* ui = UIManager::Instance())
                 ui->DisplayMessagePanel(answer.message);
             return;
         }
-        if (TeenPattiPlayer* seat = self->GetTeenPattiPlayerObject(answer.result.playerId)) {
+        if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(answer.result.playerId)) {
             seat->LastAction(QStringLiteral("Seen"), 0);
             seat->OpenCards(answer.result.cards);
         }
@@ -1049,7 +1000,7 @@ void GamePanel::OnSideShowRequest(const SideShowRequestResponse& record)
             return;
         auto answer = [requester = record.fromPlayerId, asked = record.toPlayerId](bool accept) {
             if (APIManager* api = APIManager::Instance())
-                api->SideShowResponse(requester, asked, accept);
+                api->table().SideShowResponse(requester, asked, accept);
         };
         m_sideShowQuestion = QStringLiteral("Side show request from ") + from->PlayerName();
         ui->DisplayConfirmationPanel(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PictureTypes.h"
 #include "core/Singleton.h"
 
 #include <QImage>
@@ -18,9 +19,6 @@ class RowList;
 class QNetworkAccessManager;
 class DeviceIdentity;
 class DialogHost;
-
-enum class ProfilePictureType { manual, fb, avatar };
-enum class FacebookPictureQuality { small = 0, normal = 1, large = 2 };
 
 // One entry of the in-memory picture cache.
 struct SavedProfilePicture
