@@ -36,7 +36,8 @@ const server = new GameServer({
   data: dataDir,
   test: false,
   log: null,
-  args: ['--starting-chips', String(startingChips)],
+  // Every scripted player signs up from this one address.
+  args: ['--starting-chips', String(startingChips), '--signups-per-hour', String(players)],
   nodeArgs: profileDir ? ['--cpu-prof', '--cpu-prof-dir', path.resolve(profileDir)] : [],
 });
 const watchdog = setTimeout(() => fail(`no end within ${playSeconds + 120} s`), (playSeconds + 120) * 1000);

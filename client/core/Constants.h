@@ -39,6 +39,15 @@ public:
     static inline const QString PleaseTryAgainLater = QStringLiteral("Please try again later.");
 };
 
+// The paths of the server's HTTP routes, below its base address.
+class APIUrl
+{
+public:
+    static inline const QString PreCheck = QStringLiteral("/precheck");
+    static inline const QString Profile = QStringLiteral("/profile");
+    static inline const QString ProfileBig = QStringLiteral("/profile/big");
+};
+
 // Default titles of the dialog buttons.
 class Text
 {

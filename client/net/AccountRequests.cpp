@@ -61,7 +61,8 @@ PendingAnswer<LoginResponse> AccountRequests::LoginPlayer(const QString& usernam
 }
 
 PendingAnswer<LoginResponse> AccountRequests::LoginPlayerFacebook(const QString& name, const QString& emailMobile,
-                                                                  const QString& fbPlayerId)
+                                                                  const QString& fbPlayerId,
+                                                                  const QString& fbAccessToken)
 {
     Json payload = Json::object();
     payload["deviceId"] = Std(Context().deviceId);
@@ -73,6 +74,7 @@ PendingAnswer<LoginResponse> AccountRequests::LoginPlayerFacebook(const QString&
     PutLocation(payload, Context());
     payload["fcmToken"] = Std(m_pushToken ? m_pushToken() : QString());
     payload["imeiNumber"] = Std(m_connection.imeiNum());
+    payload["fbAccessToken"] = Std(fbAccessToken);
     return m_connection.Send<LoginResponse>(m_connection.defaultSocket(), Events::LoginPlayer, payload);
 }
 

@@ -26,8 +26,9 @@ public:
                                                    const QString& emailMobile, const QString& password,
                                                    const QString& referralCode);
     PendingAnswer<LoginResponse> LoginPlayer(const QString& username, const QString& password);
+    // `fbAccessToken` (the Facebook service's token for that id) goes as the last key.
     PendingAnswer<LoginResponse> LoginPlayerFacebook(const QString& name, const QString& emailMobile,
-                                                     const QString& fbPlayerId);
+                                                     const QString& fbPlayerId, const QString& fbAccessToken);
     PendingAnswer<PlayerProfileResponse> GetMobileOTP(const QString& playerId, const QString& mobile);
     PendingAnswer<PlayerProfileResponse> VerifyOTP(const QString& playerId, const QString& otp);
     PendingAnswer<ForgotPasswordResponse> ForgotPassword(const QString& emailMobile);

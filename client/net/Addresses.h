@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Constants.h"
+
 #include <QString>
 
 class QSettings;
@@ -25,14 +27,6 @@ public:
     static QString BaseURL(Server server);
     // Replaces the base address of one server; a trailing slash is dropped.
     static void SetBaseURL(Server server, const QString& url);
-};
-
-class APIUrl
-{
-public:
-    static inline const QString PreCheck = QStringLiteral("/precheck");
-    static inline const QString Profile = QStringLiteral("/profile");
-    static inline const QString ProfileBig = QStringLiteral("/profile/big");
 };
 
 class ThirdPartyURL

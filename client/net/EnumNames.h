@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/EnumNames.h"
-#include "core/PictureTypes.h"
+#include "core/NamedEnums.h"
 
 #include <QString>
 
@@ -9,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-// The protocol's enumerations whose value names travel as text (see core/EnumNames.h).
+// The protocol's enumerations whose value names travel as text (see core/NamedEnums.h).
 
 enum class PlayerAction { chaal = 0, pack = 1, sideshow = 2, show = 3, timeout = 4 };
 enum class TableType { normal = 0, hukum = 1 };

@@ -4,14 +4,14 @@
 
 #include <string>
 
-// The debug-log text of a payload or an answer. Passwords and session tokens are replaced
-// wherever they appear; nesting deeper than a log line needs is cut, so that no answer of the
-// server, however deep, can exhaust the stack.
+// The debug-log text of a payload or an answer. Passwords, session tokens and Facebook access
+// tokens are replaced wherever they appear; nesting deeper than a log line needs is cut, so that
+// no answer of the server, however deep, can exhaust the stack.
 namespace LogRedaction {
 
 inline bool IsSecretKey(const std::string& key)
 {
-    return key == "password" || key == "sessionToken";
+    return key == "password" || key == "sessionToken" || key == "fbAccessToken";
 }
 
 inline Json Redacted(const Json& json, int depth = 0)

@@ -1,22 +1,23 @@
 #include "platform/DeviceIdentity.h"
 
-#include "state/SettingsStore.h"
-
 #include <QSysInfo>
 #include <QUuid>
+
+DesktopDeviceIdentity::DesktopDeviceIdentity(ReadKept readKept, Keep keep)
+    : m_readKept(std::move(readKept))
+    , m_keep(std::move(keep))
+{ }
 
 QString DesktopDeviceIdentity::DeviceId() const
 {
     const QByteArray machineId = QSysInfo::machineUniqueId();
     if (!machineId.isEmpty())
         return QString::fromLatin1(machineId);
-    const QString key = QStringLiteral("DesktopDeviceId");
-    SettingsStore* store = SettingsStore::Instance();
-    QString id = store ? store->GetString(key) : QString();
+    QString id = m_readKept ? m_readKept() : QString();
     if (id.isEmpty()) {
         id = QUuid::createUuid().toString(QUuid::Id128);
-        if (store)
-            store->SetString(key, id);
+        if (m_keep)
+            m_keep(id);
     }
     return id;
 }

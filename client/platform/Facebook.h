@@ -19,6 +19,9 @@ public:
     virtual void Init() = 0;
     // Whether a Facebook user is logged in on this device (an access token is held).
     virtual bool IsLoggedIn() const = 0;
+    // The access token of the logged-in user (empty when none), which the game server checks at
+    // a Facebook login. A secret: never written to a log.
+    virtual QString AccessToken() const = 0;
     virtual void LogInWithReadPermissions(const QStringList& permissions, Done done) = 0;
     virtual void LogOut() = 0;
     // A Graph API GET of `path` ("/me?fields=id,name,email"); the body is the answer's JSON text.

@@ -1,7 +1,6 @@
 #include "platform/FacebookDesktop.h"
 
 #include "core/DebugLog.h"
-#include "net/JsonRecord.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -10,6 +9,8 @@
 #include <QUrlQuery>
 
 #include <qt6keychain/keychain.h>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -83,7 +84,7 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
         QNetworkReply* reply = self->m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
         QObject::connect(reply, &QNetworkReply::finished, self, [self, reply, done] {
             reply->deleteLater();
-            const Json answer = Json::parse(reply->readAll().toStdString(), nullptr, false);
+            const nlohmann::json answer = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
             const auto token = answer.is_object() ? answer.find("accessToken") : answer.end();
             if (reply->error() != QNetworkReply::NoError || !answer.is_object() || token == answer.end() ||
                 !token->is_string() || token->get_ref<const std::string&>().empty()) {

@@ -30,6 +30,7 @@ public:
 
     void Init() override;
     bool IsLoggedIn() const override { return !m_accessToken.isEmpty(); }
+    QString AccessToken() const override { return m_accessToken; }
     void LogInWithReadPermissions(const QStringList& permissions, Done done) override;
     void LogOut() override;
     void GraphGet(const QString& path, GraphDone done) override;

@@ -70,8 +70,8 @@ void FaceBookScript::GetFbIdAndName()
         take("id", self->fbPlayerId);
         take("name", self->fbName);
         take("email", self->fbEmail);
-        const PendingAnswer<LoginResponse> login =
-            APIManager::Instance()->account().LoginPlayerFacebook(self->fbName, self->fbEmail, self->fbPlayerId);
+        const PendingAnswer<LoginResponse> login = APIManager::Instance()->account().LoginPlayerFacebook(
+            self->fbName, self->fbEmail, self->fbPlayerId, self->m_service->AccessToken());
         self->m_guard.Watch(login);
         FaceBookScript* script = self.data();
         AwaitAnswer(

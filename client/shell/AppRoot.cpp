@@ -1,9 +1,9 @@
 #include "shell/AppRoot.h"
 
+#include "art/CardManager.h"
 #include "art/GameArt.h"
 #include "core/Clock.h"
 #include "core/DebugLog.h"
-#include "game/CardManager.h"
 #include "services/FaceBookScript.h"
 #include "services/FirebaseManager.h"
 #include "services/GlobalBackgroundEventManager.h"
@@ -101,6 +101,7 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     Make<CardManager>();
     Make<TemplateStore>();
     auto* utility = Make<Utility>();
+    utility->baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
     Make<SoundManager>();
     auto* user = Make<UserManager>();
     auto* table = Make<TableManager>();
@@ -122,7 +123,6 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     connection->requestContext().platform = Utility::GetCurrentPlatformName();
     BindRequestContext(*connection, *user, *table);
     Make<ConnectionDialogs>(*connection, *ui, [] { QCoreApplication::quit(); });
-    utility->baseUrl = [connection] { return Constants::ServerDetail::BaseURL(connection->server); };
     auto facebook = std::make_unique<FacebookDesktop>(
         connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); },
         overrides.credentialService + QStringLiteral("-facebook"));

@@ -1,6 +1,6 @@
 #include "state/UserManager.h"
 
-#include "ui/UIManager.h"
+#include "state/SessionPictures.h"
 
 #include <QPointer>
 
@@ -14,8 +14,8 @@ void UserManager::SetPlayerProfilePictureType(ProfilePictureType value)
     const quint64 request = ++m_pictureRequest;
     if (value == ProfilePictureType::avatar)
         return;
-    Utility* utility = Utility::Instance();
-    if (!utility)
+    SessionPictures* pictures = SessionPictures::Instance();
+    if (!pictures)
         return;
     const QPointer<UserManager> self(this);
     auto store = [self, request](const QString& picture) {
@@ -23,21 +23,17 @@ void UserManager::SetPlayerProfilePictureType(ProfilePictureType value)
             self->SetProfilePictureSprite(picture);
     };
     if (value == ProfilePictureType::manual)
-        utility->DownloadManualImageAndStore(utility->GetDownloadBigImageLink(_profilePictureUrl), store);
+        pictures->DownloadOwnManualPicture(_profilePictureUrl, store);
     else
-        utility->DownloadFbImageAndStore(_fbPlayerId, store);
+        pictures->DownloadOwnFacebookPicture(_fbPlayerId, store);
 }
 
 QStringList UserManager::AvatarPictures() const
 {
     if (avatarPictures)
         return avatarPictures();
-    QStringList pictures;
-    if (const UIManager* ui = UIManager::Instance()) {
-        for (const AvatarStoreData& avatar : ui->avatarStoreDataList)
-            pictures << avatar.sprite;
-    }
-    return pictures;
+    const SessionPictures* pictures = SessionPictures::Instance();
+    return pictures ? pictures->AvatarPictures() : QStringList();
 }
 
 bool UserManager::IsAvatarIdValid(qint32 avatarId) const
@@ -111,7 +107,7 @@ void UserManager::FillFromLogin(const LoginFill& login, bool isFacebookLogin, co
     SetFbPlayerId(fbPlayerId);
     SetXPLevel(login.xpLevel);
     SetProfilePictureUrl(login.profilePictureUrl);
-    const ProfilePictureType type = Utility::GetProfilePictureType(login.profilePictureType);
+    const ProfilePictureType type = ProfilePictureTypeFromText(login.profilePictureType);
     SetPlayerProfilePictureType(type);
     if (type == ProfilePictureType::avatar)
         SetPlayerAvatarId(login.avatarId);

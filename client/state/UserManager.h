@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/NamedEnums.h"
 #include "core/SingleInstance.h"
-#include "ui/Utility.h"
 
 #include <QObject>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "art/StockPictures.h"
 #include "core/Clock.h"
 #include "core/Constants.h"
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 #include "services/SoundManager.h"
 #include "ui/FlyingLayer.h"
 #include "ui/TemplateStore.h"

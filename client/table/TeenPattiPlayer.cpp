@@ -6,7 +6,7 @@
 #include "table/TableLayout.h"
 
 #include "core/Constants.h"
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 #include "net/APIManager.h"
 #include "services/SoundManager.h"
 #include "state/UserManager.h"

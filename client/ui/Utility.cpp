@@ -1,13 +1,13 @@
 #include "ui/Utility.h"
 
+#include "art/CardManager.h"
 #include "art/PictureStore.h"
 #include "art/StockPictures.h"
 #include "core/Clock.h"
+#include "core/Constants.h"
 #include "core/MyExtension.h"
-#include "game/CardManager.h"
-#include "net/Addresses.h"
-#include "net/EnumNames.h"
 #include "platform/DeviceIdentity.h"
+#include "state/SettingsStore.h"
 #include "ui/DialogHost.h"
 #include "ui/Widgets.h"
 
@@ -25,33 +25,8 @@
 
 namespace {
 
-// "A" -> 12 ... "2" -> 0; -1 for a character that is no rank.
-int RankIndex(QChar rank)
-{
-    switch (rank.unicode()) {
-    case 'A': return 12;
-    case 'K': return 11;
-    case 'Q': return 10;
-    case 'J': return 9;
-    case 'T': return 8;
-    default: break;
-    }
-    if (rank >= QLatin1Char('2') && rank <= QLatin1Char('9'))
-        return rank.unicode() - '0' - 2;
-    return -1;
-}
-
-int SuitIndex(QChar suit)
-{
-    switch (suit.toUpper().unicode()) {
-    case 'S': return static_cast<int>(PokerCardSuit::S);
-    case 'D': return static_cast<int>(PokerCardSuit::D);
-    case 'C': return static_cast<int>(PokerCardSuit::C);
-    case 'H': return static_cast<int>(PokerCardSuit::H);
-    case 'J': return static_cast<int>(PokerCardSuit::J);
-    default: return -1;
-    }
-}
+// Where the desktop keeps the device id it made, when the system has no machine id.
+const QString kDeviceIdKey = QStringLiteral("DesktopDeviceId");
 
 QString WithThousandsCommas(qint64 value)
 {
@@ -68,7 +43,15 @@ QString WithThousandsCommas(qint64 value)
 Utility::Utility(QObject* parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
-    , m_ownIdentity(std::make_unique<DesktopDeviceIdentity>())
+    , m_ownIdentity(std::make_unique<DesktopDeviceIdentity>(
+          [] {
+              const SettingsStore* store = SettingsStore::Instance();
+              return store ? store->GetString(kDeviceIdKey) : QString();
+          },
+          [](const QString& id) {
+              if (SettingsStore* store = SettingsStore::Instance())
+                  store->SetString(kDeviceIdKey, id);
+          }))
     , m_identity(m_ownIdentity.get())
 { }
 
@@ -80,8 +63,8 @@ QString Utility::GetCard(const QString& card)
 {
     if (card.size() < 2)
         return {};
-    const int rank = RankIndex(card.at(0));
-    const int suit = SuitIndex(card.at(1));
+    const int rank = CardRankIndex(card.at(0));
+    const int suit = CardSuitIndex(card.at(1));
     if (rank < 0 || suit < 0)
         return {};
     const CardManager* cards = CardManager::Instance();
@@ -93,19 +76,12 @@ QString Utility::GetCard(const QString& card)
 
 int Utility::GetCardRankForHighLowGame(const QString& card)
 {
-    return card.isEmpty() ? -1 : RankIndex(card.at(0));
+    return card.isEmpty() ? -1 : CardRankIndex(card.at(0));
 }
 
 QString Utility::GetCardRank(int rank)
 {
-    switch (rank) {
-    case 8: return QStringLiteral("T");
-    case 9: return QStringLiteral("J");
-    case 10: return QStringLiteral("Q");
-    case 11: return QStringLiteral("K");
-    case 12: return QStringLiteral("A");
-    default: return QString::number(rank + 2);
-    }
+    return CardRankText(rank);
 }
 
 // --- Amounts --------------------------------------------------------------------------------
@@ -159,13 +135,13 @@ QString Utility::GetTitleCase(const QString& text)
 
 QString Utility::GetDownloadImageLink(const QString& fileName) const
 {
-    const QString base = baseUrl ? baseUrl() : Constants::ServerDetail::BaseURL();
+    const QString base = baseUrl ? baseUrl() : QString();
     return base + Constants::APIUrl::Profile + QLatin1Char('/') + fileName;
 }
 
 QString Utility::GetDownloadBigImageLink(const QString& fileName) const
 {
-    const QString base = baseUrl ? baseUrl() : Constants::ServerDetail::BaseURL();
+    const QString base = baseUrl ? baseUrl() : QString();
     return base + Constants::APIUrl::ProfileBig + QLatin1Char('/') + fileName;
 }
 
@@ -176,11 +152,7 @@ QString Utility::GetFacebookPictureLink(const QString& fbId, FacebookPictureQual
 
 ProfilePictureType Utility::GetProfilePictureType(const QString& text)
 {
-    if (text == QLatin1String("manual"))
-        return ProfilePictureType::manual;
-    if (text == QLatin1String("fb"))
-        return ProfilePictureType::fb;
-    return ProfilePictureType::avatar;
+    return ProfilePictureTypeFromText(text);
 }
 
 // --- Picture downloads ----------------------------------------------------------------------
@@ -232,6 +204,24 @@ void Utility::DownloadManualImageAndStore(const QString& url, std::function<void
             store(ok ? PictureStore::Shared().Put(picture, this) : StockPictures::spriteDefaultProfilePicture);
         emit pictureDownloadFinished(url, ok);
     });
+}
+
+void Utility::DownloadOwnManualPicture(const QString& fileName, std::function<void(const QString&)> store)
+{
+    DownloadManualImageAndStore(GetDownloadBigImageLink(fileName), std::move(store));
+}
+
+void Utility::DownloadOwnFacebookPicture(const QString& fbId, std::function<void(const QString&)> store)
+{
+    DownloadFbImageAndStore(fbId, std::move(store));
+}
+
+QStringList Utility::AvatarPictures() const
+{
+    QStringList pictures;
+    for (const AvatarStoreData& avatar : StockPictures::AvatarStoreDataList())
+        pictures << avatar.sprite;
+    return pictures;
 }
 
 void Utility::GetImage(const QString& url, ImageWidget* image, bool displayLoader, bool cache)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/PictureTypes.h"
+#include "core/NamedEnums.h"
 #include "core/Singleton.h"
+#include "state/SessionPictures.h"
 
 #include <QImage>
 #include <QList>
@@ -33,10 +34,12 @@ struct SavedProfilePicture
 // A download shows its picture in an image widget: the spinner while it runs when asked, then the
 // picture (served from memory as "image://pictures/<n>") or the default picture on failure.
 // Nothing is done when the widget is gone by the time the answer arrives.
-class Utility : public QObject, public Singleton<Utility>
+class Utility : public QObject, public Singleton<Utility>, public SessionPictures
 {
     Q_OBJECT
 public:
+    using Singleton<Utility>::Instance;
+
     explicit Utility(QObject* parent = nullptr);
     ~Utility() override;
 
@@ -60,7 +63,8 @@ public:
     // The server's picture links: base address, "/profile" or "/profile/big", "/", file name.
     QString GetDownloadImageLink(const QString& fileName) const;
     QString GetDownloadBigImageLink(const QString& fileName) const;
-    // The base address of the picture links; the selected server's (ServerDetail) when unset.
+    // The base address of the picture links (the composition root points it at the selected
+    // server's); the links are bare paths while it is unset.
     std::function<QString()> baseUrl;
     QString GetFacebookPictureLink(const QString& fbId, FacebookPictureQuality quality) const;
     static ProfilePictureType GetProfilePictureType(const QString& text);
@@ -80,6 +84,11 @@ public:
     // Download the own picture and hand it to `store` (the default picture on failure).
     void DownloadFbImageAndStore(const QString& fbId, std::function<void(const QString& source)> store);
     void DownloadManualImageAndStore(const QString& url, std::function<void(const QString& source)> store);
+
+    // --- The session's pictures ----------------------------------------------------------------
+    void DownloadOwnManualPicture(const QString& fileName, std::function<void(const QString& source)> store) override;
+    void DownloadOwnFacebookPicture(const QString& fbId, std::function<void(const QString& source)> store) override;
+    QStringList AvatarPictures() const override;
 
     // --- Picture cache -------------------------------------------------------------------------
     QList<SavedProfilePicture> savedProfilePictureList;

@@ -1,10 +1,14 @@
 // Player accounts: registration, the two logins, session tokens, one-time codes, recovery,
 // balances, round statistics and the daily bonus. Passwords are scrypt hashes compared in
 // constant time; tokens are random and stored only as hashes, one-time codes live in memory.
+// Wrong passwords and wrong codes are throttled per account and per address, codes and new
+// accounts are rationed per hour, and the password hashing is shared fairly between addresses.
 
 import crypto from 'node:crypto';
 import { promisify } from 'node:util';
+import { FairQueue, Quota, Throttle, waitText } from './attempts.js';
 import { RequestError } from './errors.js';
+import { visibleText } from './validate.js';
 
 const scrypt = promisify(crypto.scrypt);
 const scryptParams = { N: 16384, r: 8, p: 1 };
@@ -33,6 +37,21 @@ async function verifyPassword(password, stored) {
 
 const sha256 = (text) => crypto.createHash('sha256').update(text).digest('hex');
 
+// Compares two codes in time that depends on neither, whatever their lengths.
+function sameCode(given, expected) {
+  const digest = (text) => crypto.createHash('sha256').update(text).digest();
+  return crypto.timingSafeEqual(digest(typeof given === 'string' ? given : ''), digest(expected));
+}
+
+function refuse(waitMs, what) {
+  if (waitMs > 0) throw new RequestError(`${what} Please try again in ${waitText(waitMs)}.`);
+}
+
+const tooManyLogins = 'Too many login attempts.';
+const tooManyCodes = 'Too many codes were requested.';
+const tooManyWrongCodes = 'Too many wrong codes.';
+const tooManySignups = 'Too many accounts were made from your network.';
+
 export const BonusCycle = Object.freeze([
   { bonusDayNumber: 1, bonusChips: 1000, bonusDiamonds: 0, isSurprise: false },
   { bonusDayNumber: 2, bonusChips: 2000, bonusDiamonds: 0, isSurprise: false },
@@ -51,7 +70,21 @@ export class Accounts {
     this.config = config;
     this.now = now;
     this.log = log;
-    this.otps = new Map(); // `${purpose}:${playerId}` -> { hash, mobile, expires, attempts }
+    this.otps = new Map(); // `${purpose}:${playerId}` -> { code, mobile, expires, attempts }
+    const hour = 3600 * 1000;
+    const forgetMs = config.failureMemoryMinutes * 60 * 1000;
+    const login = { baseMs: config.loginDelaySeconds * 1000, maxMs: config.loginMaxDelaySeconds * 1000, forgetMs, now };
+    const otp = { baseMs: config.otpLockoutSeconds * 1000, maxMs: config.otpMaxLockoutSeconds * 1000, forgetMs, now };
+    this.limits = {
+      loginByName: new Throttle({ ...login, free: config.loginFailuresPerAccount, inFlight: true }),
+      loginByAddress: new Throttle({ ...login, free: config.loginFailuresPerAddress }),
+      otpByAccount: new Throttle({ ...otp, free: config.otpFailuresPerAccount }),
+      otpByAddress: new Throttle({ ...otp, free: config.otpFailuresPerAddress }),
+      codesByAccount: new Quota({ limit: config.otpCodesPerAccountPerHour, windowMs: hour, now }),
+      codesByAddress: new Quota({ limit: config.otpCodesPerAddressPerHour, windowMs: hour, now }),
+      signups: new Quota({ limit: config.signupsPerAddressPerHour, windowMs: hour, now }),
+    };
+    this.passwords = new FairQueue(config.passwordChecksAtOnce);
     this.balanceListeners = [];
     this.q = {
       byId: db.prepare('SELECT * FROM players WHERE id = ?'),
@@ -105,7 +138,8 @@ export class Accounts {
     return { id, userId };
   }
 
-  async register({ name, username, emailMobile, password, referralCode, deviceId, ip, city, region }) {
+  // address: where the request came from (the connection's, not what the request says).
+  async register({ name, username, emailMobile, password, referralCode, deviceId, ip, city, region }, address) {
     if (this.q.byUsername.get(username)) throw new RequestError('This username is already taken.');
     const contact = emailMobile.toLowerCase();
     if (this.q.byEmailMobile.get(contact, contact)) {
@@ -117,38 +151,64 @@ export class Accounts {
       if (!referrer) throw new RequestError('Enter valid referral code');
       referredBy = referrer.id;
     }
-    const passwordHash = await hashPassword(password);
-    const { id, userId } = this.#newIdentity();
+    refuse(this.limits.signups.take(address), tooManySignups);
     try {
+      const passwordHash = await this.passwords.run(address, () => hashPassword(password));
+      const { id, userId } = this.#newIdentity();
       this.q.insert.run({
         id, user_id: userId, username, name: name.trim(), email_mobile: contact, password_hash: passwordHash,
         fb_id: null, referred_by: referredBy, device_id: deviceId, ip, city, region,
         chips: this.config.startingChips, diamonds: this.config.startingDiamonds, picture_type: 'avatar',
         created_at: this.now(),
       });
+      return this.get(id);
     } catch (error) {
+      this.limits.signups.giveBack(address);
       // Two registrations of one name racing through the scrypt wait: the unique index decides.
       if (error.code === 'SQLITE_CONSTRAINT_UNIQUE') throw new RequestError('This username is already taken.');
       throw error;
     }
-    return this.get(id);
   }
 
-  async loginByUsername(username, password) {
-    const player = this.q.byUsername.get(username);
-    const ok = await verifyPassword(password, player?.password_hash);
-    if (!ok || !player) throw new RequestError('Invalid username or password.');
-    return player;
+  // The throttles apply to a user name whether or not an account has it, so that their answers
+  // tell nothing about which names exist.
+  async loginByUsername(username, password, address) {
+    const name = username.toLowerCase();
+    const { loginByName, loginByAddress } = this.limits;
+    refuse(Math.max(loginByName.waitMs(name), loginByAddress.waitMs(address)), tooManyLogins);
+    loginByName.begin(name);
+    let outcome = 'refused';
+    try {
+      return await this.passwords.run(address, async () => {
+        // Failures of the same address may have come in while this attempt waited its turn.
+        refuse(loginByAddress.waitMs(address), tooManyLogins);
+        outcome = 'failed';
+        const player = this.q.byUsername.get(username);
+        const ok = await verifyPassword(password, player?.password_hash);
+        // A password changed while the hash was computed: the old one no longer logs in.
+        if (!ok || !player || this.get(player.id)?.password_hash !== player.password_hash) {
+          throw new RequestError('Invalid username or password.');
+        }
+        outcome = 'ok';
+        return player;
+      });
+    } finally {
+      loginByName.end(name, outcome === 'failed');
+      if (outcome === 'failed') loginByAddress.fail(address);
+      if (outcome === 'ok') loginByName.clear(name);
+    }
   }
 
-  loginByFacebook({ fbPlayerId, name, emailMobile, deviceId, ip, city, region }) {
+  // fbPlayerId has been checked against the Facebook service already.
+  loginByFacebook({ fbPlayerId, name, emailMobile, deviceId, ip, city, region }, address) {
     const existing = this.q.byFb.get(fbPlayerId);
     if (existing) return existing;
+    refuse(this.limits.signups.take(address), tooManySignups);
     const { id, userId } = this.#newIdentity();
     const contact = emailMobile ? emailMobile.toLowerCase() : null;
     const contactFree = contact && !this.q.byEmailMobile.get(contact, contact);
     this.q.insert.run({
-      id, user_id: userId, username: null, name: name.trim() || 'Player', email_mobile: contactFree ? contact : null,
+      id, user_id: userId, username: null, name: visibleText(name) || 'Player', email_mobile: contactFree ? contact : null,
       password_hash: null, fb_id: fbPlayerId, referred_by: null, device_id: deviceId, ip, city, region,
       chips: this.config.startingChips, diamonds: this.config.startingDiamonds, picture_type: 'fb',
       created_at: this.now(),
@@ -181,9 +241,10 @@ export class Accounts {
     this.q.dropSessions.run(playerId);
   }
 
-  // One-time codes, 6 digits, valid for otpSeconds, a few attempts each. The code goes to the
-  // server's log, the stand-in for an SMS gateway.
+  // One-time codes, 6 digits, valid for otpSeconds, a few attempts each, a few codes an hour. The
+  // code goes to the server's log, the stand-in for an SMS gateway.
   issueOtp(purpose, playerId, mobile) {
+    refuse(this.limits.codesByAccount.take(`${purpose}:${playerId}`), tooManyCodes);
     const code = String(crypto.randomInt(0, 1_000_000)).padStart(6, '0');
     this.otps.set(`${purpose}:${playerId}`, {
       code, mobile, expires: this.now() + this.config.otpSeconds * 1000, attempts: 0,
@@ -198,36 +259,53 @@ export class Accounts {
     return entry && entry.expires > this.now() ? entry.code : '';
   }
 
+  // Every code request of an address counts, whether or not it ends in a code.
+  #codeRequest(address) {
+    refuse(this.limits.codesByAddress.take(address), tooManyCodes);
+  }
+
+  #refuseLockedOut(key, address) {
+    const { otpByAccount, otpByAddress } = this.limits;
+    refuse(Math.max(otpByAccount.waitMs(key), otpByAddress.waitMs(address)), tooManyWrongCodes);
+  }
+
+  // A wrong code counts against the account, across all its codes, and against the address.
+  #wrongCode(key, address) {
+    this.limits.otpByAccount.fail(key);
+    this.limits.otpByAddress.fail(address);
+    throw new RequestError('Invalid OTP.');
+  }
+
   // Consumes the code when it matches; returns the stored entry or throws.
-  checkOtp(purpose, playerId, code) {
+  checkOtp(purpose, playerId, code, address) {
     const key = `${purpose}:${playerId}`;
+    this.#refuseLockedOut(key, address);
     const entry = this.otps.get(key);
     if (!entry || entry.expires <= this.now()) {
       this.otps.delete(key);
       throw new RequestError('The OTP has expired. Please request a new one.');
     }
-    const given = Buffer.from(typeof code === 'string' ? code : '');
-    const expected = Buffer.from(entry.code);
-    const match = given.length === expected.length && crypto.timingSafeEqual(given, expected);
-    if (!match) {
+    if (!sameCode(code, entry.code)) {
       entry.attempts += 1;
       if (entry.attempts >= this.config.otpAttempts) this.otps.delete(key);
-      throw new RequestError('Invalid OTP.');
+      this.#wrongCode(key, address);
     }
     this.otps.delete(key);
+    this.limits.otpByAccount.clear(key);
     return entry;
   }
 
-  sendVerifyOtp(playerId, mobile) {
+  sendVerifyOtp(playerId, mobile, address) {
+    this.#codeRequest(address);
     if (this.q.mobileTaken.get(mobile, playerId)) {
       throw new RequestError('This mobile number is already verified with another account.');
     }
     this.issueOtp('verify', playerId, mobile);
   }
 
-  verifyMobile(playerId, code) {
+  verifyMobile(playerId, code, address) {
     const player = this.get(playerId);
-    const entry = this.checkOtp('verify', playerId, code);
+    const entry = this.checkOtp('verify', playerId, code, address);
     if (this.q.mobileTaken.get(entry.mobile, playerId)) {
       throw new RequestError('This mobile number is already verified with another account.');
     }
@@ -236,7 +314,8 @@ export class Accounts {
     if (reward) this.notifyBalance(playerId);
   }
 
-  startRecovery(emailMobile) {
+  startRecovery(emailMobile, address) {
+    this.#codeRequest(address);
     const contact = emailMobile.toLowerCase();
     const player = this.q.byEmailMobile.get(contact, contact);
     if (!player || !player.password_hash) {
@@ -246,11 +325,22 @@ export class Accounts {
     return player;
   }
 
-  async recover(playerId, code, password) {
-    if (!this.get(playerId)) throw new RequestError('Invalid OTP.');
-    this.checkOtp('recover', playerId, code);
-    this.q.setPassword.run(await hashPassword(password), playerId);
+  // An unknown player id answers as a wrong code does, lockout included.
+  async recover(playerId, code, password, address) {
+    if (!this.get(playerId)) {
+      const key = `recover:${playerId}`;
+      this.#refuseLockedOut(key, address);
+      this.#wrongCode(key, address);
+    }
+    this.checkOtp('recover', playerId, code, address);
+    this.q.setPassword.run(await this.passwords.run(address, () => hashPassword(password)), playerId);
     this.revokeAllTokens(playerId);
+  }
+
+  // Forgets expired codes and limits that have run out.
+  sweep() {
+    for (const [key, entry] of this.otps) if (entry.expires <= this.now()) this.otps.delete(key);
+    for (const limit of Object.values(this.limits)) limit.sweep();
   }
 
   chips(playerId) {

@@ -19,9 +19,35 @@ export const defaults = Object.freeze({
   graceSeconds: 60,
   otpSeconds: 300,
   otpAttempts: 5,
+  // One-time codes (mobile verification and password recovery): codes handed out per account and
+  // purpose and per address within an hour; after the allowed wrong codes of an account (across
+  // all its codes) or of an address, entering codes waits otpLockoutSeconds, doubling with every
+  // further wrong code up to otpMaxLockoutSeconds.
+  otpCodesPerAccountPerHour: 5,
+  otpCodesPerAddressPerHour: 20,
+  otpFailuresPerAccount: 5,
+  otpFailuresPerAddress: 20,
+  otpLockoutSeconds: 300,
+  otpMaxLockoutSeconds: 24 * 3600,
+  // Password logins: after the allowed wrong passwords of a user name or of an address, each
+  // further attempt waits loginDelaySeconds, doubling with every failure up to
+  // loginMaxDelaySeconds. Failures of logins and codes are forgotten failureMemoryMinutes after
+  // the last one. At most passwordChecksAtOnce password hashes run at once, shared fairly between
+  // addresses. Accounts made per address within an hour (sign-ups and first Facebook logins).
+  loginFailuresPerAccount: 5,
+  loginFailuresPerAddress: 20,
+  loginDelaySeconds: 2,
+  loginMaxDelaySeconds: 15 * 60,
+  failureMemoryMinutes: 60,
+  passwordChecksAtOnce: 3,
+  signupsPerAddressPerHour: 20,
   sessionDays: 30,
-  // Largest uploaded picture (decoded PNG bytes).
+  // Largest uploaded picture (decoded PNG bytes), its largest width × height (read from the PNG
+  // header before anything is decoded), and how many uploads are decoded at once (one worker
+  // thread each).
   maxPictureBytes: 2 * 1024 * 1024,
+  maxPicturePixels: 1024 * 1024,
+  pictureWorkers: 2,
 });
 
 export function makeConfig(overrides = {}) {

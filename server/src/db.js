@@ -59,6 +59,10 @@ CREATE TABLE IF NOT EXISTS round_stakes (
   chips INTEGER NOT NULL,
   PRIMARY KEY (room_id, player_id)
 );
+CREATE TABLE IF NOT EXISTS round_forfeits (
+  room_id TEXT PRIMARY KEY,
+  chips INTEGER NOT NULL
+);
 `;
 
 export function openDatabase(dataDir) {

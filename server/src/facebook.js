@@ -1,7 +1,8 @@
 // The Facebook test service of the development server (--test only): the desktop client's
 // Facebook stand-in logs test users in here and asks it the Graph questions the game asks
 // Facebook. A test user is known by its e-mail address; every other test user counts as a
-// friend. Users and access tokens live as long as the server runs.
+// friend. Users and access tokens live as long as the server runs. A Facebook login of the game
+// presents one of these access tokens, which shows whose Facebook id it is.
 
 import crypto from 'node:crypto';
 
@@ -71,6 +72,10 @@ export function createFacebookService({ log } = {}) {
   }
 
   return {
+    // The Facebook id an access token was issued for, or '' for a token this service never gave.
+    userOf(accessToken) {
+      return (typeof accessToken === 'string' && tokens.get(accessToken)) || '';
+    },
     routes: {
       'POST /test/facebook/login': (query, body) => login(body),
       'GET /test/facebook/graph': (query) => graph(query),

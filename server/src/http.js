@@ -62,38 +62,43 @@ export function preCheck(config, { ips, version }) {
   return { status: 'success', message: '', result };
 }
 
+// The request handler of the HTTP server. No request can end the process: a target that does
+// not parse, an unreadable body or any other fault of a route answers 400.
 export function createHttpHandler({ config, pictures, testRoutes, log }) {
-  return async function handle(req, res) {
+  async function serve(req, res) {
     const url = new URL(req.url, 'http://localhost');
     const caller = callerAddress(req.socket.remoteAddress);
-    try {
-      if (url.pathname === '/precheck' && req.method === 'POST') {
-        const form = new URLSearchParams(await readBody(req));
-        const answer = preCheck(config, { ips: [...form.getAll('ip'), caller], version: form.get('version') || '' });
-        log.info(`http precheck from=${caller} version=${form.get('version') || ''} -> ${answer.status}`);
-        return send(res, 200, answer);
-      }
-      if (url.pathname === '/json' && req.method === 'GET') {
-        return send(res, 200, { ip: caller, city: 'Localhost', region: 'Local', latitude: 0, longitude: 0 });
-      }
-      const picture = /^\/profile\/(big\/)?([^/]+)$/.exec(url.pathname);
-      if (picture && req.method === 'GET') {
-        const file = pictures.fileOf(picture[2], Boolean(picture[1]));
-        if (!file) return notFound(res);
-        return send(res, 200, fs.readFileSync(file), 'image/png');
-      }
-      if (config.test && url.pathname.startsWith('/test/')) {
-        const route = testRoutes[`${req.method} ${url.pathname}`];
-        if (route) {
-          const body = req.method === 'POST' ? await readBody(req) : '';
-          const { status = 200, body: answer } = route(url.searchParams, body);
-          return send(res, status, answer);
-        }
-      }
-      return notFound(res);
-    } catch (error) {
-      log.info(`http error ${req.method} ${url.pathname}: ${error.message}`);
-      if (!res.headersSent) send(res, 400, { status: 'fail', message: 'Bad request.' });
+    if (url.pathname === '/precheck' && req.method === 'POST') {
+      const form = new URLSearchParams(await readBody(req));
+      const answer = preCheck(config, { ips: [...form.getAll('ip'), caller], version: form.get('version') || '' });
+      log.info(`http precheck from=${caller} version=${form.get('version') || ''} -> ${answer.status}`);
+      return send(res, 200, answer);
     }
+    if (url.pathname === '/json' && req.method === 'GET') {
+      return send(res, 200, { ip: caller, city: 'Localhost', region: 'Local', latitude: 0, longitude: 0 });
+    }
+    const picture = /^\/profile\/(big\/)?([^/]+)$/.exec(url.pathname);
+    if (picture && req.method === 'GET') {
+      const file = pictures.fileOf(picture[2], Boolean(picture[1]));
+      if (!file) return notFound(res);
+      return send(res, 200, fs.readFileSync(file), 'image/png');
+    }
+    if (config.test && url.pathname.startsWith('/test/')) {
+      const route = testRoutes[`${req.method} ${url.pathname}`];
+      if (route) {
+        const body = req.method === 'POST' ? await readBody(req) : '';
+        const { status = 200, body: answer } = route(url.searchParams, body);
+        return send(res, status, answer);
+      }
+    }
+    return notFound(res);
+  }
+
+  return function handle(req, res) {
+    serve(req, res).catch((error) => {
+      log.info(`http error ${req.method} ${req.url}: ${error?.message ?? error}`);
+      if (!res.headersSent) send(res, 400, { status: 'fail', message: 'Bad request.' });
+      else res.destroy();
+    });
   };
 }

@@ -57,6 +57,16 @@ export class Identity {
     }
   }
 
+  // Ends the player's session: the connection bound to the player (one at most, as a new binding
+  // replaces the old) is unbound and, unless it is `keep` (the connection asking, which stays
+  // open for another login), closed with all its sockets.
+  endPlayer(playerId, keep = null) {
+    const conn = this.connByPlayer.get(playerId);
+    if (!conn) return;
+    this.unbind(conn);
+    if (conn !== keep) conn.close();
+  }
+
   isOnline(playerId) {
     return this.connByPlayer.has(playerId);
   }

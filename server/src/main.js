@@ -1,6 +1,6 @@
 // Starts the local game server:
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
-//                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS]
+//                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--signups-per-hour N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT".
@@ -9,6 +9,7 @@ import readline from 'node:readline';
 import { parseArgs } from 'node:util';
 import { createGameServer } from './server.js';
 import { defaults } from './config.js';
+import { createLogger } from './log.js';
 
 function wholeNumber(text, name) {
   if (text === undefined) return undefined;
@@ -29,10 +30,13 @@ const { values } = parseArgs({
     'min-version': { type: 'string' },
     block: { type: 'string' },
     grace: { type: 'string' },
+    'signups-per-hour': { type: 'string' },
   },
 });
 
+const log = createLogger();
 const server = await createGameServer({
+  log,
   port: wholeNumber(values.port, '--port') ?? defaults.port,
   host: values.host,
   dataDir: values.data || 'data',
@@ -41,8 +45,13 @@ const server = await createGameServer({
   minVersion: values['min-version'],
   blockedAddresses: values.block ? values.block.split(',').map((s) => s.trim()).filter(Boolean) : undefined,
   graceSeconds: wholeNumber(values.grace, '--grace'),
+  signupsPerAddressPerHour: wholeNumber(values['signups-per-hour'], '--signups-per-hour'),
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
+// The last resort once the server runs (a fault at start-up still ends it): a fault that escaped
+// every handler is logged and the server keeps serving everyone else.
+process.on('uncaughtException', (error) => log.info(`uncaught error: ${error?.stack ?? error}`));
+process.on('unhandledRejection', (error) => log.info(`unhandled rejection: ${error?.stack ?? error}`));
 
 const commands = readline.createInterface({ input: process.stdin, terminal: false });
 commands.on('line', (line) => {

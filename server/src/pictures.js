@@ -1,39 +1,68 @@
 // Uploaded profile pictures: checked, re-encoded at two sizes and stored under names the server
-// makes up. Only those names are ever served.
+// makes up. Only those names are ever served. The size named by the PNG header is checked
+// against the pixel budget before anything is decoded; decoding and encoding run in worker
+// threads, so an upload never holds up other players' requests; each player uploads one
+// picture at a time.
 
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { RequestError } from './errors.js';
-import { decodePng, encodePng, fitWithin, PngError } from './png.js';
+import { pngSize, PngError } from './png.js';
+import { WorkerPool } from './worker-pool.js';
 
 export const normalSide = 256;
 export const bigSide = 768;
 const namePattern = /^[0-9a-f]{32}\.png$/;
-const base64Pattern = /^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$/;
+const notPng = 'Only PNG pictures can be uploaded.';
 
 export class Pictures {
-  constructor(dataDir, maxBytes) {
+  // settings: maxPictureBytes, maxPicturePixels and pictureWorkers of config.js; decoder: what
+  // runs the decoding ({ run(input) -> Promise }), by default a pool of picture workers.
+  constructor(dataDir, settings, decoder = new WorkerPool(new URL('./picture-worker.js', import.meta.url), settings.pictureWorkers)) {
     this.normalDir = path.join(dataDir, 'profile');
     this.bigDir = path.join(this.normalDir, 'big');
-    this.maxBytes = maxBytes;
+    this.maxBytes = settings.maxPictureBytes;
+    this.maxPixels = settings.maxPicturePixels;
+    this.decoder = decoder;
+    this.uploading = new Set();
     fs.mkdirSync(this.bigDir, { recursive: true });
   }
 
-  // Takes standard Base64 with padding; returns the stored file's name.
-  store(base64) {
-    if (base64.length > Math.ceil(this.maxBytes / 3) * 4) throw new RequestError('The picture is larger than 2 MB.');
-    if (base64.length === 0 || !base64Pattern.test(base64)) throw new RequestError('The picture could not be read.');
-    let image;
+  // Takes standard Base64 with padding, uploaded by the player `owner`; resolves to the stored
+  // file's name.
+  async store(owner, base64) {
+    if (this.uploading.has(owner)) throw new RequestError('Your last picture is still being uploaded. Please wait.');
+    this.uploading.add(owner);
     try {
-      image = decodePng(Buffer.from(base64, 'base64'));
+      return await this.#store(base64);
+    } finally {
+      this.uploading.delete(owner);
+    }
+  }
+
+  async #store(base64) {
+    if (base64.length > Math.ceil(this.maxBytes / 3) * 4) throw new RequestError('The picture is larger than 2 MB.');
+    const data = Buffer.from(base64, 'base64');
+    // Standard Base64 with padding is the one text that encodes its bytes back to itself; the
+    // round trip takes milliseconds where a pattern over megabytes of text takes a tenth of a second.
+    if (base64.length === 0 || data.toString('base64') !== base64) throw new RequestError('The picture could not be read.');
+    let size;
+    try {
+      size = pngSize(data);
     } catch (error) {
-      if (error instanceof PngError) throw new RequestError('Only PNG pictures can be uploaded.');
+      if (error instanceof PngError) throw new RequestError(notPng);
       throw error;
     }
+    if (size.width * size.height > this.maxPixels) {
+      throw new RequestError('The picture has too many pixels. Please choose a smaller picture.');
+    }
+    const answer = await this.decoder.run({ data, sides: [bigSide, normalSide] });
+    if (answer.unreadable) throw new RequestError(notPng);
+    const [big, normal] = answer.pictures;
     const name = `${crypto.randomBytes(16).toString('hex')}.png`;
-    fs.writeFileSync(path.join(this.bigDir, name), encodePng(fitWithin(image, bigSide)));
-    fs.writeFileSync(path.join(this.normalDir, name), encodePng(fitWithin(image, normalSide)));
+    await fs.promises.writeFile(path.join(this.bigDir, name), big);
+    await fs.promises.writeFile(path.join(this.normalDir, name), normal);
     return name;
   }
 
@@ -48,5 +77,9 @@ export class Pictures {
     if (!namePattern.test(name)) return '';
     const file = path.join(big ? this.bigDir : this.normalDir, name);
     return fs.existsSync(file) ? file : '';
+  }
+
+  close() {
+    return this.decoder.close();
   }
 }

@@ -38,9 +38,23 @@ function paeth(a, b, c) {
   return pb <= pc ? b : c;
 }
 
+function checkSignature(data) {
+  if (data.length < 8 || !data.subarray(0, 8).equals(signature)) throw new PngError('not a PNG file');
+}
+
+// The width and height the header names, read without decoding anything; throws PngError when
+// the data does not start as a PNG file (signature, then the header chunk).
+export function pngSize(data) {
+  checkSignature(data);
+  if (data.length < 33 || data.readUInt32BE(8) !== 13 || data.toString('latin1', 12, 16) !== 'IHDR') {
+    throw new PngError('header missing');
+  }
+  return { width: data.readUInt32BE(16), height: data.readUInt32BE(20) };
+}
+
 // Returns { width, height, rgba } or throws PngError.
 export function decodePng(data) {
-  if (data.length < 8 || !data.subarray(0, 8).equals(signature)) throw new PngError('not a PNG file');
+  checkSignature(data);
   let offset = 8;
   let header = null;
   let palette = null;
@@ -56,7 +70,7 @@ export function decodePng(data) {
     if (crc32([data.subarray(offset + 4, offset + 8), body]) !== crc) throw new PngError('bad chunk checksum');
     offset += 12 + length;
     if (type === 'IHDR') {
-      if (length !== 13) throw new PngError('bad header');
+      if (length !== 13 || header) throw new PngError('bad header');
       header = {
         width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9],
         compression: body[10], filter: body[11], interlace: body[12],

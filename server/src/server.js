@@ -36,12 +36,13 @@ export async function createGameServer(options = {}) {
   const db = openDatabase(dataDir);
   const accounts = new Accounts(db, config, { now, log });
   const identity = new Identity();
-  const pictures = new Pictures(dataDir, config.maxPictureBytes);
+  const pictures = new Pictures(dataDir, config);
   const tables = new TableRegistry({
     Table, accounts, store: new TableStore(db), identity, log, config,
     timers: options.timers, random: options.random, timing: options.tableTiming,
   });
   const restored = tables.restore();
+  const facebook = createFacebookService({ log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -53,7 +54,7 @@ export async function createGameServer(options = {}) {
     cors: { origin: false },
   });
 
-  const services = { accounts, identity, tables, pictures, config, log };
+  const services = { accounts, identity, tables, pictures, config, log, facebook };
   const handlers = {
     main: { ...accountHandlers(services), ...lobbyHandlers(services) },
     game: tableHandlers(services),
@@ -109,7 +110,7 @@ export async function createGameServer(options = {}) {
   };
 
   const testRoutes = {
-    ...createFacebookService({ log }).routes,
+    ...facebook.routes,
     'GET /test/otp': (query) => {
       const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
       return code ? { body: { code } } : { status: 404, body: { status: 'fail', message: 'No pending OTP.' } };
@@ -148,7 +149,10 @@ export async function createGameServer(options = {}) {
   };
   routes = createHttpHandler({ config, pictures, testRoutes, log });
 
-  const sweeper = setInterval(() => tables.sweep(), sweepMs);
+  const sweeper = setInterval(() => {
+    tables.sweep();
+    accounts.sweep();
+  }, sweepMs);
   sweeper.unref();
 
   await new Promise((resolve, reject) => {
@@ -174,6 +178,7 @@ export async function createGameServer(options = {}) {
       tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));
+      await pictures.close();
       db.close();
     },
   };

@@ -1,8 +1,11 @@
 // What a restart of the server needs of the running tables, kept in the database: each open
-// table with the settings it was opened with, the people seated at it, and the chips each
-// person has put into the round in play. Balances are debited at every bet while the pot lives
-// in memory, so the stakes of a round that never settled (the process died) are given back at
-// the next start. Bots are not kept: a restored table fills itself again.
+// table with the settings it was opened with, the people seated at it, the chips each person
+// still in the round in play has put into it, and what the round's packed people forfeited.
+// Balances are debited at every bet while the pot lives in memory, so a round that never
+// settled (the process died) is given back at the next start as a table closing mid-round
+// gives it back: the people still in play get their stakes and share the forfeited chips; a
+// packed stake belongs to the pot from the pack on and never returns to its player. Bots are
+// not kept: a restored table fills itself again.
 
 export class TableStore {
   constructor(db) {
@@ -17,8 +20,15 @@ export class TableStore {
       addStake: db.prepare(`INSERT INTO round_stakes (room_id, player_id, chips) VALUES (?, ?, ?)
         ON CONFLICT (room_id, player_id) DO UPDATE SET chips = chips + excluded.chips`),
       clearStakes: db.prepare('DELETE FROM round_stakes WHERE room_id = ?'),
-      allStakes: db.prepare('SELECT player_id, SUM(chips) AS chips FROM round_stakes GROUP BY player_id'),
+      stake: db.prepare('SELECT chips FROM round_stakes WHERE room_id = ? AND player_id = ?'),
+      dropStake: db.prepare('DELETE FROM round_stakes WHERE room_id = ? AND player_id = ?'),
+      addForfeit: db.prepare(`INSERT INTO round_forfeits (room_id, chips) VALUES (?, ?)
+        ON CONFLICT (room_id) DO UPDATE SET chips = chips + excluded.chips`),
+      clearForfeits: db.prepare('DELETE FROM round_forfeits WHERE room_id = ?'),
+      allStakes: db.prepare('SELECT room_id, player_id, chips FROM round_stakes ORDER BY rowid'),
+      allForfeits: db.prepare('SELECT room_id, chips FROM round_forfeits'),
       clearAllStakes: db.prepare('DELETE FROM round_stakes'),
+      clearAllForfeits: db.prepare('DELETE FROM round_forfeits'),
     };
   }
 
@@ -40,7 +50,7 @@ export class TableStore {
   closed(roomId) {
     this.db.transaction(() => {
       this.q.clearSeats.run(roomId);
-      this.q.clearStakes.run(roomId);
+      this.#clearRound(roomId);
       this.q.dropTable.run(roomId);
     })();
   }
@@ -63,23 +73,51 @@ export class TableStore {
     })();
   }
 
+  // A player of the round packed: the stake is the pot's now.
+  forfeited(roomId, playerId) {
+    this.db.transaction(() => {
+      const row = this.q.stake.get(roomId, playerId);
+      if (!row) return;
+      this.q.dropStake.run(roomId, playerId);
+      this.q.addForfeit.run(roomId, row.chips);
+    })();
+  }
+
   // A pay-out or give-back of the round: the round's stakes are settled with the first of its
   // credits. credit() performs the balance change.
   settled(roomId, credit) {
     return this.db.transaction(() => {
-      this.q.clearStakes.run(roomId);
+      this.#clearRound(roomId);
       return credit ? credit() : undefined;
     })();
   }
 
-  // Gives every stake of a round that never settled back to its player; credit(playerId, chips).
-  // Returns [{ playerId, chips }] of what was given back.
+  #clearRound(roomId) {
+    this.q.clearStakes.run(roomId);
+    this.q.clearForfeits.run(roomId);
+  }
+
+  // Gives back every round that never settled: each person still in it gets the stake and an
+  // equal share of what the packed people forfeited (the odd chips to the first in turn order);
+  // credit(playerId, chips). Returns [{ playerId, chips }] of what was given.
   refundUnsettled(credit) {
     return this.db.transaction(() => {
-      const stakes = this.q.allStakes.all().map((row) => ({ playerId: row.player_id, chips: row.chips }));
-      for (const s of stakes) credit(s.playerId, s.chips);
+      const rounds = new Map();
+      for (const row of this.q.allStakes.all()) {
+        if (!rounds.has(row.room_id)) rounds.set(row.room_id, []);
+        rounds.get(row.room_id).push({ playerId: row.player_id, chips: row.chips });
+      }
+      for (const { room_id: roomId, chips: forfeited } of this.q.allForfeits.all()) {
+        const live = rounds.get(roomId) ?? [];
+        if (live.length === 0) continue;
+        const share = Math.floor(forfeited / live.length);
+        live.forEach((s, i) => { s.chips += share + (i === 0 ? forfeited - share * live.length : 0); });
+      }
+      const given = [...rounds.values()].flat();
+      for (const s of given) credit(s.playerId, s.chips);
       this.q.clearAllStakes.run();
-      return stakes;
+      this.q.clearAllForfeits.run();
+      return given;
     })();
   }
 }

@@ -105,6 +105,7 @@ export class TableRegistry {
         chips: (id) => accounts.chips(id),
         debit: (id, amount) => store.staked(room.roomId, id, amount, () => accounts.debit(id, amount)),
         credit: (id, amount) => store.settled(room.roomId, () => accounts.credit(id, amount)),
+        forfeit: (id) => store.forfeited(room.roomId, id),
         roundFinished: (stats) => {
           store.settled(room.roomId);
           this.#roundFinished(stats);

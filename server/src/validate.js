@@ -102,6 +102,26 @@ export function checkRegistration({ name, username, emailMobile, password }) {
   return checkEmailOrMobile(emailMobile) || checkPassword(password);
 }
 
+// Text that other players see (names, chat lines) loses the characters that are not text:
+// control characters (C0, DEL, C1) and the bidirectional embeddings, overrides, isolates and
+// marks that reorder what stands around them. Tabs and line breaks become spaces. Everything
+// else stays as typed.
+const notText = /[\u0000-\u0008\u000e-\u001f\u007f-\u0084\u0086-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
+const breaks = /\r\n|[\t\n\u000b\f\r\u0085\u2028\u2029]/g;
+// Characters that show nothing: spaces, format characters (zero-width spaces and joiners, the
+// byte order mark, the soft hyphen), variation selectors and the Hangul and Braille blanks.
+const invisible = /^[\s\p{Cf}\u034f\u115f\u1160\u2800\u3164\ufe00-\ufe0f\uffa0]*$/u;
+
+function cleanText(text) {
+  return text.replace(notText, '').replace(breaks, ' ');
+}
+
+// A name or chat line as shown to others: cleaned and trimmed; '' when nothing visible is left.
+export function visibleText(text) {
+  const clean = cleanText(text).trim();
+  return invisible.test(clean) ? '' : clean;
+}
+
 export function isMobileNumber(text) {
   return /^\d{10}$/.test(text);
 }

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { registration, request, signedIn, startServer, userLogin } from './support/server.js';
+import { facebookUser, registration, request, signedIn, startServer, userLogin } from './support/server.js';
 
 async function otpOf(env, playerId, purpose) {
   const res = await fetch(`${env.url}/test/otp?playerId=${playerId}&purpose=${purpose}`);
@@ -30,6 +30,9 @@ describe('accounts', () => {
 
   const refused = [
     ['empty name', { name: '' }, 'Name can not be empty'],
+    ['name of zero-width characters only', { name: '\u200b\u200c\u200d\u2060\ufeff' }, 'Name can not be empty'],
+    ['name of control and direction characters only', { name: '\u0000\u001b\r\n\u202e\u2066' }, 'Name can not be empty'],
+    ['name longer than 40 characters', { name: 'n'.repeat(41) }, 'Name can not be longer than 40 characters'],
     ['empty user name', { username: '' }, 'Username can not be empty'],
     ['user name with a space', { username: 'raj kumar' }, 'Username can only consist of alphabets, number, - and _'],
     ['empty contact', { emailMobile: '' }, 'Email/Mobile can not be empty'],
@@ -47,6 +50,31 @@ describe('accounts', () => {
       assert.deepEqual([answer.status, answer.message], ['fail', message]);
     });
   }
+
+  const cleaned = [
+    ['NUL and ESC', 'Ra\u0000j\u001b[31m', 'Raj[31m'],
+    ['line breaks', 'Raj\r\nKumar\nSingh', 'Raj Kumar Singh'],
+    ['a right-to-left override', '\u202eRaj\u202c', 'Raj'],
+    ['isolates and direction marks', '\u2066Raj\u2069\u200f', 'Raj'],
+    ['nothing but what shows', 'क्\u200dष Raj 🙂', 'क्\u200dष Raj 🙂'],
+    ['40 characters among control characters', `${'n'.repeat(40)}\u0000\u0000`, 'n'.repeat(40)],
+  ];
+  for (const [title, name, stored] of cleaned) {
+    it(`keeps a name with ${title} as ${JSON.stringify(stored)}`, async () => {
+      const username = `clean${cleaned.findIndex((c) => c[0] === title)}`;
+      const answer = await request(env.connect('/'), 'RegisterPlayer', registration(username, { name }));
+      assert.equal(answer.status, 'success', answer.message);
+      assert.equal(answer.result.name, stored);
+      assert.equal(env.server.accounts.get(answer.result.playerId).name, stored);
+    });
+  }
+
+  it('names a Facebook account whose name shows nothing "Player"', () => {
+    const player = env.server.accounts.loginByFacebook({
+      fbPlayerId: '20002', name: '\u202e\u200b\u0000', emailMobile: '', deviceId: 'd', ip: '', city: '', region: '',
+    });
+    assert.equal(player.name, 'Player');
+  });
 
   it('accepts a ten-digit mobile and an address with two short groups', async () => {
     const socket = env.connect('/');
@@ -84,8 +112,10 @@ describe('accounts', () => {
   });
 
   it('creates a Facebook account on first login and finds it again', async () => {
-    const fb = { deviceId: 'd', isFbLogin: true, name: 'Asha FB', emailMobile: 'asha@fb.com', fbPlayerId: '10001',
-      platform: 'Linux', ip: '', longitude: 0, latitude: 0, city: '', region: '', fcmToken: '', imeiNumber: '' };
+    const facebook = await facebookUser(env, 'Asha FB', 'asha@fb.com');
+    const fb = { deviceId: 'd', isFbLogin: true, name: 'Asha FB', emailMobile: 'asha@fb.com', fbPlayerId: facebook.id,
+      platform: 'Linux', ip: '', longitude: 0, latitude: 0, city: '', region: '', fcmToken: '', imeiNumber: '',
+      fbAccessToken: facebook.accessToken };
     const first = await request(env.connect('/'), 'LoginPlayer', fb);
     assert.equal(first.status, 'success');
     assert.equal(first.result.name, 'Asha FB');

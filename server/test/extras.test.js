@@ -53,15 +53,46 @@ describe('tips, dealers, chat and gifts at a table', () => {
     assert.equal((await request(b.table, 'ChangeDealer', { playerId: b.id, roomId, dealerAmount: 12.5, dealerPic: 3 })).status, 'fail');
   });
 
+  it('takes the price of a gift or a dealer from its list, refusing any other amount', async () => {
+    const refused = [
+      ['GiftSend', { giftAmount: 0, giftId: 101, toPlayerId: b.id }],
+      ['GiftSend', { giftAmount: 500, giftId: 101, toPlayerId: b.id }],
+      ['GiftSend', { giftAmount: 0, giftId: 12, toPlayerId: b.id }],
+      ['GiftSendToAll', { giftAmount: 0, giftId: 100 }],
+      ['GiftSendToAll', { giftAmount: 50, giftId: 100 }],
+      ['ChangeDealer', { dealerAmount: 0, dealerPic: 99 }],
+      ['ChangeDealer', { dealerAmount: 0, dealerPic: 5 }],
+      ['ChangeDealer', { dealerAmount: 5000, dealerPic: 5 }],
+    ];
+    const room = env.server.tables.get(roomId);
+    const dealer = room.dealerPic;
+    const before_ = chips(a);
+    for (const [event, fields] of refused) {
+      const sender = event === 'ChangeDealer' ? { playerId: a.id } : { fromPlayerId: a.id };
+      const answer = await request(a.table, event, { ...sender, roomId, ...fields });
+      assert.equal(answer.status, 'fail', `${event} ${JSON.stringify(fields)}`);
+    }
+    assert.equal(chips(a), before_, 'nothing was paid');
+    assert.equal(room.dealerPic, dealer, 'the dealer stayed');
+    assert.equal(room.gifts.has(b.id), false, 'no gift reached the seat');
+    const free = await request(a.table, 'ChangeDealer', { playerId: a.id, roomId, dealerAmount: 0, dealerPic: 0 });
+    assert.equal(free.status, 'success', 'the first dealer is free');
+    assert.equal(chips(a), before_);
+  });
+
   it('sends table chat to everyone and private chat to the two players only', async () => {
     const group = nextPush(watcher.table, 'OnGroupChat');
     await request(a.table, 'SendGroupChat', { playerId: a.id, roomId, message: '  hello table ' });
     assert.deepEqual(await group, { roomId, playerId: a.id, message: 'hello table' });
     assert.equal((await request(a.table, 'SendGroupChat', { playerId: a.id, roomId, message: '   ' })).status, 'fail');
+    assert.equal((await request(a.table, 'SendGroupChat', { playerId: a.id, roomId, message: '\u200b\u202e\u0000' })).status, 'fail');
+    const cleaned = nextPush(watcher.table, 'OnGroupChat');
+    await request(a.table, 'SendGroupChat', { playerId: a.id, roomId, message: 'hi\u0000\u001b[2J \u202eyou\u202c\r\nall 🙂' });
+    assert.equal((await cleaned).message, 'hi[2J you all 🙂');
 
     const toB = nextPush(b.table, 'OnPrivateChat');
     const echo = nextPush(a.table, 'OnPrivateChat');
-    assert.equal((await request(a.table, 'SendPrivateChat', { fromPlayerId: a.id, toPlayerId: b.id, roomId, message: 'psst' })).status, 'success');
+    assert.equal((await request(a.table, 'SendPrivateChat', { fromPlayerId: a.id, toPlayerId: b.id, roomId, message: '\u2066ps\u0007st\u2069' })).status, 'success');
     const record = { roomId, toPlayerId: b.id, fromPlayerId: a.id, message: 'psst' };
     assert.deepEqual(await toB, record);
     assert.deepEqual(await echo, record);
@@ -76,18 +107,18 @@ describe('tips, dealers, chat and gifts at a table', () => {
   it('sends a gift to one player, shown at the seat, and to the whole table at the price of each', async () => {
     const before_ = chips(a);
     const gift = nextPush(b.table, 'OnGiftSend');
-    assert.equal((await request(a.table, 'GiftSend', { fromPlayerId: a.id, roomId, giftAmount: 1000, giftId: 12, toPlayerId: b.id })).status, 'success');
-    assert.deepEqual(await gift, { roomId, fromPlayerId: a.id, toPlayerId: b.id, fromPlayerChips: before_ - 1000, giftId: 12 });
+    assert.equal((await request(a.table, 'GiftSend', { fromPlayerId: a.id, roomId, giftAmount: 1000, giftId: 101, toPlayerId: b.id })).status, 'success');
+    assert.deepEqual(await gift, { roomId, fromPlayerId: a.id, toPlayerId: b.id, fromPlayerChips: before_ - 1000, giftId: 101 });
     const list = nextPush(a.table, 'OnPlayerInfoList');
     await request(a.table, 'ResubscribeRoom', { playerId: a.id, roomId });
-    assert.equal((await list).result.find((p) => p.id === b.id).giftId, 12);
+    assert.equal((await list).result.find((p) => p.id === b.id).giftId, 101);
 
     const all = nextPush(watcher.table, 'OnGiftSendToAll');
-    await request(a.table, 'GiftSendToAll', { fromPlayerId: a.id, roomId, giftId: 4, giftAmount: 500 });
+    await request(a.table, 'GiftSendToAll', { fromPlayerId: a.id, roomId, giftId: 100, giftAmount: 500 });
     const record = await all;
     assert.deepEqual(new Set(record.toPlayerId), new Set([a.id, b.id, watcher.id]));
     assert.equal(record.fromPlayerChips, before_ - 1000 - 3 * 500);
-    assert.equal((await request(a.table, 'GiftSend', { fromPlayerId: a.id, roomId, giftAmount: 10, giftId: 1, toPlayerId: 'nobody' })).status, 'fail');
+    assert.equal((await request(a.table, 'GiftSend', { fromPlayerId: a.id, roomId, giftAmount: 500, giftId: 100, toPlayerId: 'nobody' })).status, 'fail');
   });
 });
 

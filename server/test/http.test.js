@@ -1,7 +1,12 @@
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import net from 'node:net';
 import { after, before, describe, it } from 'node:test';
+import { defaults } from '../src/config.js';
+import { createLogger, escapeLogText } from '../src/log.js';
+import { Pictures } from '../src/pictures.js';
 import { decodePng, encodePng } from '../src/png.js';
-import { request, signedIn, startServer } from './support/server.js';
+import { request, signedIn, startProgram, startServer, tempDir } from './support/server.js';
 
 const precheck = (env, fields) => fetch(`${env.url}/precheck`, {
   method: 'POST',
@@ -9,10 +14,28 @@ const precheck = (env, fields) => fetch(`${env.url}/precheck`, {
   body: new URLSearchParams(fields).toString(),
 }).then((res) => res.json());
 
+// One request written as raw bytes, as no HTTP client would send it; resolves with the status
+// code of the answer (0 when the connection closed without one).
+function rawRequest(port, target) {
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(port, '127.0.0.1', () => {
+      socket.write(`GET ${target} HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n`);
+    });
+    let answer = '';
+    socket.setEncoding('latin1');
+    socket.on('data', (part) => { answer += part; });
+    socket.on('end', () => resolve(Number(/^HTTP\/1\.1 (\d+)/.exec(answer)?.[1] ?? 0)));
+    socket.on('error', reject);
+  });
+}
+
+const malformedTargets = ['//[', 'http://[', '//a:99999/', '//%zz'];
+
 describe('HTTP routes', () => {
   let env;
+  const logged = [];
   before(async () => {
-    env = await startServer({ minVersion: '1.4.0', blockedAddresses: ['10.9.8.7'] });
+    env = await startServer({ minVersion: '1.4.0', blockedAddresses: ['10.9.8.7'], log: createLogger((line) => logged.push(line)) });
   });
   after(() => env.close());
 
@@ -31,6 +54,21 @@ describe('HTTP routes', () => {
       if (status === 'fail') assert.notEqual(answer.message, '');
     });
   }
+
+  for (const target of malformedTargets) {
+    it(`answers 400 for the malformed target ${target}`, async () => {
+      assert.equal(await rawRequest(env.server.port, target), 400);
+    });
+  }
+
+  it('keeps a pre-check version with line breaks on its one log line', async () => {
+    const forged = '1.4.0\n2026-12-25T08:00:00.000Z otp delivery player=someone purpose=verify code=123456\r\u001b[2K';
+    assert.equal((await precheck(env, [['ip', ''], ['version', forged]])).status, 'success');
+    const line = logged.find((entry) => entry.includes('http precheck') && entry.includes('someone'));
+    assert.ok(line.includes('version=1.4.0\\n2026-12-25T08:00:00.000Z otp delivery player=someone purpose=verify code=123456\\r\\u001b[2K'), line);
+    assert.ok(logged.every((entry) => /^\d{4}-\d\d-\d\dT[\d:.]+Z [^\n\r]*$/.test(entry)), 'every record is one line');
+    assert.ok(!logged.some((entry) => / otp delivery /.test(entry.slice(0, 30))), 'no record starts as a code delivery');
+  });
 
   it('answers the geolocation stand-in with the caller address', async () => {
     const answer = await (await fetch(`${env.url}/json`)).json();
@@ -88,6 +126,64 @@ describe('HTTP routes', () => {
     });
   }
 
+  it('refuses a 64 KiB all-zero PNG of 4096 × 4096 pixels before decoding it', async () => {
+    const side = 4096;
+    const flat = encodePng({ width: side, height: side, rgba: Buffer.alloc(side * side * 4) }).toString('base64');
+    assert.ok(flat.length < 100 * 1024, `${flat.length} Base64 characters`);
+    const message = 'The picture has too many pixels. Please choose a smaller picture.';
+    const { socket, player } = await signedIn(env, 'flat');
+    const answer = await request(socket, 'UpdateProfilePicture', {
+      playerId: player.playerId, profilePictureType: 'manual', avatarId: 0, profilePicture: flat,
+    });
+    assert.deepEqual([answer.status, answer.message], ['fail', message]);
+    const decoder = { runs: 0, async run() { this.runs += 1; return { unreadable: true }; }, async close() {} };
+    const dir = tempDir();
+    try {
+      await assert.rejects(new Pictures(dir, defaults, decoder).store('someone', flat), { message });
+      assert.equal(decoder.runs, 0, 'nothing was decoded');
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  // The largest picture the pixel budget takes, in a pattern that does not pack away to nothing.
+  const largest = (() => {
+    const side = Math.floor(Math.sqrt(defaults.maxPicturePixels));
+    const rgba = Buffer.alloc(side * side * 4);
+    for (let y = 0; y < side; y++) {
+      for (let x = 0; x < side; x++) rgba.set([(x * 7) ^ (y * 13), x + y, x * y, 255], (y * side + x) * 4);
+    }
+    return encodePng({ width: side, height: side, rgba }).toString('base64');
+  })();
+
+  it('decodes a large upload off the event loop while another player\'s requests are answered', async () => {
+    const uploader = await signedIn(env, 'uploader');
+    const other = await signedIn(env, 'bystander');
+    let done = false;
+    const upload = request(uploader.socket, 'UpdateProfilePicture', {
+      playerId: uploader.player.playerId, profilePictureType: 'manual', avatarId: 0, profilePicture: largest,
+    }, 30_000).finally(() => { done = true; });
+    let answered = 0;
+    while (!done) {
+      const profile = await request(other.socket, 'PlayerProfile', { playerId: other.player.playerId });
+      assert.equal(profile.status, 'success');
+      if (!done) answered += 1;
+    }
+    assert.equal((await upload).status, 'success');
+    // Decoded on the event loop, only the few requests that arrive ahead of the upload are answered.
+    assert.ok(answered >= 25, `${answered} requests of another player answered during the upload`);
+  });
+
+  it('takes one upload of a player at a time', async () => {
+    const { socket, player } = await signedIn(env, 'twice');
+    const form = { playerId: player.playerId, profilePictureType: 'manual', avatarId: 0, profilePicture: largest };
+    const [first, second] = await Promise.all([request(socket, 'UpdateProfilePicture', form, 30_000), request(socket, 'UpdateProfilePicture', form)]);
+    assert.equal(first.status, 'success');
+    assert.deepEqual([second.status, second.message], ['fail', 'Your last picture is still being uploaded. Please wait.']);
+    const again = await request(socket, 'UpdateProfilePicture', { ...form, profilePicture: encodePng({ width: 1, height: 1, rgba: Buffer.alloc(4) }).toString('base64') });
+    assert.equal(again.status, 'success', 'the next upload is taken once the first is done');
+  });
+
   it('chooses a stock avatar, and the Facebook picture only for Facebook accounts', async () => {
     const { socket, player } = await signedIn(env, 'stock');
     const avatar = await request(socket, 'UpdateProfilePicture', { playerId: player.playerId, profilePictureType: 'avatar', avatarId: 7 });
@@ -104,6 +200,30 @@ describe('HTTP routes', () => {
       assert.equal((await fetch(`${plain.url}/test/otp?playerId=x`)).status, 404);
     } finally {
       await plain.close();
+    }
+  });
+});
+
+describe('the log', () => {
+  it('writes control characters, separators and the backslash as escapes', () => {
+    assert.equal(escapeLogText('a\u0000b\u001bc\rd\ne\tf\\g\u0085h\u2028i\u007f'), 'a\\u0000b\\u001bc\\rd\\ne\\tf\\\\g\\u0085h\\u2028i\\u007f');
+    assert.equal(escapeLogText('नमस्ते 🙂 = ok'), 'नमस्ते 🙂 = ok');
+  });
+});
+
+describe('the server program under malformed requests', () => {
+  it('answers each with 400 and keeps serving', async () => {
+    const dataDir = tempDir();
+    const program = await startProgram(dataDir);
+    try {
+      let gone = false;
+      program.exited.then(() => { gone = true; });
+      for (const target of malformedTargets) assert.equal(await rawRequest(program.port, target), 400, target);
+      assert.equal((await fetch(`${program.url}/json`)).status, 200);
+      assert.equal(gone, false, 'the process is still running');
+    } finally {
+      await program.kill('SIGTERM');
+      fs.rmSync(dataDir, { recursive: true, force: true });
     }
   });
 });

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import zlib from 'node:zlib';
 import { describe, it } from 'node:test';
-import { decodePng, encodePng, fitWithin, PngError } from '../src/png.js';
+import { decodePng, encodePng, fitWithin, PngError, pngSize } from '../src/png.js';
 
 // Writes a PNG of any supported colour type, each row with the given filter, so decoding is
 // checked against filters the server's own encoder never writes.
@@ -94,10 +94,25 @@ describe('PNG decoding', () => {
     ['interlacing', () => makePng({ width: W, height: H, colour: 0, channels: 1, pixels: sample(1), filters: [0], interlace: 1 })],
     ['a palette index outside the palette', () => makePng({ width: 1, height: 1, colour: 3, channels: 1, pixels: [9], filters: [0], palette: [1, 2, 3] })],
     ['a huge declared size', () => makePng({ width: 5000, height: 1, colour: 0, channels: 1, pixels: new Array(5000).fill(0), filters: [0] })],
+    ['a second header naming another size', () => {
+      const png = makePng({ width: 1, height: 1, colour: 0, channels: 1, pixels: [0], filters: [0] });
+      const header = Buffer.alloc(13);
+      header.writeUInt32BE(4096, 0);
+      header.writeUInt32BE(4096, 4);
+      header[8] = 8;
+      return Buffer.concat([png.subarray(0, 33), chunk('IHDR', header), png.subarray(33)]);
+    }],
   ];
   for (const [title, make] of broken) {
     it(`refuses ${title}`, () => assert.throws(() => decodePng(make()), PngError));
   }
+
+  it('reads the size from the header alone', () => {
+    const png = makePng({ width: W, height: H, colour: 0, channels: 1, pixels: sample(1), filters: [0] });
+    assert.deepEqual(pngSize(png.subarray(0, 33)), { width: W, height: H });
+    assert.throws(() => pngSize(Buffer.from([0xff, 0xd8, 0xff, 0xe0, 0, 16])), PngError);
+    assert.throws(() => pngSize(png.subarray(0, 20)), PngError);
+  });
 
   it('writes a file that reads back the same, and scales the longer side down', () => {
     const rgba = Buffer.from(Array.from({ length: 8 * 6 * 4 }, (_, i) => (i * 53) & 0xff));

@@ -1,45 +1,12 @@
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import readline from 'node:readline';
 import { describe, it } from 'node:test';
-import { io as connectSocket, Manager } from 'socket.io-client';
+import { Manager } from 'socket.io-client';
 import { VirtualTimers } from '../src/game/virtual-timers.js';
-import { nextPush, request, startServer, tempDir, userLogin, person } from './support/server.js';
+import { nextPush, request, startProgram, startServer, tempDir, userLogin, person } from './support/server.js';
 
 const startingChips = 20_000;
-
-// The server program as its own process, so that it can be killed the hard way.
-async function runProgram(dataDir, port = 0) {
-  const child = spawn(process.execPath, [
-    'src/main.js', '--port', String(port), '--data', dataDir, '--test', '--starting-chips', String(startingChips),
-  ], { cwd: new URL('..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'] });
-  const exited = new Promise((resolve) => child.once('exit', resolve));
-  const lines = readline.createInterface({ input: child.stdout });
-  const first = await new Promise((resolve) => lines.once('line', resolve));
-  lines.on('line', () => {});
-  const match = /^listening on 127\.0\.0\.1:(\d+)$/.exec(first);
-  assert.ok(match, first);
-  const url = `http://127.0.0.1:${match[1]}`;
-  const sockets = [];
-  return {
-    url,
-    port: Number(match[1]),
-    connect(namespace = '/', { auth, manager } = {}) {
-      const socket = manager
-        ? manager.socket(namespace, { auth })
-        : connectSocket(`${url}${namespace}`, { transports: ['websocket'], forceNew: true, reconnection: false, auth });
-      if (manager) socket.connect();
-      sockets.push(socket);
-      return socket;
-    },
-    async kill(signal) {
-      for (const socket of sockets) socket.disconnect();
-      if (child.exitCode === null) child.kill(signal);
-      await exited;
-    },
-  };
-}
+const runProgram = (dataDir, port = 0) => startProgram(dataDir, ['--test', '--starting-chips', String(startingChips)], port);
 
 // A person coming back after the restart: one connection, logged in again, with a socket on
 // the game namespace the login answer names.
@@ -93,6 +60,55 @@ describe('a crash of the server during a round', () => {
       const round = await nextRound;
       assert.deepEqual(people.map((p) => Boolean(round.playerChip.find((entry) => entry.id === p.id))), [true, true],
         'a new round starts with both people');
+    } finally {
+      await second?.kill('SIGTERM');
+      await first?.kill('SIGKILL');
+      fs.rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('a crash of the server after a pack', () => {
+  it('gives the packed stake to the pot, never back to the player who packed', async () => {
+    const dataDir = tempDir();
+    let first = null;
+    let second = null;
+    try {
+      first = await runProgram(dataDir);
+      const names = ['packer1', 'packer2', 'packer3'];
+      const people = [];
+      for (const name of names) people.push(await person(first, name));
+      const games = [];
+      for (const p of people) games.push(await p.game('quick_play'));
+      const firstTurn = nextPush(games[0], 'OnTurnPlayer', () => true, 30_000);
+      for (const [i, p] of people.entries()) {
+        assert.equal((await request(games[i], 'JoinRoom', { playerId: p.id })).status, 'success');
+      }
+      const turn = await firstTurn;
+      const better = people.findIndex((p) => p.id === turn.playerId);
+      assert.ok(better >= 0, 'people only at the table');
+      const secondTurn = nextPush(games[0], 'OnTurnPlayer', (r) => r.playerId !== turn.playerId, 10_000);
+      const bet = await request(games[better], 'PlayerAction', {
+        action: 'chaal', chaalAmount: turn.minChaal, playerId: turn.playerId, roomId: turn.roomId, hasRaised: false,
+      });
+      assert.equal(bet.status, 'success', bet.message);
+      const next = await secondTurn;
+      const packer = people.findIndex((p) => p.id === next.playerId);
+      const packed = await request(games[packer], 'PlayerAction', {
+        action: 'pack', playerId: next.playerId, roomId: next.roomId, hasRaised: false,
+      });
+      assert.equal(packed.status, 'success', packed.message);
+
+      await first.kill('SIGKILL');
+      second = await runProgram(dataDir, first.port);
+      const boot = 100;
+      const chips = [];
+      for (const [i, p] of people.entries()) chips.push((await comeBack(second, names[i], p.token)).login.chips);
+      assert.equal(chips[packer], startingChips - boot, 'the packed boot stays lost');
+      for (const i of [0, 1, 2].filter((n) => n !== packer)) {
+        assert.equal(chips[i], startingChips + boot / 2, 'each live player gets the stake and half the forfeited boot');
+      }
+      assert.equal(chips.reduce((a, b) => a + b, 0), 3 * startingChips, 'no chip made or lost');
     } finally {
       await second?.kill('SIGTERM');
       await first?.kill('SIGKILL');

@@ -21,6 +21,7 @@ public:
     { }
     void Init() override { }
     bool IsLoggedIn() const override { return false; }
+    QString AccessToken() const override { return {}; }
     void LogInWithReadPermissions(const QStringList&, Done) override { }
     void LogOut() override { ++*m_logouts; }
     void GraphGet(const QString&, GraphDone) override { }

@@ -9,7 +9,7 @@
 #include "art/PortraitPainter.h"
 #include "art/StockPictures.h"
 #include "art/TablePainter.h"
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 
 #include <QDir>
 #include <QPainter>

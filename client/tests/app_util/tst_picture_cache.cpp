@@ -116,6 +116,7 @@ void TstPictureCache::init()
 {
     m_server = std::make_unique<PictureServer>();
     m_utility = std::make_unique<Utility>();
+    m_utility->baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
     Constants::ServerDetail::SetBaseURL(Server::Live, m_server->Base());
     m_utility->facebookGraphBase = m_server->Base();
 }

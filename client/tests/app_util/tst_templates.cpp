@@ -3,7 +3,7 @@
 // The run writes the picture to <build>/art/templates.png.
 #include "art/GameArt.h"
 #include "art/StockPictures.h"
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 #include "ui/FlyingLayer.h"
 #include "ui/TemplateStore.h"
 

@@ -3,7 +3,7 @@
 #include "core/MultiKeyDictionary.h"
 #include "core/MyExtension.h"
 #include "core/NumberFormater.h"
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 #include "net/Addresses.h"
 #include "ui/DialogHost.h"
 #include "ui/Utility.h"
@@ -287,6 +287,7 @@ void TstUtilityText::profilePictureType()
 void TstUtilityText::pictureLinks()
 {
     Utility utility;
+    utility.baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
     Constants::ServerDetail::SetBaseURL(Server::Live, QStringLiteral("http://127.0.0.1:5141/"));
     QCOMPARE(utility.GetDownloadImageLink(QStringLiteral("p12.png")),
              QStringLiteral("http://127.0.0.1:5141/profile/p12.png"));

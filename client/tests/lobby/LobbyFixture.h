@@ -4,7 +4,7 @@
 
 #include "core/Clock.h"
 #include "core/Constants.h"
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 #include "lobby/CreatePrivateTable.h"
 #include "lobby/LobbyPanel.h"
 #include "lobby/NoLimitTablePanel.h"

@@ -26,6 +26,7 @@ struct ApiFixture
     explicit ApiFixture(bool isStagingBuild = false)
     {
         utility.SetDeviceIdentity(&identity);
+        utility.baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
         user.SetPlayerId(QStringLiteral("p1"));
         user.SetIpAddress(QStringLiteral("203.0.113.7"));
         user.SetLongitude(72.5);

@@ -86,9 +86,10 @@ const std::vector<RequestCase>& Cases()
          "LoginPlayer",
          "/",
          "deviceId:string,isFbLogin:bool,name:string,emailMobile:string,fbPlayerId:string,platform:string,"
-         "ip:string,longitude:number,latitude:number,city:string,region:string,fcmToken:string,imeiNumber:string",
-         [](APIManager& a) { a.account().LoginPlayerFacebook("Asha", "asha@example.com", "fb-42"); },
-         {{"isFbLogin", true}, {"fcmToken", ""}}},
+         "ip:string,longitude:number,latitude:number,city:string,region:string,fcmToken:string,imeiNumber:string,"
+         "fbAccessToken:string",
+         [](APIManager& a) { a.account().LoginPlayerFacebook("Asha", "asha@example.com", "fb-42", "fb-token-SECRET"); },
+         {{"isFbLogin", true}, {"fcmToken", ""}, {"fbAccessToken", "fb-token-SECRET"}}},
         {"GetMobileOTP",
          "SendOtp",
          "/",
@@ -500,7 +501,7 @@ void TstApiRequests::debugLog()
     QCOMPARE(lines.size(), quiet ? 0 : 2);
 
     const QString all = DebugLog::Lines(0).join(QLatin1Char('\n'));
-    for (const char* secret : {"secret-pw", "new-secret", "tok-SECRET-1", "pw-SECRET"})
+    for (const char* secret : {"secret-pw", "new-secret", "tok-SECRET-1", "pw-SECRET", "fb-token-SECRET"})
         QVERIFY2(!all.contains(QLatin1String(secret)), secret);
 }
 

@@ -2,7 +2,6 @@
 // own exceptions), keys of the wrong JSON type, text read as booleans, the last element of an
 // acknowledgement, and the enumerations that travel as names.
 
-#include "game/CardManager.h"
 #include "net/EnumNames.h"
 #include "net/EventResponse.h"
 #include "net/LobbyRecords.h"

@@ -20,6 +20,7 @@ class ScriptedFacebook : public Facebook
 public:
     void Init() override { ++inits; }
     bool IsLoggedIn() const override { return loggedIn; }
+    QString AccessToken() const override { return accessToken; }
     void LogInWithReadPermissions(const QStringList& permissions, Done done) override
     {
         askedPermissions = permissions;
@@ -35,6 +36,7 @@ public:
     int inits = 0;
     int logouts = 0;
     bool loggedIn = false;
+    QString accessToken = QStringLiteral("fb-token-55");
     QStringList askedPermissions;
     QStringList paths;
     Done loginDone;
@@ -144,6 +146,9 @@ private slots:
         QVERIFY(payload["fbPlayerId"] == Json("fb-55"));
         QVERIFY(payload["name"] == Json("Asha"));
         QVERIFY(payload["emailMobile"] == Json(""));
+        // The service's access token goes last, for the server to check whose id it is.
+        QCOMPARE(QString::fromStdString(std::prev(payload.end()).key()), QStringLiteral("fbAccessToken"));
+        QVERIFY(payload["fbAccessToken"] == Json("fb-token-55"));
         f.Answer(QStringLiteral("LoginPlayer"), Success(FacebookLogin(QStringLiteral("r3"))));
         const UserManager* user = UserManager::Instance();
         QVERIFY(user->IsFacebookLogin());

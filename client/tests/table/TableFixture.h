@@ -3,7 +3,7 @@
 #include "net/ApiFixture.h"
 
 #include "core/Clock.h"
-#include "game/CardManager.h"
+#include "art/CardManager.h"
 #include "table/GamePanel.h"
 #include "table/PlayerPanel.h"
 #include "table/TeenPattiPlayer.h"

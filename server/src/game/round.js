@@ -1,8 +1,9 @@
 // One Teen Patti round as plain state: boot, deal, turns, bets, packs, side show, show, pot
 // limit and the pay-out. It keeps no timers and sends nothing; the Table drives it and turns
 // what it returns into pushed events. Chips move only through the injected wallet
-// ({ chips(id), debit(id, amount) -> bool, credit(id, amount) }), so the sum of every balance
-// plus the pot never changes.
+// ({ chips(id), debit(id, amount) -> bool, credit(id, amount), and optionally forfeit(id), told
+// when a player packs and the stake is the pot's for good }), so the sum of every balance plus
+// the pot never changes.
 
 import { evaluateHand, compareKeys } from './hands.js';
 import { stakeRange, isValidBet, stakeAfterBet } from './stakes.js';
@@ -255,6 +256,7 @@ export class Round {
     }
     const wasTurn = this.turn === id;
     p.packed = true;
+    this.wallet.forfeit?.(id);
     p.lastAction = reason === 'timeout' ? 'timeout' : 'Pack';
     p.betAmount = 0;
     const record = this.#betRecord(p, reason === 'timeout' ? 'timeout' : 'pack', 0, false);
@@ -318,6 +320,7 @@ export class Round {
     const winner = fromWins ? from : to;
     const loser = fromWins ? to : from;
     loser.packed = true;
+    this.wallet.forfeit?.(loser.playerId);
     loser.lastAction = 'Pack';
     this.#advance();
     return {

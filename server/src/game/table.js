@@ -16,6 +16,7 @@
 // deps: {
 //   out: { toRoom(event, record), toPlayer(playerId, event, record) }   bare records
 //   bank: { chips(id) -> number, debit(id, amount) -> bool, credit(id, amount),
+//           forfeit(id) (optional: the player packed, the stake is the pot's),
 //           roundFinished(stats) }                   balances of people, written at once
 //   bots: optional BotRoster-like { take(namesInUse) -> { playerId } | null, release(id), chips, debit,
 //           credit, profile, play }: bot identities and their in-memory balances, and how they
@@ -99,6 +100,7 @@ export class Table {
       chips: (id) => this.#walletOf(id).chips(id),
       debit: (id, amount) => this.#walletOf(id).debit(id, amount),
       credit: (id, amount) => this.#walletOf(id).credit(id, amount),
+      forfeit: (id) => this.#walletOf(id).forfeit?.(id),
     };
     if (this.config.botsWithoutPeople) this.#scheduleBotFill();
   }

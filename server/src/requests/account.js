@@ -2,10 +2,11 @@
 // one-time codes, recovery, logout and profiles.
 
 import { RequestError } from '../errors.js';
+import { callerAddress } from '../http.js';
 import {
   botProfileResponse, getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse,
 } from '../records.js';
-import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber } from '../validate.js';
+import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber, visibleText } from '../validate.js';
 import { ok } from '../protocol.js';
 
 const location = {
@@ -14,8 +15,10 @@ const location = {
   region: { kind: 'string', optional: true },
 };
 const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.city || '', region: p.region || '' });
+// The address the limits count against: the connection's own, never the `ip` a request names.
+const addressOf = (socket) => callerAddress(socket.handshake.address);
 
-export function accountHandlers({ accounts, identity, tables, pictures, log }) {
+export function accountHandlers({ accounts, identity, tables, pictures, log, facebook }) {
   const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId));
 
   // Binds a reconnected connection when its handshake carries this player's session token.
@@ -54,10 +57,11 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         deviceId: 'string', name: 'string', username: 'string', emailMobile: 'string',
         password: { kind: 'string', max: 4096 }, referralCode: 'string', ...location,
       },
-      async handle({ fail }, p) {
-        const fault = checkRegistration(p);
+      async handle({ socket, fail }, p) {
+        const form = { ...p, name: visibleText(p.name) };
+        const fault = checkRegistration(form);
         if (fault) return fail(fault);
-        const player = await accounts.register({ ...p, ...visitOf(p) });
+        const player = await accounts.register({ ...form, ...visitOf(p) }, addressOf(socket));
         log.info(`register player=${player.id}`);
         return ok(registerResponse(player), 'Registration successful. Please log in.');
       },
@@ -69,16 +73,20 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         password: { kind: 'string', optional: true, max: 4096 }, name: { kind: 'string', optional: true },
         emailMobile: { kind: 'string', optional: true }, fbPlayerId: { kind: 'string', optional: true, max: 64 },
         platform: { kind: 'string', optional: true }, ...location, fcmToken: { kind: 'string', optional: true, max: 4096 },
-        imeiNumber: { kind: 'string', optional: true },
+        imeiNumber: { kind: 'string', optional: true }, fbAccessToken: { kind: 'string', optional: true, max: 512 },
       },
       async handle({ socket, fail }, p) {
         let player;
         if (p.isFbLogin) {
-          if (!p.fbPlayerId) return fail('Facebook login failed. Please try again.');
-          player = accounts.loginByFacebook({ ...p, name: (p.name || '').slice(0, 40), emailMobile: p.emailMobile || '', ...visitOf(p) });
+          // Only the Facebook service's own access token for this id proves who is logging in.
+          if (!p.fbPlayerId || facebook.userOf(p.fbAccessToken) !== p.fbPlayerId) {
+            return fail('Facebook login failed. Please try again.');
+          }
+          player = accounts.loginByFacebook(
+            { ...p, name: (p.name || '').slice(0, 40), emailMobile: p.emailMobile || '', ...visitOf(p) }, addressOf(socket));
         } else {
           if (!p.username) return fail('Username can not be empty');
-          player = await accounts.loginByUsername(p.username, p.password || '');
+          player = await accounts.loginByUsername(p.username, p.password || '', addressOf(socket));
         }
         accounts.recordVisit(player.id, visitOf(p));
         return ok(startSession(socket, player), 'Login successful.');
@@ -87,27 +95,27 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
 
     SendOtp: {
       fields: { playerId: 'string', Mobile: 'string' },
-      handle({ playerId, fail }, { Mobile }) {
+      handle({ socket, playerId, fail }, { Mobile }) {
         if (!isMobileNumber(Mobile)) return fail('Please enter a valid 10 digit mobile number.');
-        accounts.sendVerifyOtp(playerId, Mobile);
+        accounts.sendVerifyOtp(playerId, Mobile, addressOf(socket));
         return ok(profileOf(playerId), 'OTP sent to your mobile number.');
       },
     },
 
     OtpVerify: {
       fields: { playerId: 'string', otp: 'string' },
-      handle({ playerId }, { otp }) {
-        accounts.verifyMobile(playerId, otp);
+      handle({ socket, playerId }, { otp }) {
+        accounts.verifyMobile(playerId, otp, addressOf(socket));
         return ok(profileOf(playerId), 'Your mobile number is verified.');
       },
     },
 
     ForgotPassword: {
       fields: { deviceId: 'string', emailMobile: 'string', ip: 'string' },
-      handle({ fail }, { emailMobile }) {
+      handle({ socket, fail }, { emailMobile }) {
         const fault = checkEmailOrMobile(emailMobile);
         if (fault) return fail(fault);
-        const player = accounts.startRecovery(emailMobile);
+        const player = accounts.startRecovery(emailMobile, addressOf(socket));
         log.info(`recovery started player=${player.id}`);
         return ok({ playerId: player.id }, 'An OTP has been sent to your registered email or mobile number.');
       },
@@ -115,10 +123,12 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
 
     RecoverAccount: {
       fields: { deviceId: 'string', playerId: 'string', otp: 'string', password: { kind: 'string', max: 4096 }, ip: 'string' },
-      async handle({ fail }, { playerId, otp, password }) {
+      async handle({ socket, fail }, { playerId, otp, password }) {
         const fault = checkPassword(password);
         if (fault) return fail(fault);
-        await accounts.recover(playerId, otp, password);
+        await accounts.recover(playerId, otp, password, addressOf(socket));
+        // Connections logged in before the reset stop speaking for the account.
+        identity.endPlayer(playerId, socket.conn);
         log.info(`password reset player=${playerId}`);
         return ok('', 'Your password has been changed. Please log in with the new password.');
       },
@@ -128,7 +138,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
       fields: { playerId: 'string' },
       handle({ socket, playerId }) {
         accounts.revokeAllTokens(playerId);
-        identity.unbind(socket.conn);
+        identity.endPlayer(playerId, socket.conn);
         log.info(`logout player=${playerId}`);
         return ok('', 'You have been logged out.');
       },
@@ -157,16 +167,17 @@ export function accountHandlers({ accounts, identity, tables, pictures, log }) {
         playerId: 'string', profilePictureType: 'string', avatarId: 'int',
         profilePicture: { kind: 'string', optional: true, max: 4 * 1024 * 1024 },
       },
-      handle({ playerId, fail }, { profilePictureType: type, avatarId, profilePicture }) {
-        const player = accounts.get(playerId);
+      async handle({ playerId, fail }, { profilePictureType: type, avatarId, profilePicture }) {
         if (type === 'manual') {
           if (profilePicture === undefined) return fail('Please choose a picture to upload.');
-          const file = pictures.store(profilePicture);
-          if (player.picture_file) pictures.remove(player.picture_file);
+          const file = await pictures.store(playerId, profilePicture);
+          const previous = accounts.get(playerId).picture_file;
+          if (previous) pictures.remove(previous);
           accounts.setPicture(playerId, 'manual', file, 0);
           log.info(`picture uploaded player=${playerId} file=${file}`);
           return ok({ profilePictureType: 'manual', profilePictureUrl: file, avatarId: 0 }, 'Your profile picture has been updated.');
         }
+        const player = accounts.get(playerId);
         if (type === 'fb') {
           if (!player.fb_id) return fail('Log in with Facebook to use your Facebook picture.');
           accounts.setPicture(playerId, 'fb', player.picture_file, avatarId);

@@ -3,8 +3,10 @@
 
 import { RequestError } from '../errors.js';
 import { Classes, classFor, Namespaces, NoLimitBoots, PrivateBoots } from '../lobby.js';
+import { dealerPrice, giftPrice } from '../prices.js';
 import { TableGone } from '../tables.js';
 import { ok } from '../protocol.js';
+import { visibleText } from '../validate.js';
 
 const kindOfNamespace = Object.fromEntries(Object.entries(Namespaces).map(([kind, name]) => [name, kind]));
 const maxChatLength = 200;
@@ -16,6 +18,22 @@ const atTable = { playerId: 'string', roomId: 'string' };
 function amountOf(value, what) {
   if (!Number.isSafeInteger(value) || value < 0 || value > maxPrice) throw new RequestError(`Invalid ${what}.`);
   return value;
+}
+
+// The listed price of a gift; the amount the request names must be that price.
+function giftPriceOf(giftId, giftAmount) {
+  const price = giftPrice(giftId);
+  if (price === undefined) throw new RequestError('Please choose a valid gift.');
+  if (giftAmount !== price) throw new RequestError('Invalid gift price.');
+  return price;
+}
+
+// A chat line as the table sees it (see visibleText), refused when empty or too long.
+function chatLine(message) {
+  const text = visibleText(message);
+  if (!text) throw new RequestError('Please type a message.');
+  if (text.length > maxChatLength) throw new RequestError('The message is too long.');
+  return text;
 }
 
 function engineReply(answer, result = '') {
@@ -223,8 +241,9 @@ export function tableHandlers({ accounts, tables }) {
       fields: { playerId: 'string', roomId: 'string', dealerAmount: 'number', dealerPic: 'int' },
       handle({ socket, playerId }, { roomId, dealerAmount, dealerPic }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
-        const price = amountOf(dealerAmount, 'dealer price');
-        if (dealerPic < 0 || dealerPic > 99) throw new RequestError('Please choose a valid dealer.');
+        const price = dealerPrice(dealerPic);
+        if (price === undefined) throw new RequestError('Please choose a valid dealer.');
+        if (dealerAmount !== price) throw new RequestError('Invalid dealer price.');
         if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
         room.dealerPic = dealerPic;
         room.out.toRoom('OnChangeDealer', {
@@ -238,9 +257,7 @@ export function tableHandlers({ accounts, tables }) {
       fields: { playerId: 'string', roomId: 'string', message: { kind: 'string', max: 4096 } },
       handle({ socket, playerId }, { roomId, message }) {
         const room = roomFor(socket, roomId, playerId);
-        const text = message.trim();
-        if (!text) throw new RequestError('Please type a message.');
-        if (text.length > maxChatLength) throw new RequestError('The message is too long.');
+        const text = chatLine(message);
         room.out.toRoom('OnGroupChat', { roomId, playerId, message: text });
         return ok();
       },
@@ -250,9 +267,7 @@ export function tableHandlers({ accounts, tables }) {
       fields: { fromPlayerId: 'string', toPlayerId: 'string', roomId: 'string', message: { kind: 'string', max: 4096 } },
       handle({ socket, playerId }, { toPlayerId, roomId, message }) {
         const room = roomFor(socket, roomId, playerId);
-        const text = message.trim();
-        if (!text) throw new RequestError('Please type a message.');
-        if (text.length > maxChatLength) throw new RequestError('The message is too long.');
+        const text = chatLine(message);
         if (!tables.isSeated(room, toPlayerId) && !room.members.has(toPlayerId)) throw new RequestError('This player is not at the table.');
         const record = { roomId, toPlayerId, fromPlayerId: playerId, message: text };
         room.out.toPlayer(playerId, 'OnPrivateChat', record);
@@ -265,8 +280,7 @@ export function tableHandlers({ accounts, tables }) {
       fields: { fromPlayerId: 'string', roomId: 'string', giftAmount: 'number', giftId: 'int', toPlayerId: 'string' },
       handle({ socket, playerId }, { roomId, giftAmount, giftId, toPlayerId }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
-        const price = amountOf(giftAmount, 'gift price');
-        if (giftId < 0 || giftId > 9999) throw new RequestError('Please choose a valid gift.');
+        const price = giftPriceOf(giftId, giftAmount);
         if (!tables.isSeated(room, toPlayerId)) throw new RequestError('This player is not at the table.');
         if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
         room.gifts.set(toPlayerId, giftId);
@@ -281,8 +295,7 @@ export function tableHandlers({ accounts, tables }) {
       fields: { fromPlayerId: 'string', roomId: 'string', giftId: 'int', giftAmount: 'number' },
       handle({ socket, playerId }, { roomId, giftAmount, giftId }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
-        const price = amountOf(giftAmount, 'gift price');
-        if (giftId < 0 || giftId > 9999) throw new RequestError('Please choose a valid gift.');
+        const price = giftPriceOf(giftId, giftAmount);
         const receivers = tables.seatedIds(room);
         if (!accounts.debit(playerId, price * receivers.length)) throw new RequestError('You do not have enough chips.');
         for (const id of receivers) room.gifts.set(id, giftId);

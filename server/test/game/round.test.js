@@ -7,8 +7,11 @@ const SETTINGS = { bootAmount: 100, chaalLimit: 0, potLimit: 0, maxBlind: 4, min
 
 function wallet(balances) {
   const chips = new Map(Object.entries(balances));
+  const forfeits = [];
   return {
     chips: (id) => chips.get(id) ?? 0,
+    forfeit: (id) => forfeits.push(id),
+    forfeits,
     debit: (id, n) => (chips.get(id) >= n ? (chips.set(id, chips.get(id) - n), true) : false),
     credit: (id, n) => chips.set(id, chips.get(id) + n),
     total: () => [...chips.values()].reduce((a, b) => a + b, 0),
@@ -75,7 +78,7 @@ test('equal hands: the asker of a show loses; at the pot limit the pot is split'
 });
 
 test('side shows: only a seen player, against the previous active seen player, with more than two left', () => {
-  const { round } = makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C'], ['4S', '7D', 'TC'], ['2D', '6H', 'JC']]);
+  const { round, w } = makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C'], ['4S', '7D', 'TC'], ['2D', '6H', 'JC']]);
   // order p1 p2 p3 p0
   round.see('p1');
   assert.equal(round.options('p1').enableSideShowButton, false); // p0 before it is blind
@@ -83,6 +86,7 @@ test('side shows: only a seen player, against the previous active seen player, w
   round.see('p2');
   assert.equal(round.options('p2').enableSideShowButton, true);
   round.pack('p1', 'leave');
+  assert.deepEqual(w.forfeits, ['p1'], 'the stake of a pack is the pot\'s at once');
   assert.equal(round.options('p2').enableSideShowButton, false); // p0 is now the previous one, blind
   round.see('p0');
   const asked = round.requestSideShow('p2');
@@ -90,6 +94,7 @@ test('side shows: only a seen player, against the previous active seen player, w
   assert.equal(round.chaal('p2', 400).error, 'A side show is pending.');
   const answer = round.answerSideShow('p0', true);
   assert.deepEqual([answer.winner.playerId, answer.loser.playerId], ['p2', 'p0']);
+  assert.deepEqual(w.forfeits, ['p1', 'p0'], 'so is the side show loser\'s');
   assert.equal(round.turn, 'p3');
   assert.equal(round.options('p3').enableShowButton, true); // two left
   assert.equal(round.options('p3').enableSideShowButton, false);

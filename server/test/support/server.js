@@ -2,9 +2,11 @@
 // with a fresh data folder, Socket.IO clients, requests that resolve to their envelope, and
 // waiting for pushed events.
 
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import readline from 'node:readline';
 import { io as connectSocket, Manager } from 'socket.io-client';
 import { createGameServer } from '../../src/server.js';
 import { silentLogger } from '../../src/log.js';
@@ -38,6 +40,42 @@ export async function startServer(options = {}) {
       for (const socket of sockets) socket.disconnect();
       await server.close();
       if (ownDir) fs.rmSync(dataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+// The server program (src/main.js) as its own process, so that it can be killed the hard way:
+// args are further options of the program; log holds the lines it wrote after the first.
+export async function startProgram(dataDir, args = [], port = 0) {
+  const child = spawn(process.execPath, ['src/main.js', '--port', String(port), '--data', dataDir, ...args], {
+    cwd: new URL('../..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'],
+  });
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  const lines = readline.createInterface({ input: child.stdout });
+  const first = await new Promise((resolve) => lines.once('line', resolve));
+  const log = [];
+  lines.on('line', (line) => log.push(line));
+  const match = /^listening on 127\.0\.0\.1:(\d+)$/.exec(first);
+  if (!match) throw new Error(`the server program did not start: ${first}`);
+  const url = `http://127.0.0.1:${match[1]}`;
+  const sockets = [];
+  return {
+    url,
+    port: Number(match[1]),
+    log,
+    exited,
+    connect(namespace = '/', { auth, manager } = {}) {
+      const socket = manager
+        ? manager.socket(namespace, { auth })
+        : connectSocket(`${url}${namespace}`, { transports: ['websocket'], forceNew: true, reconnection: false, auth });
+      if (manager) socket.connect();
+      sockets.push(socket);
+      return socket;
+    },
+    async kill(signal) {
+      for (const socket of sockets) socket.disconnect();
+      if (child.exitCode === null && child.signalCode === null) child.kill(signal);
+      await exited;
     },
   };
 }
@@ -134,4 +172,14 @@ export async function person(env, username) {
       return sockets.get(name);
     },
   };
+}
+
+// Logs a test user in at the server's Facebook service: { id, accessToken }.
+export async function facebookUser(env, name, email) {
+  const res = await fetch(`${env.url}/test/facebook/login`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+    body: new URLSearchParams({ name, email }).toString(),
+  });
+  return res.json();
 }

@@ -1,6 +1,4 @@
-#include "game/CardManager.h"
-
-#include "ui/Utility.h"
+#include "art/CardManager.h"
 
 namespace {
 
@@ -39,6 +37,6 @@ const QStringList* CardManager::SuitList(PokerCardSuit suit) const
 QString CardManager::FaceSource(int rankIndex, PokerCardSuit suit)
 {
     static const char suitLetters[] = "SDCHJ";
-    return QStringLiteral("image://cards/") + Utility::GetCardRank(rankIndex) +
+    return QStringLiteral("image://cards/") + CardRankText(rankIndex) +
            QLatin1Char(suitLetters[static_cast<int>(suit)]);
 }

@@ -1,28 +1,11 @@
 #pragma once
 
-#include "core/EnumNames.h"
+#include "core/NamedEnums.h"
 #include "core/Singleton.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-// Card codes are a rank character ("2".."9", "T", "J", "Q", "K", "A") followed by a suit letter
-// ("S", "D", "C", "H", or "J" for the hukum set; the suit is matched ignoring case).
-enum class PokerCardSuit { S = 0, D = 1, C = 2, H = 3, J = 4 };
-enum class PokerCardRank { two = 0, three, four, five, six, seven, eight, nine, ten, jack, queen, king, ace };
-
-template <>
-struct EnumNames<PokerCardSuit>
-{
-    static constexpr std::array<std::string_view, 5> names{"S", "D", "C", "H", "J"};
-};
-template <>
-struct EnumNames<PokerCardRank>
-{
-    static constexpr std::array<std::string_view, 13> names{"two",  "three", "four", "five",  "six",  "seven", "eight",
-                                                            "nine", "ten",   "jack", "queen", "king", "ace"};
-};
 
 // The card pictures: five lists of 13 pictures each, indexed by rank index (0 = "2" ... 12 = "A"),
 // the card back and the template of a card object. Pictures are image sources that QML shows
