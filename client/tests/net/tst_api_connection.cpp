@@ -48,6 +48,7 @@ private slots:
     void sessionTokenInTheHandshake();
     void sessionTokenOnlyFromASuccessfulLogin();
     void imeiIsEmptyOnDesktop();
+    void requestContextFollowsTheSession();
     void subscriptionsCheckTheRoom();
     void subscriptionsOutliveTheConnection();
     void eachEventLoggedOnce_data();
@@ -282,6 +283,36 @@ void TstApiConnection::imeiIsEmptyOnDesktop()
 {
     fixture->api->GetIMEINumber();
     QVERIFY(fixture->api->imeiNum().isEmpty());
+}
+
+// The requests read the session through the context the session keeps: a login, a logout, a
+// join and the IP lookup reach the next request.
+void TstApiConnection::requestContextFollowsTheSession()
+{
+    APIManager& api = *fixture->api;
+    api.SetGameSocket("teen_patti_2");
+    RecordingSocket& game = *fixture->Socket("/teen_patti_2");
+    LoginFill login;
+    login.playerId = QStringLiteral("p-login");
+    fixture->user.FillFromLogin(login, false, QString());
+    JoinFill join;
+    join.roomId = QStringLiteral("r-joined");
+    fixture->table.FillFromJoin(join);
+    api.table().LeaveTable();
+    COMPARE_JSON(game.emitted.back().args.front(), (Json{{"playerId", "p-login"}, {"roomId", "r-joined"}}));
+
+    fixture->user.SetIpAddress(QStringLiteral("198.51.100.4"));
+    fixture->user.SetCity(QStringLiteral("Pune"));
+    api.account().RegisterPlayer("Asha", "asha_1", "a@example.com", "pw-123456", "");
+    const Json& registration = Root().emitted.back().args.front();
+    QCOMPARE(registration.at("ip").get<std::string>(), std::string("198.51.100.4"));
+    QCOMPARE(registration.at("city").get<std::string>(), std::string("Pune"));
+    QCOMPARE(registration.at("region").get<std::string>(), std::string("Gujarat"));
+
+    fixture->user.ResetData();
+    fixture->table.ResetData();
+    api.table().LeaveTable();
+    COMPARE_JSON(game.emitted.back().args.front(), (Json{{"playerId", ""}, {"roomId", ""}}));
 }
 
 void TstApiConnection::subscriptionsCheckTheRoom()
