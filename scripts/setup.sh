@@ -12,7 +12,7 @@ VELMORA_DEBIAN_PACKAGES=(
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qttest
   gnome-keyring dbus libsecret-tools fonts-noto-core fonts-noto-color-emoji
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev ccache
 )
 
 velmora_log() { printf '[velmora] %s\n' "$*" >&2; }
@@ -47,10 +47,28 @@ velmora_install_npm() {
   cp "$dir/package-lock.json" "$stamp"
 }
 
+# The compiler cache, when installed: every build of every clone shares it. Paths under the
+# clone are hashed relative to it (CCACHE_BASEDIR) and the working folder is left out of the hash,
+# so a fresh clone in another folder is served from what an earlier one compiled; precompiled
+# headers are cached too.
+VELMORA_CMAKE_ARGS=()
+if command -v ccache >/dev/null 2>&1; then
+  VELMORA_CMAKE_ARGS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$VELMORA_ROOT" CCACHE_NOHASHDIR=1
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+fi
+
+# Configures a build folder once (later runs only build): velmora_configure DIR [cmake options].
+velmora_configure() {
+  local dir="$1"
+  shift
+  [ -f "$dir/build.ninja" ] && return 0
+  cmake -S "$VELMORA_ROOT" -B "$dir" -G Ninja "${VELMORA_CMAKE_ARGS[@]}" "$@"
+}
+
 velmora_build() {
-  if [ ! -f "$VELMORA_BUILD/build.ninja" ]; then
-    cmake -S "$VELMORA_ROOT" -B "$VELMORA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVELMORA_TEST_BUILD=ON "$@"
-  fi
+  velmora_log "building the client"
+  velmora_configure "$VELMORA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TEST_BUILD=ON "$@"
   cmake --build "$VELMORA_BUILD" --parallel "$(nproc)"
 }

@@ -57,16 +57,18 @@ export async function freePort() {
 }
 
 // The local game server as a child process. `port` 0 lets it choose; a restart keeps the port
-// and the data folder, as a crashed server brought back by its operator would. `args` are further
-// server options (`['--starting-chips', '1000']`), `nodeArgs` options of node itself
+// and the data folder, as a crashed server brought back by its operator would. `timeScale` (test
+// servers only) runs the tables' steps that many times faster (the server's --time-scale). `args`
+// are further server options (`['--starting-chips', '1000']`), `nodeArgs` options of node itself
 // (`['--cpu-prof']`). Its output goes to the file `log` (by default server.log in the data folder);
 // with `log: null` it is read and dropped and only its standard error is passed on to ours, for
 // drivers that must not spend time on the server's log.
 export class GameServer {
-  constructor({ data, port = 0, test = true, log, args = [], nodeArgs = [] }) {
+  constructor({ data, port = 0, test = true, timeScale = 1, log, args = [], nodeArgs = [] }) {
     this.data = data;
     this.port = port;
     this.test = test;
+    this.timeScale = timeScale;
     this.logFile = log === undefined ? path.join(data, 'server.log') : log;
     this.args = args;
     this.nodeArgs = nodeArgs;
@@ -77,6 +79,7 @@ export class GameServer {
     fs.mkdirSync(this.data, { recursive: true });
     const args = [...this.nodeArgs, path.join(root, 'server/src/main.js'), '--port', String(this.port), '--data', this.data];
     if (this.test) args.push('--test');
+    if (this.timeScale !== 1) args.push('--time-scale', String(this.timeScale));
     args.push(...this.args);
     const out = this.logFile === null ? 'inherit' : fs.openSync(this.logFile, 'a');
     const child = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', out] });

@@ -6,6 +6,9 @@ export const defaults = Object.freeze({
   port: 5141,
   dataDir: '',
   test: false,
+  // The table engine's steps run this many times faster (see tables.js); main.js takes it only
+  // together with test.
+  timeScale: 1,
   // Balance of a new account and the reward for confirming a mobile number.
   startingChips: 1_000_000,
   startingDiamonds: 10,

@@ -1,6 +1,7 @@
 // Starts the local game server:
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
 //                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--signups-per-hour N]
+//                    [--time-scale N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT".
@@ -31,8 +32,15 @@ const { values } = parseArgs({
     block: { type: 'string' },
     grace: { type: 'string' },
     'signups-per-hour': { type: 'string' },
+    'time-scale': { type: 'string' },
   },
 });
+
+const timeScale = wholeNumber(values['time-scale'], '--time-scale');
+if (timeScale !== undefined && (timeScale < 1 || !values.test)) {
+  process.stderr.write('--time-scale needs --test and a factor of 1 or more\n');
+  process.exit(2);
+}
 
 const log = createLogger();
 const server = await createGameServer({
@@ -46,6 +54,7 @@ const server = await createGameServer({
   blockedAddresses: values.block ? values.block.split(',').map((s) => s.trim()).filter(Boolean) : undefined,
   graceSeconds: wholeNumber(values.grace, '--grace'),
   signupsPerAddressPerHour: wholeNumber(values['signups-per-hour'], '--signups-per-hour'),
+  timeScale,
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 // The last resort once the server runs (a fault at start-up still ends it): a fault that escaped

@@ -41,7 +41,8 @@ export async function createGameServer(options = {}) {
     Table, accounts, store: new TableStore(db), identity, log, config,
     timers: options.timers, random: options.random, timing: options.tableTiming,
   });
-  const restored = tables.restore();
+  const notes = tables.restore();
+  if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
@@ -162,7 +163,7 @@ export async function createGameServer(options = {}) {
   const { port } = httpServer.address();
   // The caller announces the address first (main.js prints it as the first line of output).
   setImmediate(() => {
-    for (const line of restored) log.info(line);
+    for (const line of notes) log.info(line);
   });
 
   return {

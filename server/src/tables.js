@@ -6,6 +6,7 @@
 
 import crypto from 'node:crypto';
 import { BotRoster } from './game/bots.js';
+import { DEFAULT_TIMING, scaleTiming } from './game/table.js';
 import { compareHands } from './game/hands.js';
 import { RequestError } from './errors.js';
 import { balanceUpdate, tableProfile } from './records.js';
@@ -15,6 +16,7 @@ export const TableGone = 'This table is no longer available.';
 
 export class TableRegistry {
   // store: a TableStore; timers, random and timing (the engine's step lengths) are injected by tests.
+  // Under config.timeScale the step lengths are that many times shorter (see scaleTiming).
   constructor({ Table, accounts, store, identity, log, config, timers, random = Math.random, timing }) {
     this.Table = Table;
     this.accounts = accounts;
@@ -23,7 +25,7 @@ export class TableRegistry {
     this.log = log;
     this.timers = timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
     this.random = random;
-    this.timing = { graceMs: config.graceSeconds * 1000, ...timing };
+    this.timing = scaleTiming({ ...DEFAULT_TIMING, graceMs: config.graceSeconds * 1000, ...timing }, config.timeScale);
     this.bots = new BotRoster({ random });
     this.rooms = new Map();
     this.namespaces = new Map(); // "/teenpatti" -> the Socket.IO namespace, once a client connected to it

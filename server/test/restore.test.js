@@ -6,7 +6,10 @@ import { VirtualTimers } from '../src/game/virtual-timers.js';
 import { nextPush, request, startProgram, startServer, tempDir, userLogin, person } from './support/server.js';
 
 const startingChips = 20_000;
-const runProgram = (dataDir, port = 0) => startProgram(dataDir, ['--test', '--starting-chips', String(startingChips)], port);
+// The server program as its own process, so that it can be killed the hard way. Its tables run
+// ten times faster: the cases wait for their steps, never measure them.
+const runProgram = (dataDir, port = 0) =>
+  startProgram(dataDir, ['--test', '--starting-chips', String(startingChips), '--time-scale', '10'], port);
 
 // A person coming back after the restart: one connection, logged in again, with a socket on
 // the game namespace the login answer names.

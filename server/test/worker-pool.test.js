@@ -2,24 +2,30 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { WorkerPool } from '../src/worker-pool.js';
 
-// A worker that answers { echo } after `ms` milliseconds, or dies when asked to.
+// A worker that answers { echo, started, ended } after `ms` milliseconds (the times of the job on
+// the wall clock), or dies when asked to.
 const echoWorker = new URL(`data:text/javascript,${encodeURIComponent(`
   import { parentPort } from 'node:worker_threads';
   parentPort.on('message', ({ echo, ms = 0, die = false }) => {
     if (die) throw new Error('asked to die');
-    setTimeout(() => parentPort.postMessage({ echo }), ms);
+    const started = Date.now();
+    setTimeout(() => parentPort.postMessage({ echo, started, ended: Date.now() }), ms);
   });
 `)}`);
+
+// The most jobs that ran at the same moment.
+function mostAtOnce(jobs) {
+  return Math.max(...jobs.map(({ started }) => jobs.filter((job) => job.started <= started && started < job.ended).length));
+}
 
 describe('the worker pool', () => {
   it('runs jobs on its workers, queueing those beyond their number', async () => {
     const pool = new WorkerPool(echoWorker, 2);
     try {
-      const finished = [];
-      const jobs = [1, 2, 3, 4].map((n) => pool.run({ echo: n, ms: 50 }).then((out) => { finished.push(n); return out.echo; }));
-      assert.deepEqual(await Promise.all(jobs), [1, 2, 3, 4]);
+      const jobs = await Promise.all([1, 2, 3, 4].map((n) => pool.run({ echo: n, ms: 50 })));
+      assert.deepEqual(jobs.map((job) => job.echo), [1, 2, 3, 4]);
       assert.equal(pool.workers.size, 2, 'no more workers than asked for');
-      assert.deepEqual(new Set(finished.slice(0, 2)), new Set([1, 2]), 'the queued jobs ran after the first two');
+      assert.equal(mostAtOnce(jobs), 2, 'two jobs at a time, the others queued');
     } finally {
       await pool.close();
     }
@@ -31,7 +37,7 @@ describe('the worker pool', () => {
       const dying = pool.run({ die: true });
       const next = pool.run({ echo: 'after' });
       await assert.rejects(dying, /asked to die/);
-      assert.deepEqual(await next, { echo: 'after' });
+      assert.equal((await next).echo, 'after');
     } finally {
       await pool.close();
     }

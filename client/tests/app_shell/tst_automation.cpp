@@ -1,3 +1,5 @@
+#include "TestPaths.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTcpServer>

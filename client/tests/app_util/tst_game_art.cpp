@@ -1,6 +1,8 @@
 // The painted pictures: every card face of both sets, the back, chips, portraits, gifts, logos
 // and badges paint at the asked size, differ from each other and are not blank. The run also
 // writes contact sheets of every family into <build>/art/ for looking at them.
+#include "TestPaths.h"
+
 #include "art/CardPainter.h"
 #include "art/ChipPainter.h"
 #include "art/EmblemPainter.h"

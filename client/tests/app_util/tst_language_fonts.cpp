@@ -1,6 +1,8 @@
 // The localised texts draw with real glyphs in every language (no boxes): each text is laid out in
 // the app's font and every glyph it needs exists. The run also writes a screenshot of a Qt Quick
 // window showing all of them to <build>/art/languages.png.
+#include "TestPaths.h"
+
 #include "art/AppFonts.h"
 #include "core/LanguageText.h"
 

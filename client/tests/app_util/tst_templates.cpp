@@ -1,6 +1,8 @@
 // The object templates drawn on the flying-object layer: each template of TemplateStore and the
 // card template of CardManager loads, draws at its node's place and follows the node as it moves.
 // The run writes the picture to <build>/art/templates.png.
+#include "TestPaths.h"
+
 #include "art/GameArt.h"
 #include "art/StockPictures.h"
 #include "art/CardManager.h"

@@ -6,7 +6,7 @@
 // table with no loader and no failure dialog, and play goes on: a new deal or turn arrives.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { quickPlay, signUpAndLogIn, startBoth } from './flow.mjs';
+import { FAST_FOR_KILLS, quickPlay, signUpAndLogIn, startBoth } from './flow.mjs';
 import { assertAlive, assertTableClear, crashLines } from './fault-checks.mjs';
 
 // In the order the round offers them after a restart: the table is taken back up while its bots
@@ -29,7 +29,7 @@ const roomIdOf = (line) => /"roomId":"([^"]+)"/.exec(line)?.[1];
 const steadyBots = (server) => server.http('POST', '/test/bots?play=steady&sideShow=deny&players=3');
 
 test('server killed and restarted 10 times during rounds', { timeout: 840_000 }, async (t) => {
-  const { client, server, passed } = await startBoth(t);
+  const { client, server, passed } = await startBoth(t, { timeScale: FAST_FOR_KILLS });
   await steadyBots(server);
   await signUpAndLogIn(client);
   await quickPlay(client);

@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { Client, GameServer, clientBinary } from '../../../scripts/lib/velmora.mjs';
-import { noLoader, quickPlay, seeCardsButton, signUpAndLogIn, waitFor } from './flow.mjs';
+import { FAST, noLoader, quickPlay, seeCardsButton, signUpAndLogIn, waitFor } from './flow.mjs';
 import { assertAlive, assertTableClear, crashLines } from './fault-checks.mjs';
 import { HostileProxy } from './hostile-proxy.mjs';
 
@@ -29,7 +29,7 @@ function wholeRoundSeen(proxy, start) {
 async function startBehindProxy(t) {
   let passed = false;
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-hostile-'));
-  const server = new GameServer({ data: path.join(work, 'server') });
+  const server = new GameServer({ data: path.join(work, 'server'), timeScale: FAST });
   await server.start();
   let ownId = '';
   const seed = Number(process.env.VELMORA_HOSTILE_SEED ?? (Date.now() & 0xffff));

@@ -7,12 +7,23 @@ import { Client, GameServer, clientBinary, waitFor } from '../../../scripts/lib/
 
 export { waitFor };
 
+// How many times faster the server's table steps run (its --time-scale) in the cases whose checks
+// hold whatever the length of the server's waits. The cases that look at the table during a wait
+// (a question open until a bot answers, bots kept until the round ends), and the whole round
+// against the usual bots, keep the real speed, so the real timers stay covered.
+export const FAST = 10;
+
+// For the cases that kill the server at a moment of the round, read off the client's log every
+// 200 ms: at this scale the shortest moments (the boots, a countdown step) still outlast a read,
+// so the kill lands in the state it was aimed at, as at the real speed.
+export const FAST_FOR_KILLS = 4;
+
 // A server and a client in a fresh folder. Both stop when the case ends; the folder goes too
-// unless the case did not reach `passed()` (then its logs say why).
-export async function startBoth(t) {
+// unless the case did not reach `passed()` (then its logs say why). `timeScale`: see FAST.
+export async function startBoth(t, { timeScale = 1 } = {}) {
   let passed = false;
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-e2e-'));
-  const server = new GameServer({ data: path.join(work, 'server') });
+  const server = new GameServer({ data: path.join(work, 'server'), timeScale });
   await server.start();
   const client = new Client({ binary: clientBinary(), server, configDir: path.join(work, 'client') });
   await client.start();

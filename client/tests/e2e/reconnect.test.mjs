@@ -5,7 +5,7 @@
 // server" dialog; once the server is back, "Re-connect" brings the player back.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { linesWith, messageText, noLoader, quickPlay, signUpAndLogIn, startBoth, waitFor } from './flow.mjs';
+import { FAST_FOR_KILLS, linesWith, messageText, noLoader, quickPlay, signUpAndLogIn, startBoth, waitFor } from './flow.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -19,7 +19,7 @@ async function seatedInARound(client) {
 const roomIdOf = (line) => /"roomId":"([^"]+)"/.exec(line)?.[1];
 
 test('server killed during a round and restarted after 3 s', { timeout: 600_000 }, async (t) => {
-  const { client, server, passed } = await startBoth(t);
+  const { client, server, passed } = await startBoth(t, { timeScale: FAST_FOR_KILLS });
   await seatedInARound(client);
   const joins = await linesWith(client, /Response of JoinRoom/);
   const roomId = roomIdOf(joins.at(-1));
@@ -51,7 +51,7 @@ test('server killed during a round and restarted after 3 s', { timeout: 600_000 
 });
 
 test('server kept down, then "Re-connect" once it is back', { timeout: 600_000 }, async (t) => {
-  const { client, server, passed } = await startBoth(t);
+  const { client, server, passed } = await startBoth(t, { timeScale: FAST_FOR_KILLS });
   await seatedInARound(client);
 
   const from = (await client.log()).length;

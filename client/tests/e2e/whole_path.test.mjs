@@ -2,7 +2,7 @@
 // play, a round against bots with the own cards seen and a chaal, a chat line, back to the lobby.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { linesWith, seeCardsButton, noLoader, quickPlay, signUpAndLogIn, startBoth, waitFor } from './flow.mjs';
+import { FAST, linesWith, seeCardsButton, noLoader, quickPlay, signUpAndLogIn, startBoth, waitFor } from './flow.mjs';
 
 // The pot's amount as a number ("1,200" or "2.5 L").
 async function potAmount(client) {
@@ -13,7 +13,7 @@ async function potAmount(client) {
 }
 
 test('first start to a round at a table and back to the lobby', { timeout: 600_000 }, async (t) => {
-  const { client, passed } = await startBoth(t);
+  const { client, passed } = await startBoth(t, { timeScale: FAST });
 
   await client.waitShown('LoadingPanel');
   const account = await signUpAndLogIn(client);

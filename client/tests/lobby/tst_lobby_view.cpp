@@ -1,5 +1,7 @@
 // The lobby and its panels drawn offscreen with long values: every shown text fits its box, and
 // the pictures are written to <build>/art/lobby-<name>.png.
+#include "TestPaths.h"
+
 #include "LobbyFixture.h"
 
 #include "art/AppFonts.h"

@@ -3,6 +3,8 @@
 // the loader while reconnecting, and one dialog after a failed cycle with "Re-connect" starting
 // over.
 
+#include "TestPaths.h"
+
 #include "NetFakes.h"
 
 #include "core/DebugLog.h"

@@ -1,5 +1,7 @@
 // Our Socket.IO client against the socket.io 4.8 server from npm (and a bare WebSocket server
 // for malformed frames), each started by the test from the fixtures folder.
+#include "TestPaths.h"
+
 #include "net/socketio/SocketIoConnection.h"
 
 #include <QProcess>

@@ -5,6 +5,8 @@
 // design canvas scaled into a window of the size asked for. Pictures go to <build>/art/<name>.png.
 // The test links the QML module (Q_IMPORT_QML_PLUGIN(VelmoraPlugin)) and applies the app's fonts.
 
+#include "TestPaths.h"
+
 #include "art/GameArt.h"
 
 #include <QCoreApplication>

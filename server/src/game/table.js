@@ -52,6 +52,7 @@ import { decideTurn, decideSideShow, steadyTurn } from './bots.js';
 
 export const DEFAULT_TIMING = Object.freeze({
   countdownSeconds: 5,
+  countdownStepMs: 1_000,
   fastTurnMs: 10_000,
   slowTurnMs: 20_000,
   sideShowMs: 10_000,
@@ -68,6 +69,14 @@ export const DEFAULT_TIMING = Object.freeze({
   autoActionMs: 1_000,
   graceMs: 60_000,
 });
+
+// The step lengths (the values in milliseconds) `factor` times shorter, for a test server's time
+// scale: the steps themselves stay, and so does the countdown's number of steps. The seat's grace
+// stays too: it is the time a client has to come back, on the client's own clock.
+export function scaleTiming(timing, factor) {
+  return Object.fromEntries(Object.entries(timing)
+    .map(([key, value]) => [key, key.endsWith('Ms') && key !== 'graceMs' ? value / factor : value]));
+}
 
 export const LOW_CHIPS_MESSAGE = 'You do not have enough chips to play at this table. Do you want to buy chips?';
 const PEOPLE_WANTED = 3;
@@ -496,7 +505,7 @@ export class Table {
     }
     this.#toRoom('OnGameStartWait', { roomId: this.roomId, timer: this.countdown, maxTimer: this.timing.countdownSeconds });
     this.countdown -= 1;
-    this.#schedule('countdown', () => this.#countdownTick(), 1000);
+    this.#schedule('countdown', () => this.#countdownTick(), this.timing.countdownStepMs);
   }
 
   #startRound() {

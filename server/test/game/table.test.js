@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { makeTable, dealOf } from './fixture.js';
-import { LOW_CHIPS_MESSAGE } from '../../src/game/table.js';
+import { DEFAULT_TIMING, LOW_CHIPS_MESSAGE, scaleTiming } from '../../src/game/table.js';
 
 const three = { a: 10_000, b: 10_000, c: 10_000 };
 
@@ -196,6 +196,54 @@ test('a time-out packs; the last player standing takes the pot', () => {
   assert.deepEqual(fx.last('OnGameFinished').winners, [
     { playerId: 'a', playerName: 'Name a', playerChips: 10_100, winingChips: 200, winingType: 'Others Packed', cards: [] },
   ]);
+});
+
+// Runs the table's timers up to `until` ms; gives every push with the time it went out.
+function timeline(fx, until) {
+  const seen = [];
+  while (fx.timers.now() < until && fx.timers.runNext()) {
+    for (const p of fx.take()) seen.push({ at: fx.timers.now(), ...p });
+  }
+  return seen;
+}
+
+test('a time scale runs the same steps, each that many times shorter, and the turn records tell the shortened waits', () => {
+  // Nobody acts: the turns run out, round after round.
+  const run = (timing, until) => {
+    const deck = dealOf(['2S', '7D', '9C'], ['KS', 'KD', '4C'], ['AH', 'AD', '3S']);
+    const fx = makeTable({ speed: 'slow', timing }, { balances: three, decks: [deck, deck] });
+    seatThree(fx);
+    fx.take();
+    return timeline(fx, until);
+  };
+  const real = run({}, 120_000);
+  const scaled = run(scaleTiming(DEFAULT_TIMING, 10), 12_000);
+
+  const shortened = (p) => {
+    const record = p.event === 'OnTurnPlayer' ? { ...p.record, timer: p.record.timer / 10, maxTimer: p.record.maxTimer / 10 } : p.record;
+    return { ...p, at: p.at / 10, record };
+  };
+  assert.deepEqual(scaled, real.map(shortened));
+  assert.equal(scaled.filter((p) => p.event === 'OnGameReset').length, 2, 'two whole rounds');
+  // The countdown (its first step went out at the join) keeps its five steps, a tenth of a second each.
+  assert.deepEqual(scaled.filter((p) => p.event === 'OnGameStartWait').slice(0, 4).map((p) => [p.at, p.record.timer, p.record.maxTimer]),
+    [[100, 4, 5], [200, 3, 5], [300, 2, 5], [400, 1, 5]]);
+  assert.equal(scaled.find((p) => p.event === 'OnGameStarted').at, 500);
+  // A turn record says 2 s, and the turn runs out 2 s later.
+  const turn = scaled.find((p) => p.event === 'OnTurnPlayer');
+  assert.deepEqual([turn.record.timer, turn.record.maxTimer], [2, 2]);
+  const timeout = scaled.find((p) => p.event === 'OnPlayerAction');
+  assert.deepEqual([timeout.record.action, timeout.record.playerId, timeout.at - turn.at], ['timeout', turn.record.playerId, 2000]);
+});
+
+test('under a time scale the seat of a lost connection is still kept for the whole grace period', () => {
+  const fx = makeTable({ timing: scaleTiming(DEFAULT_TIMING, 10) }, { balances: three });
+  seatThree(fx);
+  fx.table.disconnected('c');
+  fx.timers.advance(59_999);
+  assert.ok(fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
+  fx.timers.advance(1);
+  assert.ok(!fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
 });
 
 test('the pot limit opens every hand and the best wins', () => {
