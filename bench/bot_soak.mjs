@@ -56,6 +56,9 @@ for (let i = 0; i < tableCount; i += 1) {
       toPlayer(_id, event) {
         counts.set(event, (counts.get(event) ?? 0) + 1);
       },
+      toRoomEach(event) {
+        counts.set(event, (counts.get(event) ?? 0) + 1);
+      },
     },
     bank: {
       chips: () => 0,

@@ -36,8 +36,9 @@ const server = new GameServer({
   data: dataDir,
   test: false,
   log: null,
-  // Every scripted player signs up from this one address.
-  args: ['--starting-chips', String(startingChips), '--signups-per-hour', String(players)],
+  // Every scripted player connects and signs up from this one address.
+  args: ['--starting-chips', String(startingChips), '--signups-per-hour', String(players),
+    '--max-connections-per-address', String(players + 10)],
   nodeArgs: profileDir ? ['--cpu-prof', '--cpu-prof-dir', path.resolve(profileDir)] : [],
 });
 const watchdog = setTimeout(() => fail(`no end within ${playSeconds + 120} s`), (playSeconds + 120) * 1000);

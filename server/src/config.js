@@ -51,6 +51,20 @@ export const defaults = Object.freeze({
   maxPictureBytes: 2 * 1024 * 1024,
   maxPicturePixels: 1024 * 1024,
   pictureWorkers: 2,
+  // Flood limits of one connection, as token buckets ({ perSecond, burst }: `burst` at once,
+  // refilled at `perSecond`). Requests past their bucket answer "fail"; a connection refused
+  // more often than refusalRate allows is closed. byteRate counts the bytes of every message;
+  // a single message over maxMessageBytes closes the connection at once.
+  chatRate: { perSecond: 1, burst: 10 },
+  moveRate: { perSecond: 5, burst: 20 },
+  requestRate: { perSecond: 20, burst: 100 },
+  byteRate: { perSecond: 1024 * 1024, burst: 4 * 1024 * 1024 },
+  refusalRate: { perSecond: 2, burst: 50 },
+  maxMessageBytes: 4 * 1024 * 1024,
+  // Connections open at once from one address; more are refused at the handshake. A connection
+  // closed past its refusals keeps its place for floodPenaltySeconds.
+  maxConnectionsPerAddress: 32,
+  floodPenaltySeconds: 30,
 });
 
 export function makeConfig(overrides = {}) {

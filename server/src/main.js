@@ -1,7 +1,7 @@
 // Starts the local game server:
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
 //                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--signups-per-hour N]
-//                    [--time-scale N]
+//                    [--time-scale N] [--max-connections-per-address N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT".
@@ -33,6 +33,7 @@ const { values } = parseArgs({
     grace: { type: 'string' },
     'signups-per-hour': { type: 'string' },
     'time-scale': { type: 'string' },
+    'max-connections-per-address': { type: 'string' },
   },
 });
 
@@ -55,6 +56,7 @@ const server = await createGameServer({
   graceSeconds: wholeNumber(values.grace, '--grace'),
   signupsPerAddressPerHour: wholeNumber(values['signups-per-hour'], '--signups-per-hour'),
   timeScale,
+  maxConnectionsPerAddress: wholeNumber(values['max-connections-per-address'], '--max-connections-per-address'),
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 // The last resort once the server runs (a fault at start-up still ends it): a fault that escaped

@@ -1,6 +1,7 @@
 // The request pattern of the wire: every request is one event with one JSON object and an
 // acknowledgement; the answer is the envelope { status, message, result }. This module checks
-// the payload and the sender, runs the handler, logs one line, and never lets a fault escape.
+// the connection's flood limits, the payload and the sender, runs the handler, logs one line, and
+// never lets a fault escape.
 
 import { catalogue, defaultOwnKeys, NotAvailable, openRequests, ownKeysOf } from './catalogue.js';
 import { RequestError } from './errors.js';
@@ -18,7 +19,7 @@ export function fail(message, plainResult = true) {
 
 // handlers: { [namespaceKind]: { [event]: { fields, handle(ctx, payload) } } }. A handler returns
 // an envelope, or { reply: envelope, after() } to push events once the acknowledgement is out.
-export function createDispatcher({ handlers, identity, log }) {
+export function createDispatcher({ handlers, identity, limits, log }) {
   function ownKeyFault(event, raw, playerId) {
     if (!raw || typeof raw !== 'object') return '';
     for (const key of ownKeysOf[event] ?? defaultOwnKeys) {
@@ -56,6 +57,14 @@ export function createDispatcher({ handlers, identity, log }) {
 
   // Registers every catalogued request of the namespace kind on a newly connected socket.
   return function listen(kind, socket) {
+    // Runs as Socket.IO reads each event of the socket, catalogued or not; a refused one goes no
+    // further than its "fail" answer.
+    socket.use(([event, ...args], next) => {
+      const refusal = limits.admit(socket.conn, event);
+      if (!refusal) return next();
+      const ack = args[args.length - 1];
+      if (typeof ack === 'function' && Object.hasOwn(catalogue[kind], event)) ack(fail(refusal, catalogue[kind][event]));
+    });
     for (const event of Object.keys(catalogue[kind])) {
       socket.on(event, async (...args) => {
         const ack = typeof args[args.length - 1] === 'function' ? args.pop() : null;

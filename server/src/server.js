@@ -15,6 +15,7 @@ import { createHttpHandler } from './http.js';
 import { Identity } from './identity.js';
 import { gameNamespacePattern } from './lobby.js';
 import { Pictures } from './pictures.js';
+import { FloodLimits } from './limits.js';
 import { createDispatcher } from './protocol.js';
 import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
@@ -48,19 +49,22 @@ export async function createGameServer(options = {}) {
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
   const httpServer = http.createServer((req, res) => routes(req, res));
+  const limits = new FloodLimits(config, { now, log });
   const io = new Server(httpServer, {
     transports: ['websocket', 'polling'],
-    maxHttpBufferSize: 4 * 1024 * 1024,
+    maxHttpBufferSize: config.maxMessageBytes,
+    allowRequest: limits.allowRequest,
     serveClient: false,
     cors: { origin: false },
   });
+  io.engine.on('connection', (conn) => limits.opened(conn));
 
   const services = { accounts, identity, tables, pictures, config, log, facebook };
   const handlers = {
     main: { ...accountHandlers(services), ...lobbyHandlers(services) },
     game: tableHandlers(services),
   };
-  const listen = createDispatcher({ handlers, identity, log });
+  const listen = createDispatcher({ handlers, identity, limits, log });
 
   // Balance changes reach the player's sockets once the change's own messages are out.
   const pendingBalances = new Set();

@@ -100,6 +100,13 @@ export class TableRegistry {
     room.out = {
       toRoom: (event, record) => this.namespaces.get(nspName)?.to(room.roomId).emit(event, record),
       toPlayer: (playerId, event, record) => this.identity.emitTo(playerId, nspName, event, record),
+      toRoomEach: (event, recordOf) => {
+        const nsp = this.namespaces.get(nspName);
+        for (const socketId of nsp?.adapter.rooms.get(room.roomId) ?? []) {
+          const socket = nsp.sockets.get(socketId);
+          if (socket) socket.emit(event, recordOf(this.identity.playerOf(socket)));
+        }
+      },
     };
     return {
       out: room.out,
@@ -126,13 +133,13 @@ export class TableRegistry {
   }
 
   // Statistics of the people in a finished round: games played and won, the biggest win, and
-  // the best hand ever held.
+  // the best hand ever shown (a hand packed unseen or never opened stays private).
   #roundFinished(stats) {
     for (const entry of stats?.players ?? []) {
       if (entry.bot || !this.accounts.get(entry.playerId)) continue;
       this.accounts.recordRound({ playerId: entry.playerId, won: entry.won, chipsWon: entry.winingChips });
       const best = this.accounts.bestHand(entry.playerId);
-      if (entry.cards?.length === 3 && (best.length !== 3 || compareHands(entry.cards, best) > 0)) {
+      if (entry.shown && entry.cards?.length === 3 && (best.length !== 3 || compareHands(entry.cards, best) > 0)) {
         this.accounts.setBestHand(entry.playerId, entry.cards);
       }
     }
@@ -210,12 +217,12 @@ export class TableRegistry {
     }
   }
 
-  // Seats the player at the table (leaving any other table first) and subscribes the socket.
+  // Seats the player at the table and subscribes the socket. An account holds one seat across
+  // all tables: once the new seat is taken, a seat at another table is left (see takeSeat).
   join(room, playerId, socket) {
     const current = this.seatOf(playerId);
     if (current === room) return this.rejoin(room, playerId, socket);
     this.#checkChips(playerId, room.config.bootAmount);
-    if (current) this.leave(current, playerId, socket);
     socket.join(room.roomId);
     const answer = room.table.join(playerId, {});
     if (!answer || answer.error) {
@@ -224,8 +231,18 @@ export class TableRegistry {
       throw new RequestError(answer?.error || 'This table is full. Please choose another table.');
     }
     room.members.add(playerId);
+    if (current) this.leave(current, playerId);
     this.log.info(`table join room=${room.roomId} player=${playerId}`);
     return room;
+  }
+
+  // Takes the chosen seat at a table the player is watching. As with join, a seat held at
+  // another table is left once this one is taken; a hand in play there is packed.
+  takeSeat(room, playerId, seatIndex) {
+    const current = this.seatOf(playerId);
+    const answer = room.table.manualJoin(playerId, seatIndex);
+    if (!answer.error && current && current !== room) this.leave(current, playerId);
+    return answer;
   }
 
   #checkChips(playerId, boot) {

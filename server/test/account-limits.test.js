@@ -12,6 +12,9 @@ import {
 } from './support/server.js';
 
 const attackerAddress = '127.0.0.2';
+// These tests pipeline hundreds of requests on one connection; the per-connection request
+// limits (limits.test.js) are set out of their way.
+const pipelined = { requestRate: { perSecond: 10_000, burst: 10_000 } };
 
 // A socket on the default namespace whose connection comes from `address`.
 function from(env, address) {
@@ -38,7 +41,7 @@ const wrongGuess = (i) => String(100000 + i * 7919).slice(-6);
 describe('Facebook logins', () => {
   let env;
   before(async () => {
-    env = await startServer();
+    env = await startServer(pipelined);
   });
   after(() => env.close());
 
@@ -105,7 +108,7 @@ describe('one-time codes against guessing', () => {
   for (const flow of flows) {
     it(`stops pipelined guessing of ${flow.title} with a lockout across codes`, async () => {
       let clock = Date.now();
-      const env = await startServer({ now: () => clock });
+      const env = await startServer({ ...pipelined, now: () => clock });
       try {
         const { config } = env.server.accounts;
         const { socket, playerId } = await flow.setup(env);
@@ -141,7 +144,7 @@ describe('one-time codes against guessing', () => {
   }
 
   it('counts code requests per address, known contacts or not', async () => {
-    const env = await startServer({ otpCodesPerAddressPerHour: 4 });
+    const env = await startServer({ ...pipelined, otpCodesPerAddressPerHour: 4 });
     try {
       await signedIn(env, 'known');
       const attacker = closeLater(from(env, attackerAddress));
@@ -157,7 +160,7 @@ describe('one-time codes against guessing', () => {
   });
 
   it('answers guesses for an unknown player id as for a real one, lockout included', async () => {
-    const env = await startServer();
+    const env = await startServer(pipelined);
     try {
       const { player } = await signedIn(env, 'real');
       const guessFor = async (playerId, address) => {
@@ -184,7 +187,7 @@ describe('password logins and sign-ups against floods', () => {
   let env;
   before(async () => {
     clock = Date.now();
-    env = await startServer({ now: () => clock, signupsPerAddressPerHour: 3 });
+    env = await startServer({ ...pipelined, now: () => clock, signupsPerAddressPerHour: 3 });
     for (const name of ['owner', 'bystander']) {
       assert.equal((await request(closeLater(env.connect('/')), 'RegisterPlayer', registration(name))).status, 'success');
     }
@@ -241,7 +244,7 @@ describe('password logins and sign-ups against floods', () => {
 describe('a password reset and a logout end the sessions', () => {
   let env;
   before(async () => {
-    env = await startServer();
+    env = await startServer(pipelined);
   });
   after(() => env.close());
 

@@ -35,7 +35,12 @@ describe('HTTP routes', () => {
   let env;
   const logged = [];
   before(async () => {
-    env = await startServer({ minVersion: '1.4.0', blockedAddresses: ['10.9.8.7'], log: createLogger((line) => logged.push(line)) });
+    // The upload test's other player asks as fast as it can: the per-connection request limits
+    // (limits.test.js) are set out of its way.
+    env = await startServer({
+      minVersion: '1.4.0', blockedAddresses: ['10.9.8.7'], log: createLogger((line) => logged.push(line)),
+      requestRate: { perSecond: 10_000, burst: 10_000 },
+    });
   });
   after(() => env.close());
 

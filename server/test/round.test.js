@@ -92,6 +92,12 @@ describe('a round over real sockets', () => {
     assert.deepEqual([turn.minChaal, turn.maxChaal, turn.noChaalLimit, turn.enableBlindButton, turn.enableChaalButton,
       turn.enableSideShowButton, turn.enableShowButton], [100, 200, false, true, false, false, false]);
     assert.deepEqual(turn.sideshow, { fromPlayerId: '', toPlayerId: '' });
+    const firstTurnAt = (name) => people[name].pushes.find((p) => p.event === 'OnTurnPlayer')?.record;
+    await until(() => ['a', 'b', 'c', 'd'].every(firstTurnAt), 'the first turn at every seat');
+    for (const name of ['a', 'b', 'c', 'd']) {
+      assert.deepEqual(firstTurnAt(name).defaultButtons, [{ playerId: id(name), isPack: 0, isBlind: 0, isChaal: -1 }],
+        `${name} sees only its own pre-chosen actions`);
+    }
     const events = people.c.pushes.map((p) => p.event);
     assert.deepEqual(events.filter((e) => e !== 'OnPlayerInfoList'), [
       'OnGameStartWait', 'OnGameStartWait', 'OnGameStartWait', 'OnGameStartWait', 'OnGameStartWait',
@@ -188,6 +194,15 @@ describe('a round over real sockets', () => {
       [1, 1, 1300, hands.a]);
     const loser = await request(people.b.main, 'PlayerProfile', { playerId: id('b') });
     assert.equal(loser.result.chips, 9800);
+  });
+
+  it('keeps as best hand only hands that were shown', async () => {
+    const bestHandOf = async (name) => (await request(people.a.main, 'GetPlayerProfile', {
+      myPlayerId: id('a'), playerId: id(name), roomId: people.roomId,
+    })).result.bestHand;
+    assert.deepEqual(await bestHandOf('b'), [], 'packed unseen: never shown');
+    assert.deepEqual(await bestHandOf('c'), hands.c, 'opened at the show');
+    assert.deepEqual(await bestHandOf('d'), hands.d, 'opened in the side show it lost');
   });
 
   it('refuses moves for another player at the table', async () => {

@@ -35,6 +35,7 @@ export class Round {
       packed: false,
       blindTurns: 0,
       betTotal: 0,
+      shown: false, // the hand was opened to another player: a side show or the finish's open cards
       lastAction: '',
       betAmount: 0,
       defaults: { isPack: DefaultState.OFF, isBlind: DefaultState.OFF, isChaal: DefaultState.HIDDEN },
@@ -319,6 +320,8 @@ export class Round {
     const fromWins = compareKeys(this.evaluate(from.playerId).key, this.evaluate(to.playerId).key) > 0;
     const winner = fromWins ? from : to;
     const loser = fromWins ? to : from;
+    from.shown = true;
+    to.shown = true;
     loser.packed = true;
     this.wallet.forfeit?.(loser.playerId);
     loser.lastAction = 'Pack';
@@ -359,6 +362,7 @@ export class Round {
       else if (d === 0) best.push(entry);
     }
     if (asker && best.length > 1) best = best.filter((entry) => entry.p.playerId !== asker);
+    for (const p of hands) p.shown = true;
     this.opened = hands.map((p) => ({ playerId: p.playerId, cards: [...p.cards] }));
     this.#payOut(best.map((entry) => entry.p), reason, best[0]?.hand.name ?? '');
   }

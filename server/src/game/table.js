@@ -14,7 +14,9 @@
 //   timing: overrides of DEFAULT_TIMING (milliseconds) }
 //
 // deps: {
-//   out: { toRoom(event, record), toPlayer(playerId, event, record) }   bare records
+//   out: { toRoom(event, record), toPlayer(playerId, event, record),
+//          toRoomEach(event, recordOf) }   bare records; toRoomEach sends everyone at the table
+//          recordOf(playerId), with '' for a connection nobody is logged in on
 //   bank: { chips(id) -> number, debit(id, amount) -> bool, credit(id, amount),
 //           forfeit(id) (optional: the player packed, the stake is the pot's),
 //           roundFinished(stats) }                   balances of people, written at once
@@ -44,7 +46,8 @@
 //   seatedPlayers() -> [{ playerId, seatIndex, bot }]; humanCount(); isEmpty(); stop()
 //
 // bank.roundFinished(stats) gets { roomId, reason ('packed' | 'show' | 'potLimit'), pot,
-//   players: [{ playerId, bot, won, winingChips, betTotal, handType, cards }] } once per round.
+//   players: [{ playerId, bot, won, winingChips, betTotal, handType, cards, shown }] } once per
+//   round; shown: the hand was opened to another player (a side show, a show, the pot limit).
 
 import { Round } from './round.js';
 import { shuffledDeck } from './cards.js';
@@ -229,11 +232,13 @@ export class Table {
     this.#schedule(`grace:${playerId}`, () => this.#removeSeat(playerId), this.timing.graceMs);
   }
 
+  // A returning player counts for the next round again, as a newly seated one does.
   reconnected(playerId) {
     const seat = this.#seatOf(playerId);
     if (!seat) return;
     seat.disconnected = false;
     this.#cancel(`grace:${playerId}`);
+    this.#maybeStartCountdown();
   }
 
   #inRunningRound(playerId) {
@@ -340,7 +345,7 @@ export class Table {
       this.#toPlayerDirect(playerId, 'OnPlayerCards', { roomId: this.roomId, playerId, playerCards: [...p.cards] });
     }
     if (round.canSee(playerId)) this.#toPlayerDirect(playerId, 'OnEnableSeenButton', { roomId: this.roomId });
-    if (this.dealt) this.#toPlayerDirect(playerId, 'OnTurnPlayer', this.#turnRecord());
+    if (this.dealt) this.#toPlayerDirect(playerId, 'OnTurnPlayer', this.#turnRecordFor(this.#turnRecord(), playerId));
   }
 
   // Watchers have no seat but still get what they ask for.
@@ -386,6 +391,16 @@ export class Table {
       sideshow: pending ? { fromPlayerId: pending.from, toPlayerId: pending.to } : { ...NO_SIDE_SHOW },
       defaultButtons: round.defaultButtons(),
     };
+  }
+
+  // Pre-chosen actions stay private: each seat sees only its own entry, watchers none.
+  #turnRecordFor(record, viewer) {
+    return { ...record, defaultButtons: record.defaultButtons.filter((entry) => entry.playerId === viewer) };
+  }
+
+  #pushTurn() {
+    const record = this.#turnRecord();
+    this.deps.out.toRoomEach('OnTurnPlayer', (viewer) => this.#turnRecordFor(record, viewer));
   }
 
   #turnMs() {
@@ -560,7 +575,7 @@ export class Table {
     const id = round.turn;
     const auto = round.takeDefault(id);
     this.deadline = this.now() + this.#turnMs();
-    this.#toRoom('OnTurnPlayer', this.#turnRecord());
+    this.#pushTurn();
     this.#schedule('turn', () => this.#timeOut(id), this.#turnMs());
     if (auto) {
       this.#schedule('auto', () => {
@@ -593,7 +608,7 @@ export class Table {
     if (result.seenNow) {
       this.#toRoom('OnCardSeen', { playerId, roomId: this.roomId });
       if (this.dealt && this.round.turn === playerId && !this.round.sideShow) {
-        this.#toRoom('OnTurnPlayer', this.#turnRecord());
+        this.#pushTurn();
       }
     }
     return { playerId, cards: result.cards };
@@ -628,7 +643,7 @@ export class Table {
   #beginSideShow({ from, to }) {
     this.deadline = this.now() + this.timing.sideShowMs;
     const seconds = this.timing.sideShowMs / 1000;
-    this.#toRoom('OnTurnPlayer', this.#turnRecord());
+    this.#pushTurn();
     this.#toRoom('OnSideShowRequest', { roomId: this.roomId, fromPlayerId: from, toPlayerId: to, timer: seconds, maxTimer: seconds });
     this.#schedule('sideShow', () => this.#answerSideShow(to, false, true), this.timing.sideShowMs);
     if (this.#seatOf(to)?.bot) {
@@ -721,6 +736,7 @@ export class Table {
         betTotal: p.betTotal,
         handType: round.evaluate(p.playerId).name,
         cards: [...p.cards],
+        shown: p.shown,
       })),
     });
   }

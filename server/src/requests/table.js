@@ -157,7 +157,7 @@ export function tableHandlers({ accounts, tables }) {
         const room = roomFor(socket, roomId, playerId);
         if (seatIndex < 0 || seatIndex >= room.config.maxPlayers) throw new RequestError('Please choose a free seat.');
         if (accounts.chips(playerId) < room.config.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
-        return engineReply(room.table.manualJoin(playerId, seatIndex));
+        return engineReply(tables.takeSeat(room, playerId, seatIndex));
       },
     },
 

@@ -50,8 +50,8 @@ export function makeTable(config = {}, { balances = {}, decks = [], bots = false
     return sum + (roster ? roster.totalChips() - roster.issued : 0) + (table?.round && !table.round.finished ? table.round.pot : 0);
   };
   let expectedTotal = null;
-  const record = (to, event, rec) => {
-    pushes.push({ to, event, record: structuredClone(rec) });
+  const record = (to, event, rec, views) => {
+    pushes.push({ to, event, record: structuredClone(rec), ...(views && { views }) });
     if (expectedTotal === null) expectedTotal = total();
     assert.equal(total(), expectedTotal, `chips conserved at ${event}`);
   };
@@ -59,6 +59,12 @@ export function makeTable(config = {}, { balances = {}, decks = [], bots = false
     out: {
       toRoom: (event, rec) => record('room', event, rec),
       toPlayer: (id, event, rec) => record(id, event, rec),
+      // One push to the room: its record is what a watcher gets, `views` what each seated person gets.
+      toRoomEach: (event, recordOf) => {
+        const people = table.seatedPlayers().filter((s) => !s.bot).map((s) => s.playerId);
+        const views = Object.fromEntries(people.map((id) => [id, structuredClone(recordOf(id))]));
+        record('room', event, recordOf(''), views);
+      },
     },
     bank: {
       chips: (id) => bank.get(id) ?? 0,
@@ -96,6 +102,12 @@ export function makeTable(config = {}, { balances = {}, decks = [], bots = false
       const hit = [...pushes].reverse().find((p) => p.event === event && (to === undefined || p.to === to));
       assert.ok(hit, `pushed ${event}`);
       return hit.record;
+    },
+    // The record that seated person `id` got in the last push of `event` to the room.
+    view(event, id) {
+      const hit = [...pushes].reverse().find((p) => p.event === event && p.views);
+      assert.ok(hit?.views[id], `pushed ${event} to ${id}`);
+      return hit.views[id];
     },
     // Runs the countdown, boot and deal: the first turn has been pushed when it returns.
     startRound() {

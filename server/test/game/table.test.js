@@ -52,9 +52,11 @@ test('a full round: countdown, boot, deal, turns, a denied side show, pack, show
   assert.deepEqual(afterDeal[3].record, {
     playerId: 'b', noChaalLimit: false, minChaal: 100, maxChaal: 200, roomId: 'room1',
     enableSideShowButton: false, enableShowButton: false, enableBlindButton: true, enableChaalButton: false,
-    timer: 10, maxTimer: 10, sideshow: { fromPlayerId: '', toPlayerId: '' },
-    defaultButtons: ['b', 'c', 'a'].map((playerId) => ({ playerId, isPack: 0, isBlind: 0, isChaal: -1 })),
+    timer: 10, maxTimer: 10, sideshow: { fromPlayerId: '', toPlayerId: '' }, defaultButtons: [],
   });
+  for (const id of ['a', 'b', 'c']) {
+    assert.deepEqual(afterDeal[3].views[id], { ...afterDeal[3].record, defaultButtons: [{ playerId: id, isPack: 0, isBlind: 0, isChaal: -1 }] });
+  }
 
   assert.equal(fx.table.action('c', { action: 'chaal', amount: 100 }).error, 'It is not your turn.');
   assert.equal(fx.table.action('b', { action: 'chaal', amount: 250 }).error, 'That amount is not allowed.');
@@ -112,8 +114,8 @@ test('a full round: countdown, boot, deal, turns, a denied side show, pack, show
   });
   assert.deepEqual(Object.fromEntries(fx.bank), { a: 11_200, b: 9700, c: 9100 });
   assert.equal(fx.finished.length, 1);
-  assert.deepEqual(fx.finished[0].players.map((p) => [p.playerId, p.won, p.betTotal, p.handType]), [
-    ['b', false, 300, 'High Card'], ['c', false, 900, 'Pair'], ['a', true, 500, 'Pair'],
+  assert.deepEqual(fx.finished[0].players.map((p) => [p.playerId, p.won, p.betTotal, p.handType, p.shown]), [
+    ['b', false, 300, 'High Card', false], ['c', false, 900, 'Pair', true], ['a', true, 500, 'Pair', true],
   ]);
   fx.take();
   fx.timers.advance(5000);
@@ -157,9 +159,10 @@ test('an accepted side show opens both hands to the two players only and packs t
         ['room', 'OnSideShowPlayerPack', outcome],
         ['room', 'OnSideShowWinner', outcome],
       ]);
-      const next = after.find((p) => p.event === 'OnTurnPlayer')?.record;
-      assert.equal(next.playerId, 'b');
-      assert.deepEqual(next.defaultButtons.map((d) => d.playerId), ['b', winner]);
+      const next = after.find((p) => p.event === 'OnTurnPlayer');
+      assert.equal(next.record.playerId, 'b');
+      const entries = Object.fromEntries(Object.entries(next.views).map(([id, view]) => [id, view.defaultButtons.map((d) => d.playerId)]));
+      assert.deepEqual(entries, { a: winner === 'a' ? ['a'] : [], b: ['b'], c: winner === 'c' ? ['c'] : [] });
     });
   }
 });
@@ -196,6 +199,7 @@ test('a time-out packs; the last player standing takes the pot', () => {
   assert.deepEqual(fx.last('OnGameFinished').winners, [
     { playerId: 'a', playerName: 'Name a', playerChips: 10_100, winingChips: 200, winingType: 'Others Packed', cards: [] },
   ]);
+  assert.deepEqual(fx.finished[0].players.map((p) => [p.playerId, p.shown]), [['b', false], ['a', false]], 'no hand opened');
 });
 
 // Runs the table's timers up to `until` ms; gives every push with the time it went out.
@@ -219,9 +223,11 @@ test('a time scale runs the same steps, each that many times shorter, and the tu
   const real = run({}, 120_000);
   const scaled = run(scaleTiming(DEFAULT_TIMING, 10), 12_000);
 
+  const shortenedTurn = (record) => ({ ...record, timer: record.timer / 10, maxTimer: record.maxTimer / 10 });
   const shortened = (p) => {
-    const record = p.event === 'OnTurnPlayer' ? { ...p.record, timer: p.record.timer / 10, maxTimer: p.record.maxTimer / 10 } : p.record;
-    return { ...p, at: p.at / 10, record };
+    if (p.event !== 'OnTurnPlayer') return { ...p, at: p.at / 10 };
+    const views = Object.fromEntries(Object.entries(p.views).map(([id, view]) => [id, shortenedTurn(view)]));
+    return { ...p, at: p.at / 10, record: shortenedTurn(p.record), views };
   };
   assert.deepEqual(scaled, real.map(shortened));
   assert.equal(scaled.filter((p) => p.event === 'OnGameReset').length, 2, 'two whole rounds');
@@ -291,7 +297,7 @@ test('the blind limit and the show rules', async (t) => {
   });
 });
 
-test('pre-chosen actions are shown in defaultButtons and applied on the turn', () => {
+test('pre-chosen actions are shown to their own seat only and applied on the turn', () => {
   const fx = makeTable({}, { balances: three });
   seatThree(fx);
   fx.startRound();
@@ -301,10 +307,11 @@ test('pre-chosen actions are shown in defaultButtons and applied on the turn', (
   fx.act('b', 'chaal', 100);
   const turn = fx.last('OnTurnPlayer');
   assert.equal(turn.playerId, 'c');
-  assert.deepEqual(turn.defaultButtons, [
-    { playerId: 'b', isPack: 0, isBlind: 0, isChaal: -1 },
-    { playerId: 'c', isPack: 0, isBlind: 2, isChaal: -1 },
-    { playerId: 'a', isPack: 1, isBlind: 0, isChaal: -1 },
+  assert.deepEqual(turn.defaultButtons, [], 'a watcher sees nobody\'s choice');
+  assert.deepEqual(['b', 'c', 'a'].map((id) => fx.view('OnTurnPlayer', id).defaultButtons), [
+    [{ playerId: 'b', isPack: 0, isBlind: 0, isChaal: -1 }],
+    [{ playerId: 'c', isPack: 0, isBlind: 2, isChaal: -1 }],
+    [{ playerId: 'a', isPack: 1, isBlind: 0, isChaal: -1 }],
   ]);
   fx.take();
   fx.timers.advance(1000);
@@ -313,12 +320,12 @@ test('pre-chosen actions are shown in defaultButtons and applied on the turn', (
     ['OnPlayerAction', 'c', 'chaal'], ['OnTurnPlayer', 'a', undefined],
   ]);
   assert.equal(pushed[0].record.betAmount, 100);
-  assert.deepEqual(pushed[1].record.defaultButtons[2], { playerId: 'a', isPack: 0, isBlind: 0, isChaal: -1 });
+  assert.deepEqual(pushed[1].views.a.defaultButtons, [{ playerId: 'a', isPack: 0, isBlind: 0, isChaal: -1 }]);
   fx.timers.advance(1000);
   assert.deepEqual([fx.last('OnPlayerAction').playerId, fx.last('OnPlayerAction').action], ['a', 'pack']);
   // The permanent choice stays for c's next turn.
   fx.act('b', 'chaal', 100);
-  assert.equal(fx.last('OnTurnPlayer').defaultButtons[1].isBlind, 2);
+  assert.equal(fx.view('OnTurnPlayer', 'c').defaultButtons[0].isBlind, 2);
 });
 
 test('a player without the boot gets LowChipsAction and sits out', () => {
@@ -365,6 +372,37 @@ test('leaving, standing up, disconnection and rejoining', async (t) => {
     fx.timers.advance(60_000);
     assert.ok(!fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
   });
+  await t.test('a player back from a drop during the countdown gets the countdown and the deal again', () => {
+    const fx = makeTable({}, { balances: { a: 10_000 }, bots: true });
+    fx.roster.play.tableSize = 2;
+    fx.table.join('a');
+    fx.timers.advance(3000 + 2000);
+    assert.equal(fx.table.seatedPlayers().length, 2, 'one bot sits with the person');
+    assert.equal(fx.table.state, 'countdown');
+    fx.table.disconnected('a');
+    fx.timers.advance(1000);
+    assert.equal(fx.last('OnGameStartWait').timer, 0, 'the countdown stops without the person');
+    fx.take();
+    fx.table.reconnected('a');
+    fx.timers.advance(5000 + 1200);
+    assert.deepEqual(fx.events().filter((e) => e !== 'OnGameStartWait'), ['OnGameStarted', 'OnBootAmountCollect', 'OnPlayerDeck']);
+    assert.deepEqual(fx.last('OnPlayerDeck').playerCards.map((p) => p.playerId).sort(), fx.table.seatedPlayers().map((s) => s.playerId).sort());
+  });
+  await t.test('one of two dropped players coming back restarts the countdown before the other\'s grace ends', () => {
+    const fx = makeTable({}, { balances: three });
+    seatThree(fx);
+    fx.timers.advance(2000);
+    fx.table.disconnected('b');
+    fx.table.disconnected('c');
+    fx.timers.advance(1000);
+    assert.equal(fx.table.state, 'idle');
+    fx.timers.advance(10_000);
+    fx.take();
+    fx.table.reconnected('b');
+    fx.timers.advance(5000);
+    assert.deepEqual(fx.last('OnBootAmountCollect').playerChip.map((p) => p.id).sort(), ['a', 'b']);
+    assert.ok(fx.table.seatedPlayers().some((s) => s.playerId === 'c'), 'c still has the grace period');
+  });
   await t.test('a resubscribe during a round sends the table state to that player', () => {
     const fx = makeTable({}, { balances: three });
     seatThree(fx);
@@ -384,6 +422,9 @@ test('leaving, standing up, disconnection and rejoining', async (t) => {
     assert.deepEqual(pushed[1].record.playerCards, [{ playerId: 'b' }, { playerId: 'c' }]); // a has packed
     assert.equal(pushed[2].record.playerCards.length, 3);
     assert.deepEqual([pushed[3].record.playerId, pushed[3].record.timer], ['b', 6]);
+    assert.deepEqual(pushed[3].record.defaultButtons, [{ playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 }]);
+    fx.table.resubscribe('watcher');
+    assert.deepEqual(fx.take().find((p) => p.event === 'OnTurnPlayer').record.defaultButtons, []);
     const info = Object.fromEntries(pushed[0].record.result.map((p) => [p.id, [p.status, p.blind, p.packed, p.lastAction, p.betAmount]]));
     assert.deepEqual(info, { a: ['playing', true, true, 'Pack', 0], b: ['playing', true, false, 'Blind', 100], c: ['playing', false, false, 'Chaal', 200] });
   });
@@ -451,7 +492,7 @@ test('seeing drops a blind choice made in advance', () => {
   fx.table.defaultAction('c', 'blind', true);
   fx.table.seeCard('c');
   fx.act('b', 'chaal', 100);
-  assert.deepEqual(fx.last('OnTurnPlayer').defaultButtons[1], { playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 });
+  assert.deepEqual(fx.view('OnTurnPlayer', 'c').defaultButtons, [{ playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 }]);
   fx.take();
   fx.timers.advance(1000);
   assert.deepEqual(fx.events(), []);

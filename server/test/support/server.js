@@ -16,11 +16,14 @@ export function tempDir() {
 }
 
 // Starts a server on 127.0.0.1 with a free port. options go to createGameServer; dataDir
-// defaults to a new temporary folder (removed again by close()), test routes are on.
+// defaults to a new temporary folder (removed again by close()), test routes are on. Every test
+// connects from the loopback address, so the cap on connections per address is raised.
 export async function startServer(options = {}) {
   const dataDir = options.dataDir || tempDir();
   const ownDir = !options.dataDir;
-  const server = await createGameServer({ port: 0, test: true, log: silentLogger, ...options, dataDir });
+  const server = await createGameServer({
+    port: 0, test: true, log: silentLogger, maxConnectionsPerAddress: 10_000, ...options, dataDir,
+  });
   const url = `http://127.0.0.1:${server.port}`;
   const sockets = [];
   return {
