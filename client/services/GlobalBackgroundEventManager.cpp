@@ -8,8 +8,6 @@
 #include "lobby/LobbyPanel.h"
 #include "table/GamePanel.h"
 
-#include <QPointer>
-
 GlobalBackgroundEventManager::GlobalBackgroundEventManager(QObject* parent)
     : QObject(parent)
 {
@@ -29,11 +27,8 @@ Sequence GlobalBackgroundEventManager::Poll()
 
 void GlobalBackgroundEventManager::NotificationCounterEvent()
 {
-    QPointer<GlobalBackgroundEventManager> self(this);
-    APIManager::Instance()->GetLiveCounter([self](const EventResponse<PlayerNotificationCounterResponse>& answer) {
-        if (self)
-            self->OnCounterResponse(answer);
-    });
+    APIManager::Instance()->social().GetLiveCounter().OnAnswer(
+        this, [this](const EventResponse<PlayerNotificationCounterResponse>& answer) { OnCounterResponse(answer); });
 }
 
 void GlobalBackgroundEventManager::OnCounterResponse(const EventResponse<PlayerNotificationCounterResponse>& answer)
