@@ -3,10 +3,9 @@
 #include "lobby/TableJoin.h"
 
 #include "core/Constants.h"
+#include "services/AwaitAnswer.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
-
-#include <QPointer>
 
 CreatePrivateTable::CreatePrivateTable(QObject* parent)
     : Panel(parent)
@@ -54,29 +53,20 @@ CreatePrivateTable::CreatePrivateTable(QObject* parent)
 
 void CreatePrivateTable::GetPrivateTableBootEvent()
 {
-    UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
-    QPointer<CreatePrivateTable> self(this);
-    APIManager::Instance()->GetPrivateTableBoot([self](const EventResponse<GetPrivateTableBootResponse>& answer) {
-        UIManager* ui = UIManager::Instance();
-        if (!self || !ui)
-            return;
-        ui->HideLoader();
-        if (!answer.IsSuccess()) {
-            ui->DisplayMessagePanel(answer.message);
-            return;
-        }
-        // A table cannot be set up without a boot to choose.
-        if (answer.result.boot.isEmpty()) {
-            ui->DisplayMessagePanel(Constants::Message::PleaseTryAgainLater);
-            return;
-        }
-        self->bootValues = answer.result;
-        self->sliderBoot->setMinimum(0);
-        self->sliderBoot->setMaximum(static_cast<double>(self->bootValues.boot.size() - 1));
-        // Shown again with the new steps when it is open already.
-        MyExtension::Close(self);
-        MyExtension::Open(self);
-    });
+    AwaitAnswer(this, APIManager::Instance()->lobby().GetPrivateTableBoot(),
+                [this](const EventResponse<GetPrivateTableBootResponse>& answer) {
+                    // A table cannot be set up without a boot to choose.
+                    if (answer.result.boot.isEmpty()) {
+                        UIManager::Instance()->DisplayMessagePanel(Constants::Message::PleaseTryAgainLater);
+                        return;
+                    }
+                    bootValues = answer.result;
+                    sliderBoot->setMinimum(0);
+                    sliderBoot->setMaximum(static_cast<double>(bootValues.boot.size() - 1));
+                    // Shown again with the new steps when it is open already.
+                    MyExtension::Close(this);
+                    MyExtension::Open(this);
+                });
 }
 
 void CreatePrivateTable::OnShown()
@@ -154,9 +144,7 @@ void CreatePrivateTable::OnCreateTableButtonTap()
     const bool blind = isTableBlind;
     TableJoin::Enter(
         this, QStringLiteral("private"),
-        [=](Reply<JoinRoomResponse> onAnswer) {
-            APIManager::Instance()->CreatePrivateRoom(boot, type, seats, limit, speed, blind, std::move(onAnswer));
-        },
+        [=] { return APIManager::Instance()->table().CreatePrivateRoom(boot, type, seats, limit, speed, blind); },
         [] { TableJoin::ShowTable(PanelId::createPrivateTable); });
 }
 

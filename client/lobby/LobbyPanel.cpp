@@ -144,16 +144,14 @@ void LobbyPanel::OnShown()
     if (isFlashSale)
         Navigator::Open(PanelId::flashSalePanel);
 
-    QPointer<LobbyPanel> self(this);
-    APIManager::Instance()->GetDailyBonus([self](const EventResponse<GetDailyBonusResponse>& answer) {
-        if (!self)
-            return;
-        if (!answer.IsSuccess()) {
-            DebugLog::Write(QStringLiteral("[LobbyPanel] no daily bonus due: ") + answer.message);
-            return;
-        }
-        emit self->dailyBonusDue(answer.result);
-    });
+    APIManager::Instance()->store().GetDailyBonus().OnAnswer(
+        this, [this](const EventResponse<GetDailyBonusResponse>& answer) {
+            if (!answer.IsSuccess()) {
+                DebugLog::Write(QStringLiteral("[LobbyPanel] no daily bonus due: ") + answer.message);
+                return;
+            }
+            emit dailyBonusDue(answer.result);
+        });
 
     if (FaceBookScript* facebook = FaceBookScript::Instance())
         facebook->GetFbFriendList();
@@ -166,11 +164,8 @@ void LobbyPanel::OnHidden()
 
 void LobbyPanel::RefreshProfile()
 {
-    QPointer<LobbyPanel> self(this);
-    APIManager::Instance()->PlayerProfile([self](const EventResponse<PlayerProfileResponse>& answer) {
-        if (self)
-            self->OnPlayerProfileResponse(answer);
-    });
+    APIManager::Instance()->account().PlayerProfile().OnAnswer(
+        this, [this](const EventResponse<PlayerProfileResponse>& answer) { OnPlayerProfileResponse(answer); });
 }
 
 void LobbyPanel::OnPlayerProfileResponse(const EventResponse<PlayerProfileResponse>& answer)
@@ -237,8 +232,7 @@ void LobbyPanel::SetBuddyOnlineCounter(qint32 value)
 void LobbyPanel::OnQuickPlayButtonTap()
 {
     TableJoin::Enter(
-        this, QStringLiteral("quick_play"),
-        [](Reply<JoinRoomResponse> onAnswer) { APIManager::Instance()->JoinRoom(std::move(onAnswer)); },
+        this, QStringLiteral("quick_play"), [] { return APIManager::Instance()->table().JoinRoom(); },
         [] { TableJoin::ShowTable(); });
 }
 

@@ -4,10 +4,9 @@
 
 #include "art/StockPictures.h"
 #include "core/Constants.h"
+#include "services/AwaitAnswer.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
-
-#include <QPointer>
 
 NoLimitBootButton::NoLimitBootButton(NoLimitTablePanel* panel, qint64 boot)
     : boot(boot)
@@ -41,28 +40,18 @@ void NoLimitTablePanel::OnShown()
     if (m_bootsRequested)
         return;
     m_bootsRequested = true;
-    UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
-    QPointer<NoLimitTablePanel> self(this);
-    APIManager::Instance()->GetNoLimitBoot([self](const EventResponse<NoLimitBootResponse>& answer) {
-        UIManager* ui = UIManager::Instance();
-        if (!self || !ui)
-            return;
-        ui->HideLoader();
-        if (!answer.IsSuccess()) {
-            ui->DisplayMessagePanel(answer.message);
-            return;
-        }
-        for (qint64 boot : answer.result.boot)
-            self->transformButtonContainer->Append(new NoLimitBootButton(self, boot));
-    });
+    AwaitAnswer(this, APIManager::Instance()->lobby().GetNoLimitBoot(),
+                [this](const EventResponse<NoLimitBootResponse>& answer) {
+                    for (qint64 boot : answer.result.boot)
+                        transformButtonContainer->Append(new NoLimitBootButton(this, boot));
+                });
 }
 
 void NoLimitTablePanel::JoinTable(qint64 boot)
 {
     selectedBootAmount = boot;
     TableJoin::Enter(
-        this, QStringLiteral("no_limit"),
-        [boot](Reply<JoinRoomResponse> onAnswer) { APIManager::Instance()->JoinRoom(boot, std::move(onAnswer)); },
+        this, QStringLiteral("no_limit"), [boot] { return APIManager::Instance()->table().JoinRoom(boot); },
         [] { TableJoin::ShowTable(PanelId::noLimitTablePanel); });
 }
 

@@ -19,9 +19,7 @@ void PlayHukumPanel::OnPlayButtonTap()
     const bool blind = toggleBlind->checked();
     TableJoin::Enter(
         this, QStringLiteral("hukum"),
-        [blind](Reply<JoinRoomResponse> onAnswer) {
-            APIManager::Instance()->JoinRoom(QStringLiteral("hukum"), blind, std::move(onAnswer));
-        },
+        [blind] { return APIManager::Instance()->table().JoinRoom(QStringLiteral("hukum"), blind); },
         [] { TableJoin::ShowTable(PanelId::playHukumPanel); });
 }
 

@@ -51,8 +51,6 @@ void PlayOnTableGameRowButton::OnButtonTap()
     const QString gameTypeName = m_panel->gameTypeName;
     TableJoin::Enter(
         m_panel, QStringLiteral("play_on"),
-        [table, gameTypeName](Reply<JoinRoomResponse> onAnswer) {
-            APIManager::Instance()->JoinRoom(table, gameTypeName, std::move(onAnswer));
-        },
+        [table, gameTypeName] { return APIManager::Instance()->table().JoinRoom(table, gameTypeName); },
         [] { TableJoin::ShowTable(PanelId::playOnTablePanel); });
 }

@@ -3,9 +3,8 @@
 #include "lobby/PlayOnTableGameRowButton.h"
 
 #include "core/Constants.h"
+#include "services/AwaitAnswer.h"
 #include "ui/UIManager.h"
-
-#include <QPointer>
 
 PlayOnTablePanel::PlayOnTablePanel(QObject* parent)
     : Panel(parent)
@@ -50,41 +49,31 @@ PlayOnTablePanel::PlayOnTablePanel(QObject* parent)
 
 void PlayOnTablePanel::GetPlayOnData()
 {
-    UIManager* ui = UIManager::Instance();
-    ui->DisplayLoader(Constants::Message::PleaseWait);
-    QPointer<PlayOnTablePanel> self(this);
-    APIManager::Instance()->GetPlayOnData([self](const EventResponse<GetPlayOnDataResponse>& answer) {
-        UIManager* ui = UIManager::Instance();
-        if (!self || !ui)
-            return;
-        ui->HideLoader();
-        if (!answer.IsSuccess()) {
-            ui->DisplayMessagePanel(answer.message);
-            return;
-        }
-        const GetPlayOnDataResponse::BootChoice& choice = answer.result.bootChoice;
-        const QList<std::pair<ToggleWidget*, bool>> classes = {{self->toggleUserTypeNewbie, choice.newbie},
-                                                               {self->toggleUserTypeJunior, choice.junior},
-                                                               {self->toggleUserTypeAmateur, choice.amature},
-                                                               {self->toggleUserTypeSenior, choice.senior}};
-        self->m_classGroup->ClearAll();
-        self->m_modeGroup->ClearAll();
-        for (const auto& [toggle, allowed] : classes)
-            toggle->setVisible(allowed);
-        // The first open class of the lower three, else senior (even when senior is not open).
-        ToggleWidget* first = self->toggleUserTypeSenior;
-        for (int i = 0; i < 3; ++i) {
-            if (classes.at(i).second) {
-                first = classes.at(i).first;
-                break;
-            }
-        }
-        self->m_classGroup->Select(first);
-        self->m_modeGroup->Select(self->toggleModeNormal);
-        self->gameTypeName = QStringLiteral("normal");
-        self->Show();
-        self->TapOnNormalGameButton();
-    });
+    AwaitAnswer(this, APIManager::Instance()->lobby().GetPlayOnData(),
+                [this](const EventResponse<GetPlayOnDataResponse>& answer) {
+                    const GetPlayOnDataResponse::BootChoice& choice = answer.result.bootChoice;
+                    const QList<std::pair<ToggleWidget*, bool>> classes = {{toggleUserTypeNewbie, choice.newbie},
+                                                                           {toggleUserTypeJunior, choice.junior},
+                                                                           {toggleUserTypeAmateur, choice.amature},
+                                                                           {toggleUserTypeSenior, choice.senior}};
+                    m_classGroup->ClearAll();
+                    m_modeGroup->ClearAll();
+                    for (const auto& [toggle, allowed] : classes)
+                        toggle->setVisible(allowed);
+                    // The first open class of the lower three, else senior (even when senior is not open).
+                    ToggleWidget* first = toggleUserTypeSenior;
+                    for (int i = 0; i < 3; ++i) {
+                        if (classes.at(i).second) {
+                            first = classes.at(i).first;
+                            break;
+                        }
+                    }
+                    m_classGroup->Select(first);
+                    m_modeGroup->Select(toggleModeNormal);
+                    gameTypeName = QStringLiteral("normal");
+                    Show();
+                    TapOnNormalGameButton();
+                });
 }
 
 void PlayOnTablePanel::TapOnNormalGameButton()
@@ -135,16 +124,14 @@ void PlayOnTablePanel::OnRefreshButtonTap()
     gameMode = toggleModeNormal->checked() ? QStringLiteral("normal") : QStringLiteral("blind");
     listPlayOnTableGameButton->Clear();
 
+    // The list of the latest choice only: the answer of an earlier one is dropped.
     UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
-    const quint64 request = ++m_listRequest;
-    QPointer<PlayOnTablePanel> self(this);
-    APIManager::Instance()->GetPlayOnTableList(
-        gameTypeName, userType, gameMode, [self, request](const EventResponse<GetPlayOnTableListResponse>& answer) {
-            if (!self || request != self->m_listRequest)
-                return;
-            UIManager::Instance()->HideLoader();
-            self->FillList(answer.result);
-        });
+    m_listAnswer.Abandon();
+    m_listAnswer = APIManager::Instance()->lobby().GetPlayOnTableList(gameTypeName, userType, gameMode);
+    m_listAnswer.OnAnswer(this, [this](const EventResponse<GetPlayOnTableListResponse>& answer) {
+        UIManager::Instance()->HideLoader();
+        FillList(answer.result);
+    });
 }
 
 void PlayOnTablePanel::FillList(const GetPlayOnTableListResponse& list)

@@ -73,5 +73,5 @@ private:
     ToggleGroup* m_classGroup;
     ToggleGroup* m_modeGroup;
     // Only the answer of the latest list request fills the list.
-    quint64 m_listRequest = 0;
+    PendingAnswer<GetPlayOnTableListResponse> m_listAnswer;
 };

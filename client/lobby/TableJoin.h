@@ -17,8 +17,8 @@
 // then calls `joined`, which hides the panels that led there and shows the table.
 namespace TableJoin {
 
-// Sends the join request of the chosen kind on the table socket, with the given answer handler.
-using JoinRequest = std::function<void(Reply<JoinRoomResponse> onAnswer)>;
+// Sends the join request of the chosen kind on the table socket.
+using JoinRequest = std::function<PendingAnswer<JoinRoomResponse>()>;
 
 // Nothing is done with an answer that arrives after `owner` is gone.
 void Enter(QObject* owner, const QString& type, JoinRequest join, std::function<void()> joined);

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "services/AwaitAnswer.h"
 #include "state/SettingsStore.h"
 #include "state/UserManager.h"
 #include "ui/UIManager.h"
@@ -69,28 +70,23 @@ void FaceBookScript::GetFbIdAndName()
         take("id", self->fbPlayerId);
         take("name", self->fbName);
         take("email", self->fbEmail);
-        const quint64 ticket = self->m_guard.Begin();
-        APIManager::Instance()->LoginPlayerFacebook(self->fbName, self->fbEmail, self->fbPlayerId,
-                                                    self->m_service->AccessToken(),
-                                                    [self, ticket](const EventResponse<LoginResponse>& answer) {
-                                                        if (self && self->m_guard.Accept(ticket))
-                                                            self->OnLogin(answer);
-                                                    });
+        const PendingAnswer<LoginResponse> login = APIManager::Instance()->account().LoginPlayerFacebook(
+            self->fbName, self->fbEmail, self->fbPlayerId, self->m_service->AccessToken());
+        self->m_guard.Watch(login);
+        FaceBookScript* script = self.data();
+        AwaitAnswer(
+            script, login, [script](const EventResponse<LoginResponse>& answer) { script->OnLogin(answer); },
+            [](const EventResponse<LoginResponse>&) {
+                SettingsStore::Instance()->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 0);
+            });
     });
 }
 
 void FaceBookScript::OnLogin(const EventResponse<LoginResponse>& answer)
 {
     UIManager* ui = UIManager::Instance();
-    SettingsStore* settings = SettingsStore::Instance();
-    ui->HideLoader();
-    if (!answer.IsSuccess()) {
-        settings->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 0);
-        ui->DisplayMessagePanel(answer.message);
-        return;
-    }
     LoginSession::FillSession(answer.result, true, fbPlayerId);
-    settings->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 1);
+    SettingsStore::Instance()->SetInt(Constants::SettingsKeys::IsFBLoggedIn, 1);
     Navigator::Close(PanelId::loginPanel);
     Navigator::Open(PanelId::lobbyPanel);
     LoginSession::RejoinTable(answer.result.room);
@@ -112,7 +108,7 @@ void FaceBookScript::GetFbFriendList()
         QStringList ids;
         for (const auto& person : friends.data)
             ids.append(person.id);
-        APIManager::Instance()->FbBuddy(ids, [](const PlainEventResponse& reply) {
+        APIManager::Instance()->social().FbBuddy(ids).OnAnswer(nullptr, [](const PlainEventResponse& reply) {
             DebugLog::Write(QStringLiteral("[FaceBookScript] FbBuddy answered: ") + reply.status);
         });
     });

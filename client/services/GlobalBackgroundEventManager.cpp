@@ -4,8 +4,6 @@
 #include "services/SoundManager.h"
 #include "state/UserManager.h"
 
-#include <QPointer>
-
 GlobalBackgroundEventManager::GlobalBackgroundEventManager(QObject* parent)
     : QObject(parent)
 {
@@ -25,11 +23,8 @@ Sequence GlobalBackgroundEventManager::Poll()
 
 void GlobalBackgroundEventManager::NotificationCounterEvent()
 {
-    QPointer<GlobalBackgroundEventManager> self(this);
-    APIManager::Instance()->GetLiveCounter([self](const EventResponse<PlayerNotificationCounterResponse>& answer) {
-        if (self)
-            self->OnCounterResponse(answer);
-    });
+    APIManager::Instance()->social().GetLiveCounter().OnAnswer(
+        this, [this](const EventResponse<PlayerNotificationCounterResponse>& answer) { OnCounterResponse(answer); });
 }
 
 void GlobalBackgroundEventManager::OnCounterResponse(const EventResponse<PlayerNotificationCounterResponse>& answer)

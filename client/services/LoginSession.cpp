@@ -51,7 +51,7 @@ void RejoinTable(const RoomDataClass& room)
         return;
     APIManager* api = APIManager::Instance();
     api->SetGameSocket(room.namespaceString);
-    api->ReconnectGame(room.roomId, [](const EventResponse<JoinRoomResponse>& answer) {
+    api->table().ReconnectGame(room.roomId).OnAnswer(nullptr, [](const EventResponse<JoinRoomResponse>& answer) {
         if (!answer.IsSuccess()) {
             DebugLog::Write(QStringLiteral("[LoginSession] the table could not be re-joined: ") + answer.message);
             return;
@@ -68,35 +68,26 @@ LoginRequestGuard::LoginRequestGuard(QObject* parent)
     : QObject(parent)
 { }
 
-quint64 LoginRequestGuard::Begin()
+void LoginRequestGuard::Watch(const PendingAnswer<LoginResponse>& answer)
 {
+    m_answer.Abandon();
     Stop();
-    const quint64 ticket = ++m_ticket;
-    m_waiting = true;
-    m_timer = Clock::Instance()->After(kTimeoutSeconds, this, [this, ticket] {
+    m_answer = answer;
+    m_answer.OnAnswer(this, [this](const EventResponse<LoginResponse>&) { Stop(); });
+    m_timer = Clock::Instance()->After(kTimeoutSeconds, this, [this] {
         m_timer = 0;
-        if (ticket != m_ticket || !m_waiting)
+        if (!m_answer.IsWaiting())
             return;
-        m_waiting = false;
+        m_answer.Abandon();
         DebugLog::Write(QStringLiteral("[LoginSession] no answer to the login request: given up"));
         UIManager* ui = UIManager::Instance();
         ui->HideLoader();
         ui->DisplayMessagePanel(Constants::Message::PleaseTryAgainLater);
     });
-    return ticket;
-}
-
-bool LoginRequestGuard::Accept(quint64 ticket)
-{
-    if (!m_waiting || ticket != m_ticket)
-        return false;
-    Stop();
-    return true;
 }
 
 void LoginRequestGuard::Stop()
 {
-    m_waiting = false;
     if (m_timer != 0) {
         Clock::Instance()->Stop(m_timer);
         m_timer = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "net/PendingAnswer.h"
 #include "net/SessionRecords.h"
 #include "state/TableManager.h"
 
@@ -24,9 +25,9 @@ void RejoinTable(const RoomDataClass& room);
 
 } // namespace LoginSession
 
-// Watches one login request at a time: a request that gets no acknowledgement within
-// kTimeoutSeconds hides the loader and shows "Please try again later."; its acknowledgement,
-// should it still come, is then ignored.
+// Watches one login's answer at a time: watching a new one abandons the one still awaited; an
+// answer that does not come within kTimeoutSeconds is abandoned (should it still come, nothing
+// runs), the loader is hidden and "Please try again later." shown.
 class LoginRequestGuard : public QObject
 {
     Q_OBJECT
@@ -35,17 +36,11 @@ public:
 
     explicit LoginRequestGuard(QObject* parent = nullptr);
 
-    // Starts waiting for a new request (a request still awaited no longer counts); returns the
-    // new request's ticket.
-    quint64 Begin();
-    // True when the acknowledgement of `ticket` still counts; it then ends the wait.
-    bool Accept(quint64 ticket);
-    bool IsWaiting() const { return m_waiting; }
+    void Watch(const PendingAnswer<LoginResponse>& answer);
 
 private:
     void Stop();
 
-    quint64 m_ticket = 0;
-    bool m_waiting = false;
+    PendingAnswer<LoginResponse> m_answer;
     Clock::Id m_timer = 0;
 };

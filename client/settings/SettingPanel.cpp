@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "services/AwaitAnswer.h"
 #include "services/FaceBookScript.h"
 #include "services/SoundManager.h"
 #include "state/CredentialStore.h"
@@ -13,7 +14,6 @@
 #include "net/Addresses.h"
 
 #include <QDesktopServices>
-#include <QPointer>
 
 namespace {
 
@@ -126,19 +126,9 @@ void SettingPanel::OnCloseSettingsButtonTap()
 
 void SettingPanel::OnLogoutButtonTap()
 {
-    UIManager* ui = UIManager::Instance();
     MyExtension::Close(this);
-    ui->DisplayLoader(Constants::Message::PleaseWait);
-    QPointer<SettingPanel> self(this);
-    APIManager::Instance()->LogOut([self](const PlainEventResponse& response) {
+    AwaitAnswer(this, APIManager::Instance()->account().LogOut(), [this](const PlainEventResponse&) {
         UIManager* ui = UIManager::Instance();
-        if (!self || !ui)
-            return;
-        ui->HideLoader();
-        if (!response.IsSuccess()) {
-            ui->DisplayMessagePanel(response.message);
-            return;
-        }
         UserManager* user = UserManager::Instance();
         if (user->IsFacebookLogin() && FaceBookScript::Instance())
             FaceBookScript::Instance()->LogOut();
@@ -151,7 +141,7 @@ void SettingPanel::OnLogoutButtonTap()
             credentials->Forget(nullptr, {});
         user->ResetData();
         Navigator::Close(PanelId::lobbyPanel);
-        MyExtension::Close(self);
+        MyExtension::Close(this);
         Navigator::Open(PanelId::loginPanel);
     });
 }

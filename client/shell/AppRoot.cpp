@@ -1,9 +1,9 @@
 #include "shell/AppRoot.h"
 
+#include "art/CardManager.h"
 #include "art/GameArt.h"
 #include "core/Clock.h"
 #include "core/DebugLog.h"
-#include "art/CardManager.h"
 #include "services/FaceBookScript.h"
 #include "services/FirebaseManager.h"
 #include "services/GlobalBackgroundEventManager.h"
@@ -12,6 +12,7 @@
 #include "services/SoundManager.h"
 #include "settings/SettingPanel.h"
 #include "state/CredentialStore.h"
+#include "state/RequestContextBinding.h"
 #include "state/SettingsStore.h"
 #include "state/TableManager.h"
 #include "state/UserManager.h"
@@ -28,6 +29,7 @@
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
 #include "platform/ShareDesktop.h"
+#include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
@@ -47,6 +49,7 @@
 #include "table/TableHelpPanel.h"
 #include "table/TableInfoPanel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -146,10 +149,11 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
 
     Make<CardManager>();
     Make<TemplateStore>();
-    Make<Utility>()->baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
+    auto* utility = Make<Utility>();
+    utility->baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
     Make<SoundManager>();
-    Make<UserManager>();
-    Make<TableManager>();
+    auto* user = Make<UserManager>();
+    auto* table = Make<TableManager>();
 
     auto* ui = Make<UIManager>();
     QObject::connect(CredentialStore::Instance(), &CredentialStore::unavailable, ui,
@@ -158,13 +162,16 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     ui->SetBuildFlags(overrides.isTestBuild, staging);
 
     APIManager::Config api;
-    api.dialogs = ui;
     api.isStagingBuild = staging;
     api.server = server;
     api.connectionFactory = std::move(overrides.connectionFactory);
     auto* firebase = Make<FirebaseManager>();
     api.pushToken = [firebase] { return firebase->FCMToken(); };
     auto* connection = Make<APIManager>(std::move(api));
+    connection->requestContext().deviceId = utility->GetDeviceId();
+    connection->requestContext().platform = Utility::GetCurrentPlatformName();
+    BindRequestContext(*connection, *user, *table);
+    Make<ConnectionDialogs>(*connection, *ui, [] { QCoreApplication::quit(); });
     auto facebook = std::make_unique<FacebookDesktop>(
         connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); },
         overrides.credentialService + QStringLiteral("-facebook"));

@@ -1,5 +1,6 @@
 #include "startup/ForgotPasswordPanel.h"
 
+#include "services/AwaitAnswer.h"
 #include "startup/AccountChecks.h"
 #include "startup/RecoverAccountPanel.h"
 
@@ -7,8 +8,6 @@
 #include "ui/UIManager.h"
 
 #include "net/APIManager.h"
-
-#include <QPointer>
 
 ForgotPasswordPanel::ForgotPasswordPanel(QObject* parent)
     : Panel(parent)
@@ -35,31 +34,18 @@ void ForgotPasswordPanel::OnSubmitButtonTap()
         ui->DisplayMessagePanel(problem);
         return;
     }
-    ui->DisplayLoader(Constants::Message::PleaseWait);
-    QPointer<ForgotPasswordPanel> self(this);
-    APIManager::Instance()->ForgotPassword(
-        inptEmailOrPhone->text(), [self](const EventResponse<ForgotPasswordResponse>& answer) {
-            UIManager* ui = UIManager::Instance();
-            if (!self || !ui)
-                return;
-            ui->HideLoader();
-            if (!answer.IsSuccess()) {
-                ui->DisplayMessagePanel(answer.message);
-                return;
-            }
-            self->inptEmailOrPhone->SetText(QString());
-            const QString playerId = answer.result.playerId;
-            ui->DisplayMessagePanel(answer.message, [self, playerId] {
-                UIManager* ui = UIManager::Instance();
-                if (!self || !ui)
-                    return;
-                MyExtension::Close(self);
-                auto* recover = Navigator::Find<RecoverAccountPanel>(PanelId::recoverAccountPanel);
-                if (recover)
-                    recover->SetPlayerId(playerId);
-                MyExtension::Open(recover);
-            });
-        });
+    AwaitAnswer(this, APIManager::Instance()->account().ForgotPassword(inptEmailOrPhone->text()),
+                [this](const EventResponse<ForgotPasswordResponse>& answer) {
+                    inptEmailOrPhone->SetText(QString());
+                    const QString playerId = answer.result.playerId;
+                    UIManager::Instance()->DisplayMessagePanel(answer.message, [this, playerId] {
+                        MyExtension::Close(this);
+                        auto* recover = Navigator::Find<RecoverAccountPanel>(PanelId::recoverAccountPanel);
+                        if (recover)
+                            recover->SetPlayerId(playerId);
+                        MyExtension::Open(recover);
+                    });
+                });
 }
 
 void ForgotPasswordPanel::OnCloseButtonTap()

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/DebugLog.h"
 #include "core/LanguageText.h"
+#include "services/AwaitAnswer.h"
 #include "services/FaceBookScript.h"
 #include "state/CredentialStore.h"
 #include "state/SettingsStore.h"
@@ -76,20 +77,11 @@ void LoginPanel::OnUserLoginButtonTap()
 
 void LoginPanel::OnManualoginButtonTap(const QString& uName, const QString& pwd)
 {
-    UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
-    const quint64 ticket = m_guard.Begin();
-    QPointer<LoginPanel> self(this);
-    APIManager::Instance()->LoginPlayer(uName, pwd, [self, ticket](const EventResponse<LoginResponse>& answer) {
-        if (!self || !self->m_guard.Accept(ticket))
-            return;
-        UIManager* ui = UIManager::Instance();
-        ui->HideLoader();
-        if (!answer.IsSuccess()) {
-            ui->DisplayMessagePanel(answer.message);
-            return;
-        }
+    const PendingAnswer<LoginResponse> login = APIManager::Instance()->account().LoginPlayer(uName, pwd);
+    m_guard.Watch(login);
+    AwaitAnswer(this, login, [this](const EventResponse<LoginResponse>& answer) {
         LoginSession::FillSession(answer.result, false, QString());
-        MyExtension::Close(self);
+        MyExtension::Close(this);
         Navigator::Open(PanelId::lobbyPanel);
         LoginSession::RejoinTable(answer.result.room);
     });

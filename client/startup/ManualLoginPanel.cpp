@@ -2,13 +2,12 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "services/AwaitAnswer.h"
 #include "state/CredentialStore.h"
 #include "state/SettingsStore.h"
 #include "ui/UIManager.h"
 
 #include "net/APIManager.h"
-
-#include <QPointer>
 
 ManualLoginPanel::ManualLoginPanel(QObject* parent)
     : Panel(parent)
@@ -51,24 +50,14 @@ void ManualLoginPanel::OnLoginButtonTap()
         ui->DisplayMessagePanel(Constants::Message::PasswordInvalidLength);
         return;
     }
-    ui->DisplayLoader(Constants::Message::PleaseWait);
-    const quint64 ticket = m_guard.Begin();
-    QPointer<ManualLoginPanel> self(this);
-    APIManager::Instance()->LoginPlayer(username, password,
-                                        [self, ticket, username, password](const EventResponse<LoginResponse>& answer) {
-                                            if (!self || !self->m_guard.Accept(ticket))
-                                                return;
-                                            UIManager* ui = UIManager::Instance();
-                                            ui->HideLoader();
-                                            if (!answer.IsSuccess()) {
-                                                ui->DisplayMessagePanel(answer.message);
-                                                return;
-                                            }
-                                            LoginSession::FillSession(answer.result, false, QString());
-                                            self->Remember(username, password);
-                                            MyExtension::Close(self);
-                                            Navigator::Open(PanelId::lobbyPanel);
-                                        });
+    const PendingAnswer<LoginResponse> login = APIManager::Instance()->account().LoginPlayer(username, password);
+    m_guard.Watch(login);
+    AwaitAnswer(this, login, [this, username, password](const EventResponse<LoginResponse>& answer) {
+        LoginSession::FillSession(answer.result, false, QString());
+        Remember(username, password);
+        MyExtension::Close(this);
+        Navigator::Open(PanelId::lobbyPanel);
+    });
 }
 
 void ManualLoginPanel::Remember(const QString& username, const QString& password)

@@ -5,8 +5,6 @@
 
 #include "net/APIManager.h"
 
-#include <QPointer>
-
 OTPVerificationPanel::OTPVerificationPanel(QObject* parent)
     : Panel(parent)
 {
@@ -55,26 +53,28 @@ void OTPVerificationPanel::ShowNumberEntry(bool numberEntry)
 
 void OTPVerificationPanel::OnMobileNumber()
 {
-    QPointer<OTPVerificationPanel> self(this);
-    APIManager::Instance()->GetMobileOTP(UserManager::Instance()->PlayerId(), inputMobileNumber->text(),
-                                         [self](const EventResponse<PlayerProfileResponse>& answer) {
-                                             if (!self || !self->IsShown())
-                                                 return;
-                                             self->ShowNumberEntry(!answer.IsSuccess());
-                                             self->ShowResult(answer.IsSuccess(), answer.message, false);
-                                         });
+    APIManager::Instance()
+        ->account()
+        .GetMobileOTP(UserManager::Instance()->PlayerId(), inputMobileNumber->text())
+        .OnAnswer(this, [this](const EventResponse<PlayerProfileResponse>& answer) {
+            if (!IsShown())
+                return;
+            ShowNumberEntry(!answer.IsSuccess());
+            ShowResult(answer.IsSuccess(), answer.message, false);
+        });
 }
 
 void OTPVerificationPanel::OnVerifyOTP()
 {
-    QPointer<OTPVerificationPanel> self(this);
-    APIManager::Instance()->VerifyOTP(UserManager::Instance()->PlayerId(), inputOTP->text(),
-                                      [self](const EventResponse<PlayerProfileResponse>& answer) {
-                                          if (!self || !self->IsShown())
-                                              return;
-                                          self->ShowNumberEntry(true);
-                                          self->ShowResult(answer.IsSuccess(), answer.message, answer.IsSuccess());
-                                      });
+    APIManager::Instance()
+        ->account()
+        .VerifyOTP(UserManager::Instance()->PlayerId(), inputOTP->text())
+        .OnAnswer(this, [this](const EventResponse<PlayerProfileResponse>& answer) {
+            if (!IsShown())
+                return;
+            ShowNumberEntry(true);
+            ShowResult(answer.IsSuccess(), answer.message, answer.IsSuccess());
+        });
 }
 
 void OTPVerificationPanel::ShowResult(bool success, const QString& message, bool closeAfter)

@@ -1,11 +1,10 @@
 #include "startup/RecoverAccountPanel.h"
 
 #include "core/Constants.h"
+#include "services/AwaitAnswer.h"
 #include "ui/UIManager.h"
 
 #include "net/APIManager.h"
-
-#include <QPointer>
 
 RecoverAccountPanel::RecoverAccountPanel(QObject* parent)
     : Panel(parent)
@@ -40,27 +39,16 @@ void RecoverAccountPanel::OnSubmitButtonTap()
         ui->DisplayMessagePanel(Constants::Message::PasswordInvalidLength);
         return;
     }
-    ui->DisplayLoader(Constants::Message::PleaseWait);
-    QPointer<RecoverAccountPanel> self(this);
-    APIManager::Instance()->RecoverAccount(_playerId, inptOTP->text(), inptNewPassword->text(),
-                                           [self](const PlainEventResponse& answer) {
-                                               UIManager* ui = UIManager::Instance();
-                                               if (!self || !ui)
-                                                   return;
-                                               ui->HideLoader();
-                                               if (!answer.IsSuccess()) {
-                                                   ui->DisplayMessagePanel(answer.message);
-                                                   return;
-                                               }
-                                               self->inptOTP->SetText(QString());
-                                               self->inptNewPassword->SetText(QString());
-                                               ui->DisplayMessagePanel(answer.message, [self] {
-                                                   if (!self)
-                                                       return;
-                                                   MyExtension::Close(self);
-                                                   Navigator::Open(PanelId::manualLoginPanel);
-                                               });
-                                           });
+    AwaitAnswer(this,
+                APIManager::Instance()->account().RecoverAccount(_playerId, inptOTP->text(), inptNewPassword->text()),
+                [this](const PlainEventResponse& answer) {
+                    inptOTP->SetText(QString());
+                    inptNewPassword->SetText(QString());
+                    UIManager::Instance()->DisplayMessagePanel(answer.message, [this] {
+                        MyExtension::Close(this);
+                        Navigator::Open(PanelId::manualLoginPanel);
+                    });
+                });
 }
 
 void RecoverAccountPanel::OnCloseButtonTap()

@@ -1,5 +1,6 @@
 #include "startup/SignupPanel.h"
 
+#include "services/AwaitAnswer.h"
 #include "startup/AccountChecks.h"
 
 #include "core/Constants.h"
@@ -10,7 +11,6 @@
 #include "net/Addresses.h"
 
 #include <QDesktopServices>
-#include <QPointer>
 #include <QRegularExpression>
 
 SignupPanel::SignupPanel(QObject* parent)
@@ -106,22 +106,16 @@ void SignupPanel::OnSignUpButtonTap()
         ui->DisplayMessagePanel(problem);
         return;
     }
-    ui->DisplayLoader(Constants::Message::PleaseWait);
     const QString referral = toggleReferralCode->checked() ? inptReferralCode->text() : QString();
-    QPointer<SignupPanel> self(this);
-    APIManager::Instance()->RegisterPlayer(inptName->text(), inptUserName->text(), inptEmailOrPhone->text(),
-                                           inptPassword->text(), referral,
-                                           [self](const EventResponse<RegisterResponse>& answer) {
-                                               UIManager* ui = UIManager::Instance();
-                                               if (!self || !ui)
-                                                   return;
-                                               ui->HideLoader();
-                                               if (answer.IsSuccess()) {
-                                                   MyExtension::Close(self);
-                                                   Navigator::Open(PanelId::manualLoginPanel);
-                                               }
-                                               ui->DisplayMessagePanel(answer.message);
-                                           });
+    AwaitAnswer(this,
+                APIManager::Instance()->account().RegisterPlayer(
+                    inptName->text(), inptUserName->text(), inptEmailOrPhone->text(), inptPassword->text(), referral),
+                [this](const EventResponse<RegisterResponse>& answer) {
+                    UIManager* ui = UIManager::Instance();
+                    MyExtension::Close(this);
+                    Navigator::Open(PanelId::manualLoginPanel);
+                    ui->DisplayMessagePanel(answer.message);
+                });
 }
 
 void SignupPanel::OnLoginButtonTap()

@@ -4,6 +4,14 @@ TableManager::TableManager(QObject* parent)
     : QObject(parent)
 { }
 
+void TableManager::SetRoomId(const QString& value)
+{
+    if (value == _roomId)
+        return;
+    _roomId = value;
+    emit roomIdChanged(value);
+}
+
 void TableManager::SetDealerId(qint32 value)
 {
     _dealerId = value;

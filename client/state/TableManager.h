@@ -32,7 +32,8 @@ public:
     explicit TableManager(QObject* parent = nullptr);
 
     QString RoomId() const { return _roomId; }
-    void SetRoomId(const QString& value) { _roomId = value; }
+    // Emits roomIdChanged for a new value.
+    void SetRoomId(const QString& value);
     qint64 BootAmount() const { return _bootAmount; }
     void SetBootAmount(qint64 value) { _bootAmount = value; }
     qint64 ChaalLimit() const { return _chaalLimit; }
@@ -69,6 +70,7 @@ public:
     void FillFromJoin(const JoinFill& join);
 
 signals:
+    void roomIdChanged(const QString& roomId);
     void dealerIdChanged(qint32 dealerId);
 
 private:

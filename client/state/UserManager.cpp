@@ -112,3 +112,54 @@ void UserManager::FillFromLogin(const LoginFill& login, bool isFacebookLogin, co
     if (type == ProfilePictureType::avatar)
         SetPlayerAvatarId(login.avatarId);
 }
+
+void UserManager::SetPlayerId(const QString& value)
+{
+    if (value == _playerId)
+        return;
+    _playerId = value;
+    emit playerIdChanged(value);
+}
+
+namespace {
+
+template <typename T>
+bool Change(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
+void UserManager::SetLatitude(double value)
+{
+    if (Change(_latitude, value))
+        emit locationChanged();
+}
+
+void UserManager::SetLongitude(double value)
+{
+    if (Change(_longitude, value))
+        emit locationChanged();
+}
+
+void UserManager::SetIpAddress(const QString& value)
+{
+    if (Change(_ipAddress, value))
+        emit locationChanged();
+}
+
+void UserManager::SetCity(const QString& value)
+{
+    if (Change(_city, value))
+        emit locationChanged();
+}
+
+void UserManager::SetRegion(const QString& value)
+{
+    if (Change(_region, value))
+        emit locationChanged();
+}

@@ -61,7 +61,8 @@ public:
     void SetProfilePictureSprite(const QString& picture);
 
     QString PlayerId() const { return _playerId; }
-    void SetPlayerId(const QString& value) { _playerId = value; }
+    // Emits playerIdChanged for a new value.
+    void SetPlayerId(const QString& value);
 
     QString UserId() const { return _userId; }
     void SetUserId(const QString& value) { _userId = value; }
@@ -81,16 +82,17 @@ public:
     qint32 XPLevel() const { return _xpLevel; }
     void SetXPLevel(qint32 value);
 
+    // The location of the IP lookup; each setter emits locationChanged for a new value.
     double Latitude() const { return _latitude; }
-    void SetLatitude(double value) { _latitude = value; }
+    void SetLatitude(double value);
     double Longitude() const { return _longitude; }
-    void SetLongitude(double value) { _longitude = value; }
+    void SetLongitude(double value);
     QString IpAddress() const { return _ipAddress; }
-    void SetIpAddress(const QString& value) { _ipAddress = value; }
+    void SetIpAddress(const QString& value);
     QString City() const { return _city; }
-    void SetCity(const QString& value) { _city = value; }
+    void SetCity(const QString& value);
     QString Region() const { return _region; }
-    void SetRegion(const QString& value) { _region = value; }
+    void SetRegion(const QString& value);
 
     // The picture to show for the own player: the downloaded picture for manual and fb, the
     // stock avatar (avatar 0 for an id outside the list) for avatar.
@@ -111,6 +113,8 @@ public:
     QString AvatarPicture(qint32 avatarId) const;
 
 signals:
+    void playerIdChanged(const QString& playerId);
+    void locationChanged();
     void chipsChanged(qint64 chips);
     void diamondsChanged(qint32 diamonds);
     void xpLevelChanged(qint32 level);

@@ -5,7 +5,6 @@
 #include "services/SoundManager.h"
 #include "ui/Utility.h"
 
-#include <QPointer>
 
 BetPanel::BetPanel(QObject* parent)
     : Panel(parent)
@@ -77,11 +76,8 @@ void BetPanel::OnPackButtonTap()
     if (!api)
         return;
     BeginAction();
-    QPointer<BetPanel> self(this);
-    api->PlayerActionPack([self](const PlainEventResponse& answer) {
-        if (self)
-            self->OnActionAnswered(answer.IsSuccess());
-    });
+    api->table().PlayerActionPack().OnAnswer(
+        this, [this](const PlainEventResponse& answer) { OnActionAnswered(answer.IsSuccess()); });
 }
 
 void BetPanel::OnShowButtonTap()
@@ -90,10 +86,8 @@ void BetPanel::OnShowButtonTap()
     if (!api)
         return;
     BeginAction();
-    QPointer<BetPanel> self(this);
-    api->PlayerActionShow(m_range.Min(), [self](const PlainEventResponse& answer) {
-        if (self)
-            self->OnActionAnswered(answer.IsSuccess());
+    api->table().PlayerActionShow(m_range.Min()).OnAnswer(this, [this](const PlainEventResponse& answer) {
+        OnActionAnswered(answer.IsSuccess());
     });
 }
 
@@ -103,10 +97,8 @@ void BetPanel::OnSideShowButtonTap()
     if (!api)
         return;
     BeginAction();
-    QPointer<BetPanel> self(this);
-    api->PlayerActionSideShow(m_range.Min(), [self](const PlainEventResponse& answer) {
-        if (self)
-            self->OnActionAnswered(answer.IsSuccess());
+    api->table().PlayerActionSideShow(m_range.Min()).OnAnswer(this, [this](const PlainEventResponse& answer) {
+        OnActionAnswered(answer.IsSuccess());
     });
 }
 
@@ -116,11 +108,9 @@ void BetPanel::OnChaalButtonTap()
     if (!api)
         return;
     BeginAction();
-    QPointer<BetPanel> self(this);
-    api->PlayerActionChaal(m_range.Amount(), m_range.IsRaised(), [self](const PlainEventResponse& answer) {
-        if (self)
-            self->OnActionAnswered(answer.IsSuccess());
-    });
+    api->table()
+        .PlayerActionChaal(m_range.Amount(), m_range.IsRaised())
+        .OnAnswer(this, [this](const PlainEventResponse& answer) { OnActionAnswered(answer.IsSuccess()); });
 }
 
 // A blind bets like a chaal; the server knows which of the two the player may make.

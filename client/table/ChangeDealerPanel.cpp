@@ -185,8 +185,7 @@ void ChangeDealerPanel::SendTip(qint64 tip, bool closePanel)
     APIManager* api = APIManager::Instance();
     if (!api)
         return;
-    QPointer<ChangeDealerPanel> self(this);
-    api->TipToDealer(tip, [self, closePanel](const PlainEventResponse& answer) {
+    api->table().TipToDealer(tip).OnAnswer(this, [this, closePanel](const PlainEventResponse& answer) {
         UIManager* ui = UIManager::Instance();
         if (answer.IsSuccess()) {
             const UserManager* user = UserManager::Instance();
@@ -196,8 +195,8 @@ void ChangeDealerPanel::SendTip(qint64 tip, bool closePanel)
         } else if (ui) {
             ui->DisplayMessagePanel(answer.message);
         }
-        if (self && closePanel)
-            self->ClosePanel();
+        if (closePanel)
+            ClosePanel();
     });
 }
 
@@ -254,7 +253,7 @@ void ChangeDealerPanel::AskChangeDealer(const DealerRowObject* row)
             APIManager* api = APIManager::Instance();
             if (!api)
                 return;
-            api->ChangeDealer(price, dealerId, [](const PlainEventResponse& answer) {
+            api->table().ChangeDealer(price, dealerId).OnAnswer(nullptr, [](const PlainEventResponse& answer) {
                 UIManager* ui = UIManager::Instance();
                 if (!answer.IsSuccess() && ui)
                     ui->DisplayMessagePanel(answer.message);

@@ -136,19 +136,15 @@ void ChatPanel::Send(const QString& text)
     APIManager* api = APIManager::Instance();
     if (!api)
         return;
-    QPointer<ChatPanel> self(this);
-    auto answered = [self](const PlainEventResponse& answer) {
+    const PlainPendingAnswer sent =
+        _isPrivateChat ? api->table().SendPrivateChat(_senderPlayerId, text) : api->table().SendGroupChat(text);
+    sent.OnAnswer(this, [this](const PlainEventResponse& answer) {
         if (!answer.IsSuccess()) {
             if (UIManager* ui = UIManager::Instance())
                 ui->DisplayMessagePanel(answer.message);
         }
-        if (self)
-            self->CloseChatPanel();
-    };
-    if (_isPrivateChat)
-        api->SendPrivateChat(_senderPlayerId, text, answered);
-    else
-        api->SendGroupChat(text, answered);
+        CloseChatPanel();
+    });
 }
 
 // --- Receiving ---------------------------------------------------------------------------------

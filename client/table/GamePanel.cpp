@@ -154,7 +154,7 @@ void GamePanel::OnShown()
     ClearAllGameData();
     RegisterHandlers();
     if (APIManager* api = APIManager::Instance())
-        api->ResubscribeRoom();
+        api->table().ResubscribeRoom();
     SetAppVersionColor(Qt::black);
 }
 

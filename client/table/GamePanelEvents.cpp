@@ -10,8 +10,6 @@
 #include "state/TableManager.h"
 #include "ui/UIManager.h"
 
-#include <QPointer>
-
 // The subscriptions to the table's pushed events (each dropped when it names another table) and
 // the handlers of the round: countdown, boot, deal, turns, seeing cards, bets, finish, return of
 // the pot and reset. Each record goes to the table state first; the panel draws what it says.
@@ -299,16 +297,13 @@ void GamePanel::OnSeeCardsButtonTap()
     if (!api)
         return;
     SetSeeCardsOffered(false);
-    QPointer<GamePanel> self(this);
-    api->SeeCard([self](const EventResponse<SeeCardEventResponse>& answer) {
-        if (!self)
-            return;
+    api->table().SeeCard().OnAnswer(this, [this](const EventResponse<SeeCardEventResponse>& answer) {
         if (!answer.IsSuccess()) {
             if (UIManager* ui = UIManager::Instance())
                 ui->DisplayMessagePanel(answer.message);
             return;
         }
-        if (TeenPattiPlayer* seat = self->GetTeenPattiPlayerObject(answer.result.playerId)) {
+        if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(answer.result.playerId)) {
             seat->LastAction(QStringLiteral("Seen"), 0);
             seat->OpenCards(answer.result.cards);
         }

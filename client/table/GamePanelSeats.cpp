@@ -7,10 +7,9 @@
 #include "core/Constants.h"
 #include "core/DebugLog.h"
 #include "net/APIManager.h"
+#include "services/AwaitAnswer.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
-
-#include <QPointer>
 
 // Who sits where: placing the player lists, a player leaving, the dealer icon, and the seat
 // requests (sit, invite, stand up, leave) with the re-join after a reconnection.
@@ -118,22 +117,12 @@ void GamePanel::OnPlayerLeft(const PlayerLeftResponse& record)
 
 void GamePanel::ManualJoinRoom(int seatIndex)
 {
-    UIManager* ui = UIManager::Instance();
     APIManager* api = APIManager::Instance();
-    if (!ui || !api)
+    if (!UIManager::Instance() || !api)
         return;
-    ui->DisplayLoader(Constants::Message::PleaseWait);
     ClearGamePanel();
-    QPointer<GamePanel> self(this);
-    api->ManualJoinRoom(seatIndex, [self, ui](const PlainEventResponse& answer) {
-        ui->HideLoader();
-        if (!self)
-            return;
-        if (answer.IsSuccess())
-            self->SetIsPlayerStandUp(false);
-        else
-            ui->DisplayMessagePanel(answer.message);
-    });
+    AwaitAnswer(this, api->table().ManualJoinRoom(seatIndex),
+                [this](const PlainEventResponse&) { SetIsPlayerStandUp(false); });
 }
 
 void GamePanel::InviteBuddies(int seatIndex)
@@ -149,44 +138,23 @@ void GamePanel::OnStandUpButtonTap()
     UIManager* ui = UIManager::Instance();
     if (!ui)
         return;
-    QPointer<GamePanel> self(this);
     ui->DisplayConfirmationPanel(QStringLiteral("Are you sure you want to stand-up from the table?"),
                                  Constants::Text::Yes, Constants::Text::No,
-                                 [self, ui] {
-                                     APIManager* api = APIManager::Instance();
-                                     if (!self || !api)
-                                         return;
-                                     ui->DisplayLoader(Constants::Message::PleaseWait);
-                                     api->StandUp([self, ui](const PlainEventResponse& answer) {
-                                         ui->HideLoader();
-                                         if (!self)
-                                             return;
-                                         if (answer.IsSuccess())
-                                             self->SetIsPlayerStandUp(true);
-                                         else
-                                             ui->DisplayMessagePanel(answer.message);
-                                     });
+                                 [this] {
+                                     if (APIManager* api = APIManager::Instance())
+                                         AwaitAnswer(this, api->table().StandUp(),
+                                                     [this](const PlainEventResponse&) { SetIsPlayerStandUp(true); });
                                  },
                                  {});
 }
 
 void GamePanel::OnStandUpInNextRoundButtonTap()
 {
-    UIManager* ui = UIManager::Instance();
     APIManager* api = APIManager::Instance();
-    if (!ui || !api)
+    if (!UIManager::Instance() || !api)
         return;
-    ui->DisplayLoader(Constants::Message::PleaseWait);
-    QPointer<GamePanel> self(this);
-    api->StandUpInNextRound([self, ui](const PlainEventResponse& answer) {
-        ui->HideLoader();
-        if (!self)
-            return;
-        if (answer.IsSuccess())
-            emit self->standUpInNextRoundAccepted();
-        else
-            ui->DisplayMessagePanel(answer.message);
-    });
+    AwaitAnswer(this, api->table().StandUpInNextRound(),
+                [this](const PlainEventResponse&) { emit standUpInNextRoundAccepted(); });
 }
 
 void GamePanel::OnBackToLobbyButtonTap()
@@ -194,27 +162,16 @@ void GamePanel::OnBackToLobbyButtonTap()
     UIManager* ui = UIManager::Instance();
     if (!ui)
         return;
-    QPointer<GamePanel> self(this);
-    ui->DisplayConfirmationPanel(QStringLiteral("Are you sure you want to leave the table?"), Constants::Text::Yes,
-                                 Constants::Text::No,
-                                 [self, ui] {
-                                     APIManager* api = APIManager::Instance();
-                                     if (!self || !api)
-                                         return;
-                                     ui->DisplayLoader(Constants::Message::PleaseWait);
-                                     api->LeaveTable([self, ui](const PlainEventResponse& answer) {
-                                         ui->HideLoader();
-                                         if (!self)
-                                             return;
-                                         if (!answer.IsSuccess()) {
-                                             ui->DisplayMessagePanel(answer.message);
-                                             return;
-                                         }
-                                         self->m_events.Clear();
-                                         self->BackToLobby();
-                                     });
-                                 },
-                                 {});
+    ui->DisplayConfirmationPanel(
+        QStringLiteral("Are you sure you want to leave the table?"), Constants::Text::Yes, Constants::Text::No,
+        [this] {
+            if (APIManager* api = APIManager::Instance())
+                AwaitAnswer(this, api->table().LeaveTable(), [this](const PlainEventResponse&) {
+                    m_events.Clear();
+                    BackToLobby();
+                });
+        },
+        {});
 }
 
 void GamePanel::BackToLobby()
@@ -245,15 +202,10 @@ Sequence GamePanel::ReconnectSequence()
     APIManager* api = APIManager::Instance();
     if (!api)
         co_return;
-    QPointer<GamePanel> self(this);
-    api->ReconnectGame([self, ui](const PlainEventResponse& answer) {
+    api->table().ReconnectGame().OnAnswer(this, [this, ui](const PlainEventResponse& answer) {
         ui->HideLoader();
-        if (!self || answer.IsSuccess())
-            return;
-        ui->DisplayMessagePanel(answer.message, [self] {
-            if (self)
-                self->BackToLobby();
-        });
+        if (!answer.IsSuccess())
+            ui->DisplayMessagePanel(answer.message, [this] { BackToLobby(); });
     });
 }
 

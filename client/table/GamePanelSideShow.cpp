@@ -42,7 +42,7 @@ void GamePanel::OnSideShowRequest(const SideShowRequestResponse& record)
             return;
         auto answer = [requester = record.fromPlayerId, asked = record.toPlayerId](bool accept) {
             if (APIManager* api = APIManager::Instance())
-                api->SideShowResponse(requester, asked, accept);
+                api->table().SideShowResponse(requester, asked, accept);
         };
         ui->DisplayConfirmationPanel(
             QStringLiteral("Side show request from ") + from->PlayerName(), QStringLiteral("Accept"),

@@ -138,11 +138,9 @@ void GiftStorePanel::OnSendGiftToOnePlayerTap()
     APIManager* api = APIManager::Instance();
     if (!api || selectedGiftData.sprite.isEmpty())
         return;
-    QPointer<GiftStorePanel> self(this);
-    api->GiftSend(selectedGiftData.price, selectedGiftData.id, toPlayerId, [self](const PlainEventResponse& answer) {
-        if (self)
-            self->Answered(answer);
-    });
+    api->table()
+        .GiftSend(selectedGiftData.price, selectedGiftData.id, toPlayerId)
+        .OnAnswer(this, [this](const PlainEventResponse& answer) { Answered(answer); });
     ClosePanel();
 }
 
@@ -151,11 +149,9 @@ void GiftStorePanel::OnSendGiftToAllPlayerTap()
     APIManager* api = APIManager::Instance();
     if (!api || selectedGiftData.sprite.isEmpty())
         return;
-    QPointer<GiftStorePanel> self(this);
-    api->GiftSendToAll(selectedGiftData.id, selectedGiftData.price, [self](const PlainEventResponse& answer) {
-        if (self)
-            self->Answered(answer);
-    });
+    api->table()
+        .GiftSendToAll(selectedGiftData.id, selectedGiftData.price)
+        .OnAnswer(this, [this](const PlainEventResponse& answer) { Answered(answer); });
     ClosePanel();
 }
 

@@ -144,11 +144,9 @@ void PreBetPanel::SendDefaultAction(const QString& action, bool isPermanent, std
     APIManager* api = APIManager::Instance();
     if (!api)
         return;
-    QPointer<PreBetPanel> self(this);
-    api->PlayerDefaultAction(
-        action, isPermanent, [self, action, onSuccess = std::move(onSuccess)](const PlainEventResponse& answer) {
-            if (!self)
-                return;
+    api->table()
+        .PlayerDefaultAction(action, isPermanent)
+        .OnAnswer(this, [action, onSuccess = std::move(onSuccess)](const PlainEventResponse& answer) {
             if (!answer.IsSuccess()) {
                 DebugLog::Write(QStringLiteral("[PreBetPanel] ") + action + QStringLiteral(" was refused"));
                 return;

@@ -53,5 +53,5 @@ void SideShowRequestPanel::OnDeniedButtonTap()
 void SideShowRequestPanel::Answer(bool accept)
 {
     if (APIManager* api = APIManager::Instance())
-        api->SideShowResponse(fromPlayerId, toPlayerId, accept);
+        api->table().SideShowResponse(fromPlayerId, toPlayerId, accept);
 }

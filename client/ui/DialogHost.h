@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// What the connection manager and the other long-lived services need of the panel manager: the
-// app-wide dialogs and the question which panel is shown. UIManager implements it; tests give a
+// What the connection's dialogs (shell/ConnectionDialogs) and the other long-lived services need
+// of the panel manager: the app-wide dialogs and the question which panel is shown. UIManager implements it; tests give a
 // recording double.
 class DialogHost
 {

@@ -50,7 +50,6 @@ struct ShellFixture
         manager = std::make_unique<UIManager>();
         manager->SetBuildFlags(true, false);
         APIManager::Config config;
-        config.dialogs = manager.get();
         config.connectionFactory = [this](const QString&) {
             auto made = std::make_unique<RecordingConnection>();
             connection = made.get();

@@ -4,6 +4,8 @@
 
 #include "net/APIManager.h"
 #include "platform/DeviceIdentity.h"
+#include "shell/ConnectionDialogs.h"
+#include "state/RequestContextBinding.h"
 #include "state/TableManager.h"
 #include "state/UserManager.h"
 #include "ui/Utility.h"
@@ -16,12 +18,15 @@ public:
     QString DeviceId() const override { return QStringLiteral("device-1"); }
 };
 
-// A fresh session, table and connection manager over a recording connection.
+// A fresh session, table and connection manager over a recording connection, the session bound
+// to the requests' context and the connection's dialogs recorded, as the composition root wires
+// them.
 struct ApiFixture
 {
     explicit ApiFixture(bool isStagingBuild = false)
     {
         utility.SetDeviceIdentity(&identity);
+        utility.baseUrl = [] { return Constants::ServerDetail::BaseURL(); };
         user.SetPlayerId(QStringLiteral("p1"));
         user.SetIpAddress(QStringLiteral("203.0.113.7"));
         user.SetLongitude(72.5);
@@ -31,7 +36,6 @@ struct ApiFixture
         table.SetRoomId(QStringLiteral("room9"));
 
         APIManager::Config config;
-        config.dialogs = &dialogs;
         config.isStagingBuild = isStagingBuild;
         config.server = Server::Local;
         config.connectionFactory = [this](const QString& baseUrl) {
@@ -42,8 +46,11 @@ struct ApiFixture
             return made;
         };
         config.pushToken = [this] { return pushToken; };
-        config.quitApplication = [this] { ++quitCalls; };
         api = std::make_unique<APIManager>(std::move(config));
+        api->requestContext().deviceId = utility.GetDeviceId();
+        api->requestContext().platform = Utility::GetCurrentPlatformName();
+        BindRequestContext(*api, user, table);
+        connectionDialogs = std::make_unique<ConnectionDialogs>(*api, dialogs, [this] { ++quitCalls; });
     }
 
     RecordingSocket* Socket(const QString& nsp) const { return connection ? connection->Get(nsp) : nullptr; }
@@ -61,4 +68,5 @@ struct ApiFixture
     QString pushToken;
     int quitCalls = 0;
     std::unique_ptr<APIManager> api;
+    std::unique_ptr<ConnectionDialogs> connectionDialogs;
 };

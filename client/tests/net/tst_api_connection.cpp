@@ -36,7 +36,6 @@ private slots:
     void namespacesInOrder();
     void connectRegistersThePlayer_data();
     void connectRegistersThePlayer();
-    void tableRejoinsAfterReconnection_data();
     void tableRejoinsAfterReconnection();
     void reconnectingLoader_data();
     void reconnectingLoader();
@@ -49,8 +48,11 @@ private slots:
     void sessionTokenInTheHandshake();
     void sessionTokenOnlyFromASuccessfulLogin();
     void imeiIsEmptyOnDesktop();
+    void requestContextFollowsTheSession();
     void subscriptionsCheckTheRoom();
     void subscriptionsOutliveTheConnection();
+    void eachEventLoggedOnce_data();
+    void eachEventLoggedOnce();
 
 private:
     RecordingSocket& Root() { return *fixture->Root(); }
@@ -100,25 +102,19 @@ void TstApiConnection::connectRegistersThePlayer()
     QCOMPARE(fixture->dialogs.hideLoaderCalls, 1);
 }
 
-void TstApiConnection::tableRejoinsAfterReconnection_data()
-{
-    QTest::addColumn<QString>("shownPanel");
-    QTest::addColumn<int>("rejoins");
-    QTest::newRow("table screen shown") << QStringLiteral("GamePanel") << 1;
-    QTest::newRow("lobby shown") << QStringLiteral("LobbyPanel") << 0;
-}
-
+// The "UpdatePlayerSocket" answer asks the table to re-join; whether the table screen is shown
+// is the table's own question (tst_game_panel: a hidden table does not re-join).
 void TstApiConnection::tableRejoinsAfterReconnection()
 {
-    QFETCH(QString, shownPanel);
-    QFETCH(int, rejoins);
-    fixture->dialogs.shownPanels.insert(shownPanel);
     QSignalSpy rejoin(fixture->api.get(), &APIManager::reconnectGameRequested);
     Root().Fire("reconnect", Json::array({3}));
     Root().Fire("connect");
     QVERIFY(fixture->api->isConnected());
+    Root().emitted[1].ack(kSuccess);
+    QCOMPARE(rejoin.count(), 0);
     Root().emitted[0].ack(kSuccess);
-    QCOMPARE(rejoin.count(), rejoins);
+    QCOMPARE(rejoin.count(), 1);
+    QCOMPARE(fixture->dialogs.hideLoaderCalls, 1);
 }
 
 void TstApiConnection::reconnectingLoader_data()
@@ -242,7 +238,7 @@ void TstApiConnection::sessionTokenInTheHandshake()
     APIManager& api = *fixture->api;
     QVERIFY(fixture->connection->auth.is_null());
     bool loggedIn = false;
-    api.LoginPlayer("asha_1", "secret-pw", [&](const EventResponse<LoginResponse>& answer) {
+    api.account().LoginPlayer("asha_1", "secret-pw").OnAnswer(nullptr, [&](const EventResponse<LoginResponse>& answer) {
         loggedIn = answer.IsSuccess() && answer.result.playerId == "p1";
     });
     Root().emitted.back().ack(Json::array(
@@ -254,7 +250,7 @@ void TstApiConnection::sessionTokenInTheHandshake()
     // A new connection carries it from the start; logging out drops it.
     api.OnConnectSocket();
     COMPARE_JSON(fixture->connection->auth, (Json{{"token", "tok-91"}}));
-    api.LogOut({});
+    api.account().LogOut();
     Root().emitted.back().ack(kSuccess);
     QVERIFY(!api.HasSessionToken());
     QVERIFY(fixture->connection->auth.is_null());
@@ -268,14 +264,14 @@ void TstApiConnection::sessionTokenInTheHandshake()
 void TstApiConnection::sessionTokenOnlyFromASuccessfulLogin()
 {
     APIManager& api = *fixture->api;
-    api.LoginPlayer("asha_1", "wrong", {});
+    api.account().LoginPlayer("asha_1", "wrong");
     Root().emitted.back().ack(Json::array({R"({"status":"fail","result":{"sessionToken":"tok-x"}})"}));
-    api.GetDailyBonus({});
+    api.store().GetDailyBonus();
     Root().emitted.back().ack(Json::array({R"({"status":"success","result":{"sessionToken":"tok-y"}})"}));
     QVERIFY(!api.HasSessionToken());
     QVERIFY(fixture->connection->auth.is_null());
 
-    api.RegisterPlayer("Asha", "asha_1", "a@example.com", "pw-123456", "", {});
+    api.account().RegisterPlayer("Asha", "asha_1", "a@example.com", "pw-123456", "");
     Root().emitted.back().ack(Json::array({R"({"status":"success","result":{"sessionToken":"tok-r"}})"}));
     COMPARE_JSON(fixture->connection->auth, (Json{{"token", "tok-r"}}));
     api.ForgetSessionToken();
@@ -287,6 +283,36 @@ void TstApiConnection::imeiIsEmptyOnDesktop()
 {
     fixture->api->GetIMEINumber();
     QVERIFY(fixture->api->imeiNum().isEmpty());
+}
+
+// The requests read the session through the context the session keeps: a login, a logout, a
+// join and the IP lookup reach the next request.
+void TstApiConnection::requestContextFollowsTheSession()
+{
+    APIManager& api = *fixture->api;
+    api.SetGameSocket("teen_patti_2");
+    RecordingSocket& game = *fixture->Socket("/teen_patti_2");
+    LoginFill login;
+    login.playerId = QStringLiteral("p-login");
+    fixture->user.FillFromLogin(login, false, QString());
+    JoinFill join;
+    join.roomId = QStringLiteral("r-joined");
+    fixture->table.FillFromJoin(join);
+    api.table().LeaveTable();
+    COMPARE_JSON(game.emitted.back().args.front(), (Json{{"playerId", "p-login"}, {"roomId", "r-joined"}}));
+
+    fixture->user.SetIpAddress(QStringLiteral("198.51.100.4"));
+    fixture->user.SetCity(QStringLiteral("Pune"));
+    api.account().RegisterPlayer("Asha", "asha_1", "a@example.com", "pw-123456", "");
+    const Json& registration = Root().emitted.back().args.front();
+    QCOMPARE(registration.at("ip").get<std::string>(), std::string("198.51.100.4"));
+    QCOMPARE(registration.at("city").get<std::string>(), std::string("Pune"));
+    QCOMPARE(registration.at("region").get<std::string>(), std::string("Gujarat"));
+
+    fixture->user.ResetData();
+    fixture->table.ResetData();
+    api.table().LeaveTable();
+    COMPARE_JSON(game.emitted.back().args.front(), (Json{{"playerId", ""}, {"roomId", ""}}));
 }
 
 void TstApiConnection::subscriptionsCheckTheRoom()
@@ -323,6 +349,56 @@ void TstApiConnection::subscriptionsOutliveTheConnection()
     fixture->api->CloseConnection();
     subscriptions.Clear();
     QVERIFY(subscriptions.IsEmpty());
+}
+
+void TstApiConnection::eachEventLoggedOnce_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("heard");
+    QTest::newRow("this table") << R"({"playerId":"a","roomId":"room9"})"
+                                << QStringList{R"([Event] OnPlayerLeft  : {"playerId":"a","roomId":"room9"})"} << 3;
+    QTest::newRow("another table") << R"({"playerId":"a","roomId":"room3"})"
+                                   << QStringList{R"([Event] OnPlayerLeft  : {"playerId":"a","roomId":"room3"})",
+                                                  "[Event] OnPlayerLeft dropped: room room3 is not the current table"}
+                                   << 1;
+    QTest::newRow("not JSON") << "{broken" << QStringList{"[Event] OnPlayerLeft dropped: not JSON"} << 0;
+}
+
+// However many owners listen (two table handlers and one for any room), one event is one line.
+void TstApiConnection::eachEventLoggedOnce()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, lines);
+    QFETCH(int, heard);
+    fixture->api->SetGameSocket("teen_patti_1");
+    NamespaceSocket* socket = fixture->api->teenPattiSocket();
+    int calls = 0;
+    EventSubscriptions table;
+    EventSubscriptions seat;
+    EventSubscriptions any;
+    table.OnTable<PlayerLeftResponse>(socket, "OnPlayerLeft", [&](const PlayerLeftResponse&) { ++calls; });
+    seat.OnTable<PlayerLeftResponse>(socket, "OnPlayerLeft", [&](const PlayerLeftResponse&) { ++calls; });
+    any.On<PlayerLeftResponse>(socket, "OnPlayerLeft", [&](const PlayerLeftResponse&) { ++calls; });
+    RecordingSocket& game = *fixture->Socket("/teen_patti_1");
+    QCOMPARE(game.HandlerCount("OnPlayerLeft"), 1);
+
+    const qsizetype from = DebugLog::LineCount();
+    game.Fire("OnPlayerLeft", Json::array({message.toStdString()}));
+    QStringList written;
+    for (const QString& line : DebugLog::Lines(from)) {
+        if (line.contains(QStringLiteral("OnPlayerLeft")))
+            written.append(line);
+    }
+    QCOMPARE(written, lines);
+    QCOMPARE(calls, heard);
+
+    // The socket's one handler goes with the last subscriber.
+    table.Clear();
+    seat.Clear();
+    QCOMPARE(game.HandlerCount("OnPlayerLeft"), 1);
+    any.Clear();
+    QCOMPARE(game.HandlerCount("OnPlayerLeft"), 0);
 }
 
 QTEST_GUILESS_MAIN(TstApiConnection)

@@ -9,6 +9,8 @@
 
 #include "core/DebugLog.h"
 #include "net/APIManager.h"
+#include "shell/ConnectionDialogs.h"
+#include "state/RequestContextBinding.h"
 #include "state/TableManager.h"
 #include "state/UserManager.h"
 
@@ -144,13 +146,14 @@ private slots:
         user = std::make_unique<UserManager>();
         table = std::make_unique<TableManager>();
         APIManager::Config config;
-        config.dialogs = &dialogs;
         config.server = Server::Local;
-        config.quitApplication = [this] { ++quitCalls; };
         api = std::make_unique<APIManager>(std::move(config));
+        BindRequestContext(*api, *user, *table);
+        connectionDialogs = std::make_unique<ConnectionDialogs>(*api, dialogs, [this] { ++quitCalls; });
     }
     void cleanup()
     {
+        connectionDialogs.reset();
         api.reset();
         table.reset();
         user.reset();
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<UserManager> user;
     std::unique_ptr<TableManager> table;
     std::unique_ptr<APIManager> api;
+    std::unique_ptr<ConnectionDialogs> connectionDialogs;
 };
 
 void TstApiSocketIo::connectRegistersThePlayer()
@@ -194,9 +198,11 @@ void TstApiSocketIo::reconnectionCarriesTheSessionToken()
 {
     QTRY_VERIFY_WITH_TIMEOUT(api->isConnected(), kNetTimeoutMs);
     bool loggedIn = false;
-    api->LoginPlayer("asha_1", "secret-pw", [&](const EventResponse<LoginResponse>& answer) {
-        loggedIn = answer.IsSuccess() && answer.result.playerId == "p-real";
-    });
+    api->account()
+        .LoginPlayer("asha_1", "secret-pw")
+        .OnAnswer(nullptr, [&](const EventResponse<LoginResponse>& answer) {
+            loggedIn = answer.IsSuccess() && answer.result.playerId == "p-real";
+        });
     QTRY_VERIFY_WITH_TIMEOUT(loggedIn, kNetTimeoutMs);
     QVERIFY(api->HasSessionToken());
     user->SetPlayerId("p-real");

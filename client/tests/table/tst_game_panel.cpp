@@ -344,7 +344,7 @@ private slots:
         QVERIFY(!f->game->btnDealer->interactable());
         QVERIFY(!f->game->btnChat->visible());
         // The seat's own handler went with it.
-        QCOMPARE(f->Socket()->HandlerCount("OnPlayerLeft"), 2);
+        QCOMPARE(f->net.api->SubscriberCount(f->Socket(), "OnPlayerLeft"), 2);
     }
 
     void otherPlayerLeftLeavesAnInviteButton()
