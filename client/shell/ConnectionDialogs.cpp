@@ -19,7 +19,7 @@ ConnectionDialogs::ConnectionDialogs(APIManager& connection, DialogHost& dialogs
 
 void ConnectionDialogs::OnReconnecting()
 {
-    if (!m_dialogs.IsPanelShown(QStringLiteral("LoadingPanel")))
+    if (!m_dialogs.IsPanelShown(PanelId::loadingPanel))
         m_dialogs.DisplayLoader(Constants::Message::PleaseWait);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ui/Navigator.h"
+
 #include <QString>
 
 #include <functional>
 
 // What the connection's dialogs (shell/ConnectionDialogs) and the other long-lived services need
-// of the panel manager: the app-wide dialogs and the question which panel is shown. UIManager implements it; tests give a
-// recording double.
+// of the panel manager: the app-wide dialogs and the question which panel is shown. UIManager
+// implements it; tests give a recording double.
 class DialogHost
 {
 public:
@@ -18,6 +20,6 @@ public:
     virtual void DisplayConfirmationPanel(const QString& message, const QString& positiveText,
                                           const QString& negativeText, std::function<void()> onPositive,
                                           std::function<void()> onNegative) = 0;
-    // True while the panel of that class ("LoadingPanel", "GamePanel", ...) is shown.
-    virtual bool IsPanelShown(const QString& panelClass) const = 0;
+    // True while that panel of the registry is shown.
+    virtual bool IsPanelShown(PanelId id) const = 0;
 };

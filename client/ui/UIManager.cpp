@@ -321,11 +321,9 @@ void UIManager::RefreshReporter()
         Clock::Instance()->After(kRefreshSeconds, this, [this] { RefreshReporter(); });
 }
 
-bool UIManager::IsPanelShown(const QString& panelClass) const
+bool UIManager::IsPanelShown(PanelId id) const
 {
-    const QList<Panel*> all = AllPanels();
-    return std::any_of(all.begin(), all.end(),
-                       [&](Panel* panel) { return panel->IsShown() && panel->ClassName() == panelClass; });
+    return MyExtension::isOpen(GetPanel(id));
 }
 
 Language UIManager::CurrentLanguage() const

@@ -128,7 +128,7 @@ public:
     Q_INVOKABLE void BackKeyPressed();
     Q_INVOKABLE void BackKeyReleased();
 
-    bool IsPanelShown(const QString& panelClass) const override;
+    bool IsPanelShown(PanelId id) const override;
 
     // --- Language --------------------------------------------------------------------------
     Language CurrentLanguage() const;

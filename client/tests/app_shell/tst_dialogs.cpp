@@ -195,7 +195,9 @@ void TestDialogs::dialogsComeToFrontWhenShown()
     // Showing the message dialog again puts it in front of the others.
     f->ui()->DisplayMessagePanel(QStringLiteral("c"));
     QCOMPARE(f->ui()->ShownPanelNames().constLast(), QStringLiteral("messagePopupPanel"));
-    QVERIFY(f->ui()->IsPanelShown(QStringLiteral("loader")));
+    QVERIFY(f->ui()->loader()->IsShown());
+    QVERIFY(f->ui()->IsPanelShown(PanelId::flashSalePanel));
+    QVERIFY(!f->ui()->IsPanelShown(PanelId::gamePanel));
 }
 
 void TestDialogs::loaderShowsTextAndHides()

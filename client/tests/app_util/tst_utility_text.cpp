@@ -1,9 +1,9 @@
 // Cards, amounts and the small string functions of the shared utilities, and the localised texts.
+#include "art/CardManager.h"
 #include "core/LanguageText.h"
 #include "core/MultiKeyDictionary.h"
 #include "core/MyExtension.h"
 #include "core/NumberFormater.h"
-#include "art/CardManager.h"
 #include "net/Addresses.h"
 #include "ui/DialogHost.h"
 #include "ui/Utility.h"
@@ -30,7 +30,7 @@ struct RecordingDialogs : DialogHost
         onPositive = std::move(onYes);
         onNegative = std::move(onNo);
     }
-    bool IsPanelShown(const QString&) const override { return false; }
+    bool IsPanelShown(PanelId) const override { return false; }
 };
 
 struct FixedIdentity : DeviceIdentity

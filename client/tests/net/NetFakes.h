@@ -162,14 +162,14 @@ public:
     {
         confirmations.push_back({message, positiveText, negativeText, std::move(onPositive), std::move(onNegative)});
     }
-    bool IsPanelShown(const QString& panelClass) const override { return shownPanels.contains(panelClass); }
+    bool IsPanelShown(PanelId id) const override { return shownPanels.contains(id); }
 
     bool loaderShown = false;
     QStringList loaderTexts;
     int hideLoaderCalls = 0;
     QStringList messages;
     std::vector<Confirmation> confirmations;
-    QSet<QString> shownPanels;
+    QList<PanelId> shownPanels;
 };
 
 // QCOMPARE for JSON values, showing both texts on failure.

@@ -128,7 +128,7 @@ void TstApiConnection::reconnectingLoader()
 {
     QFETCH(bool, onLoadingScreen);
     if (onLoadingScreen)
-        fixture->dialogs.shownPanels.insert("LoadingPanel");
+        fixture->dialogs.shownPanels.append(PanelId::loadingPanel);
     Root().Fire("connect");
     Root().Fire("disconnect", Json::array({"transport close"}));
     Root().Fire("reconnect_attempt", Json::array({1}));
