@@ -17,15 +17,6 @@
 
 #include <QPointer>
 
-namespace {
-
-GamePanel* Table()
-{
-    return Navigator::Find<GamePanel>(PanelId::gamePanel);
-}
-
-} // namespace
-
 // --- Row ---------------------------------------------------------------------------------------
 
 DealerRowObject::DealerRowObject(QObject* parent)
@@ -106,7 +97,7 @@ void ChangeDealerPanel::ShowDealer(qint32 dealerId)
 {
     SetCurrentDealerSprite(GetDealerSprite(dealerId));
     SetCurrentDealerName(GetDealerName(dealerId));
-    if (GamePanel* table = Table())
+    if (GamePanel* table = GamePanel::Registered())
         table->SetDealerSprite(GetDealerSprite(dealerId));
 }
 
@@ -189,7 +180,7 @@ void ChangeDealerPanel::SendTip(qint64 tip, bool closePanel)
         UIManager* ui = UIManager::Instance();
         if (answer.IsSuccess()) {
             const UserManager* user = UserManager::Instance();
-            if (GamePanel* table = Table())
+            if (GamePanel* table = GamePanel::Registered())
                 table->DealerMessage((user ? user->GetUserName() : QString()) +
                                      QStringLiteral(", thanks for the tip!"));
         } else if (ui) {
@@ -202,7 +193,7 @@ void ChangeDealerPanel::SendTip(qint64 tip, bool closePanel)
 
 void ChangeDealerPanel::FlyTip(const TeenPattiPlayer* seat, double tipAmount)
 {
-    GamePanel* table = Table();
+    GamePanel* table = GamePanel::Registered();
     UIManager* ui = UIManager::Instance();
     const TemplateStore* templates = TemplateStore::Instance();
     Clock* clock = Clock::Instance();

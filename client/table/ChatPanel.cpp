@@ -18,11 +18,6 @@ constexpr int kNameLength = 8;
 // The badge shows at most this number.
 constexpr qint32 kBadgeMaximum = 99;
 
-GamePanel* Table()
-{
-    return Navigator::Find<GamePanel>(PanelId::gamePanel);
-}
-
 QString OwnPlayerId()
 {
     const UserManager* user = UserManager::Instance();
@@ -151,7 +146,7 @@ void ChatPanel::Send(const QString& text)
 
 void ChatPanel::ReceiveGroupChat(const GroupChatResponse& record)
 {
-    if (const GamePanel* table = Table()) {
+    if (const GamePanel* table = GamePanel::Registered()) {
         if (const TeenPattiPlayer* seat = table->GetTeenPattiPlayerObject(record.playerId))
             WriteMessageOnHistoryPanel(seat->PlayerName(), record.message,
                                        table->GetTeenPattiPlayerIndex(record.playerId));
@@ -165,7 +160,7 @@ void ChatPanel::ReceivePrivateChat(const PrivateChatResponse& record)
     const QString own = OwnPlayerId();
     if (own.isEmpty() || (record.fromPlayerId != own && record.toPlayerId != own))
         return;
-    const GamePanel* table = Table();
+    const GamePanel* table = GamePanel::Registered();
     const TeenPattiPlayer* seat = table ? table->GetTeenPattiPlayerObject(record.fromPlayerId) : nullptr;
     if (!seat)
         return;

@@ -133,6 +133,11 @@ GamePanel::GamePanel(QObject* parent)
 
 GamePanel::~GamePanel() = default;
 
+GamePanel* GamePanel::Registered()
+{
+    return Navigator::Find<GamePanel>(PanelId::gamePanel);
+}
+
 void GamePanel::CloseSubPanels()
 {
     for (const PanelId id : kSubPanels)

@@ -79,6 +79,10 @@ public:
     explicit GamePanel(QObject* parent = nullptr);
     ~GamePanel() override;
 
+    // The table screen of the panel registry, which the table's pop-ups work with; nothing
+    // before the registry holds one.
+    static GamePanel* Registered();
+
     // --- Widgets ------------------------------------------------------------------------------
     ButtonWidget* btnBackToLobby;
     ButtonWidget* btnStandUp;

@@ -18,11 +18,6 @@ namespace {
 
 constexpr double kGiftFlightTime = 0.5;
 
-GamePanel* Table()
-{
-    return Navigator::Find<GamePanel>(PanelId::gamePanel);
-}
-
 const QList<GiftAndRate>& CategoryList(const UIManager* ui, int category)
 {
     const QList<GiftAndRate>* lists[] = {&ui->listGiftAnimal, &ui->listGiftCar,    &ui->listGiftChristmas,
@@ -120,7 +115,7 @@ void GiftStorePanel::SelectedGift(GiftRowObject* row)
 
 int GiftStorePanel::CountActivePlayers() const
 {
-    const GamePanel* table = Table();
+    const GamePanel* table = GamePanel::Registered();
     if (!table)
         return 1;
     int count = 0;
@@ -172,7 +167,7 @@ void GiftStorePanel::ClosePanel()
 
 void GiftStorePanel::FlyGift(const TeenPattiPlayer* giver, const TeenPattiPlayer* receiver, int giftId)
 {
-    GamePanel* table = Table();
+    GamePanel* table = GamePanel::Registered();
     UIManager* ui = UIManager::Instance();
     const TemplateStore* templates = TemplateStore::Instance();
     Clock* clock = Clock::Instance();

@@ -4,15 +4,6 @@
 
 #include "ui/Navigator.h"
 
-namespace {
-
-GamePanel* Table()
-{
-    return Navigator::Find<GamePanel>(PanelId::gamePanel);
-}
-
-} // namespace
-
 MenuPanel::MenuPanel(QObject* parent)
     : Panel(parent)
 {
@@ -43,7 +34,7 @@ void MenuPanel::OnShown()
 
 void MenuPanel::AttachToTable()
 {
-    GamePanel* table = Table();
+    GamePanel* table = GamePanel::Registered();
     if (!table || m_attached)
         return;
     m_attached = true;
@@ -65,20 +56,20 @@ void MenuPanel::AttachToTable()
 void MenuPanel::OnBackToLobbyButtonTap()
 {
     MyExtension::Close(this);
-    if (GamePanel* table = Table())
+    if (GamePanel* table = GamePanel::Registered())
         table->OnBackToLobbyButtonTap();
 }
 
 void MenuPanel::OnStandUpButtonTap()
 {
     MyExtension::Close(this);
-    if (GamePanel* table = Table())
+    if (GamePanel* table = GamePanel::Registered())
         table->OnStandUpButtonTap();
 }
 
 void MenuPanel::OnStandUpInNextRoundButtonTap()
 {
-    if (GamePanel* table = Table())
+    if (GamePanel* table = GamePanel::Registered())
         table->OnStandUpInNextRoundButtonTap();
 }
 
