@@ -124,9 +124,9 @@ QString Deliver(RecordingSocket* socket, const QByteArray& frame, const QString&
     const auto packet = SocketIo::Decode(engine->data, nullptr);
     if (!packet || packet->type != SocketIo::PacketType::Event || packet->nsp != nsp || !packet->data)
         Bench::Fail(QStringLiteral("a recorded frame is no event of %1").arg(nsp));
-    const Json& data = *packet->data;
-    const QString event = QString::fromStdString(data.front().get<std::string>());
-    socket->Fire(event, Json(data.begin() + 1, data.end()));
+    const JsonArguments args(*packet->data);
+    const QString event = args.At(0).Text();
+    socket->Fire(event, JsonArguments(*packet->data, 1));
     return event;
 }
 

@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 
+#include "net/socketio/JsonWriter.h"
 #include "net/socketio/SocketIoConnection.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ class OurSocketIoPeer final : public Peer
 {
 public:
     OurSocketIoPeer(quint16 port, qsizetype bytes)
-        : m_args(nlohmann::ordered_json::array({std::string(std::size_t(bytes), 'x')}))
+        : m_argument(JsonWriter().String(std::string(std::size_t(bytes), 'x')).Take())
     {
         SocketIoOptions options;
         options.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
@@ -59,11 +60,11 @@ public:
 
     void Send(Done done) override
     {
-        m_socket->Emit(QStringLiteral("echo"), m_args, [done = std::move(done)](const auto&) { done(); });
+        m_socket->Emit(QStringLiteral("echo"), m_argument, [done = std::move(done)](const auto&) { done(); });
     }
 
 private:
-    const nlohmann::ordered_json m_args;
+    const std::string m_argument;
     std::unique_ptr<SocketIoConnection> m_connection;
     NamespaceSocket* m_socket = nullptr;
 };

@@ -7,7 +7,7 @@ VELMORA_BUILD="${VELMORA_BUILD:-$VELMORA_ROOT/build}"
 VELMORA_DEBIAN_PACKAGES=(
   cmake ninja-build g++ pkg-config curl openssl
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-websockets-dev
-  qt6-multimedia-dev qt6-svg-dev qtkeychain-qt6-dev nlohmann-json3-dev libgl-dev
+  qt6-multimedia-dev qt6-svg-dev qtkeychain-qt6-dev nlohmann-json3-dev libsimdjson-dev libgl-dev
   qt6-qpa-plugins qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qttest

@@ -36,10 +36,10 @@ namespace {
 
 // The JSON object of a finished reply's body; nothing for a missing body or one that is not an
 // object.
-std::optional<Json> ReplyObject(QNetworkReply* reply)
+std::optional<JsonValue> ReplyObject(QNetworkReply* reply)
 {
-    const std::optional<Json> json = JsonRecord::Parse(reply->readAll());
-    if (!json || !json->is_object())
+    const std::optional<JsonValue> json = JsonRecord::Parse(reply->readAll());
+    if (!json || !json->IsObject())
         return std::nullopt;
     return json;
 }
@@ -53,7 +53,7 @@ void APIManager::GetIPAPI(std::function<void(const std::optional<IpAPICallRespon
     QNetworkReply* reply = m_network->get(QNetworkRequest(QUrl(url)));
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
         reply->deleteLater();
-        const std::optional<Json> json = ReplyObject(reply);
+        const std::optional<JsonValue> json = ReplyObject(reply);
         Log(QStringLiteral("Response of GetIPAPI  : ") +
             (json ? LogText(*json) : QStringLiteral("no record (") + reply->errorString() + QLatin1Char(')')));
         if (callback)
@@ -78,7 +78,7 @@ void APIManager::PreCheckAPI(std::function<void(const std::optional<PreCheckAPIC
     QNetworkReply* reply = m_network->post(request, PreCheckForm(requestContext().ip, QStringLiteral(VELMORA_VERSION)));
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
         reply->deleteLater();
-        const std::optional<Json> json = ReplyObject(reply);
+        const std::optional<JsonValue> json = ReplyObject(reply);
         Log(QStringLiteral("Response of PreCheckAPI  : ") +
             (json ? LogText(*json) : QStringLiteral("no record (") + reply->errorString() + QLatin1Char(')')));
         if (callback)

@@ -33,7 +33,7 @@ PendingAnswer<RegisterResponse> AccountRequests::RegisterPlayer(const QString& n
                                                                 const QString& emailMobile, const QString& password,
                                                                 const QString& referralCode)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["deviceId"] = Std(Context().deviceId);
     payload["name"] = Std(name);
     payload["username"] = Std(username);
@@ -46,7 +46,7 @@ PendingAnswer<RegisterResponse> AccountRequests::RegisterPlayer(const QString& n
 
 PendingAnswer<LoginResponse> AccountRequests::LoginPlayer(const QString& username, const QString& password)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["deviceId"] = Std(Context().deviceId);
     payload["isFbLogin"] = false;
     payload["username"] = Std(username);
@@ -64,7 +64,7 @@ PendingAnswer<LoginResponse> AccountRequests::LoginPlayerFacebook(const QString&
                                                                   const QString& fbPlayerId,
                                                                   const QString& fbAccessToken)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["deviceId"] = Std(Context().deviceId);
     payload["isFbLogin"] = true;
     payload["name"] = Std(name);
@@ -80,21 +80,21 @@ PendingAnswer<LoginResponse> AccountRequests::LoginPlayerFacebook(const QString&
 
 PendingAnswer<PlayerProfileResponse> AccountRequests::GetMobileOTP(const QString& playerId, const QString& mobile)
 {
-    Json payload = PlayerOnly(playerId);
+    JsonPayload payload = PlayerOnly(playerId);
     payload["Mobile"] = Std(mobile);
     return m_connection.Send<PlayerProfileResponse>(m_connection.defaultSocket(), Events::SentOTP, payload);
 }
 
 PendingAnswer<PlayerProfileResponse> AccountRequests::VerifyOTP(const QString& playerId, const QString& otp)
 {
-    Json payload = PlayerOnly(playerId);
+    JsonPayload payload = PlayerOnly(playerId);
     payload["otp"] = Std(otp);
     return m_connection.Send<PlayerProfileResponse>(m_connection.defaultSocket(), Events::VerifyOTP, payload);
 }
 
 PendingAnswer<ForgotPasswordResponse> AccountRequests::ForgotPassword(const QString& emailMobile)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["deviceId"] = Std(Context().deviceId);
     payload["emailMobile"] = Std(emailMobile);
     payload["ip"] = "";
@@ -103,7 +103,7 @@ PendingAnswer<ForgotPasswordResponse> AccountRequests::ForgotPassword(const QStr
 
 PlainPendingAnswer AccountRequests::RecoverAccount(const QString& playerId, const QString& otp, const QString& password)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["deviceId"] = Std(Context().deviceId);
     payload["playerId"] = Std(playerId);
     payload["otp"] = Std(otp);
@@ -125,7 +125,7 @@ PendingAnswer<PlayerProfileResponse> AccountRequests::PlayerProfile()
 
 PendingAnswer<GetPlayerProfileResponse> AccountRequests::GetPlayerProfile(const QString& playerId)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["myPlayerId"] = Std(Context().playerId);
     payload["playerId"] = Std(playerId);
     payload["roomId"] = Std(Context().roomId);
@@ -135,7 +135,7 @@ PendingAnswer<GetPlayerProfileResponse> AccountRequests::GetPlayerProfile(const 
 PendingAnswer<UpdateProfilePictureResponse>
 AccountRequests::UpdateProfilePicture(ProfilePictureType type, qint32 avatarId, const QImage& picture)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["profilePictureType"] = Std(NameOf(type));
     payload["avatarId"] = avatarId;
     if (!picture.isNull())

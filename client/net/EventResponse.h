@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/JsonRecord.h"
+#include "net/socketio/JsonArguments.h"
 
 #include <optional>
 
@@ -20,13 +21,14 @@ struct EventResponse
 using PlainEventResponse = EventResponse<QString>;
 
 template <typename T>
-void ReadRecord(const Json& json, EventResponse<T>& record)
+void ReadRecord(JsonRecord::Object object, EventResponse<T>& record)
 {
-    if (!json.is_object())
-        return;
-    JsonRecord::ReadField(json, "status", record.status);
-    JsonRecord::ReadField(json, "message", record.message);
-    JsonRecord::ReadField(json, "result", record.result);
+    static constexpr std::string_view names[] = {"status", "message", "result"};
+    JsonRecord::FieldSlot values[std::size(names)];
+    JsonRecord::Collect(object, names, values);
+    JsonRecord::ReadSlot(values[0], record.status);
+    JsonRecord::ReadSlot(values[1], record.message);
+    JsonRecord::ReadSlot(values[2], record.result);
 }
 
 namespace Ack {
@@ -37,34 +39,29 @@ namespace Ack {
 class LastElement
 {
 public:
-    explicit LastElement(const Json& args)
+    explicit LastElement(const JsonArguments& args)
     {
-        if (!args.is_array() || args.empty())
+        if (args.IsEmpty())
             return;
-        const Json& last = args.back();
-        if (!last.is_string()) {
-            m_message = &last;
+        JsonValue last = args.Last();
+        if (!last.IsString()) {
+            m_message = std::move(last);
             return;
         }
-        m_parsed = Json::parse(last.get_ref<const std::string&>(), nullptr, false);
-        if (!m_parsed.is_discarded())
-            m_message = &m_parsed;
+        m_message = JsonValue::Parse(last.String());
     }
-    LastElement(const LastElement&) = delete;
-    LastElement& operator=(const LastElement&) = delete;
 
-    explicit operator bool() const { return m_message != nullptr; }
-    const Json& operator*() const { return *m_message; }
-    const Json* operator->() const { return m_message; }
+    explicit operator bool() const { return m_message.has_value(); }
+    const JsonValue& operator*() const { return *m_message; }
+    const JsonValue* operator->() const { return &*m_message; }
 
 private:
-    Json m_parsed;
-    const Json* m_message = nullptr;
+    std::optional<JsonValue> m_message;
 };
 
 // The envelope of an acknowledgement with its `result` read as T.
 template <typename T>
-std::optional<EventResponse<T>> Decode(const Json& args)
+std::optional<EventResponse<T>> Decode(const JsonArguments& args)
 {
     const LastElement message(args);
     if (!message)
@@ -74,7 +71,7 @@ std::optional<EventResponse<T>> Decode(const Json& args)
 
 // A pushed event's bare record (no envelope).
 template <typename T>
-std::optional<T> DecodeEvent(const Json& args)
+std::optional<T> DecodeEvent(const JsonArguments& args)
 {
     const LastElement message(args);
     if (!message)

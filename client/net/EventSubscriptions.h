@@ -29,7 +29,7 @@ public:
     void On(NamespaceSocket* socket, const QString& event, std::function<void(const T&)> handler)
     {
         Add(
-            socket, event, [handler = std::move(handler)](const Json& message) { handler(FromJson<T>(message)); },
+            socket, event, [handler = std::move(handler)](const JsonValue& message) { handler(FromJson<T>(message)); },
             false);
     }
 
@@ -45,7 +45,7 @@ public:
     void OnTable(NamespaceSocket* socket, const QString& event, std::function<void(const T&)> handler)
     {
         Add(
-            socket, event, [handler = std::move(handler)](const Json& message) { handler(FromJson<T>(message)); },
+            socket, event, [handler = std::move(handler)](const JsonValue& message) { handler(FromJson<T>(message)); },
             true);
     }
 
@@ -53,7 +53,7 @@ public:
     void On(NamespaceSocket* socket, const QString& event, std::function<void()> handler)
     {
         Add(
-            socket, event, [handler = std::move(handler)](const Json&) { handler(); }, false);
+            socket, event, [handler = std::move(handler)](const JsonValue&) { handler(); }, false);
     }
 
     // Removes every handler registered through this object. Those of a connection that has been

@@ -1,29 +1,32 @@
 #pragma once
 
+#include "net/JsonRecordFields.h"
+#include "net/socketio/JsonValue.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 // Server records are plain structs whose fields carry their initial values; VELMORA_RECORD lists
 // the fields that are read from JSON, each under the key spelled like the field. Reading never
 // throws and never fails as a whole: an absent key, or a key whose JSON type does not fit the
 // field, leaves that field at its initial value and the rest of the record is still read. List
-// elements of the wrong type are skipped.
+// elements of the wrong type are skipped. A key given twice counts with its last value.
 //
 //     struct PlayerLeftResponse { QString playerId; QString roomId; };
 //     VELMORA_RECORD(PlayerLeftResponse, playerId, roomId)
-
-using Json = nlohmann::ordered_json;
+//
+// Records are read straight from the parsed document (JsonValue), one pass over each object.
 
 // A field sent as the text "true" or "false" (any letter case) and used as a boolean.
 struct BoolText
@@ -34,93 +37,67 @@ struct BoolText
 
 namespace JsonRecord {
 
+using Element = JsonValue::Element;
+using Object = simdjson::dom::object;
+using Array = simdjson::dom::array;
+using Type = JsonValue::Type;
+
 template <typename T>
-concept Record = requires(const Json& json, T& record)
+concept Record = requires(Object object, T& record)
 {
-    ReadRecord(json, record);
+    ReadRecord(object, record);
 };
 
-inline void ReadValue(const Json& json, QString& out)
+inline std::string_view StringOf(Element element)
 {
-    if (json.is_string())
-        out = QString::fromStdString(json.get_ref<const std::string&>());
+    return element.get_string().value_unsafe();
 }
 
-inline void ReadValue(const Json& json, bool& out)
+inline void ReadValue(Element element, QString& out)
 {
-    if (json.is_boolean())
-        out = json.get<bool>();
-}
-
-inline void ReadValue(const Json& json, BoolText& out)
-{
-    if (json.is_string())
-        out.value = QString::fromStdString(json.get_ref<const std::string&>())
-                        .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-// Whole numbers must be JSON integers that fit the field.
-template <std::signed_integral T>
-void ReadValue(const Json& json, T& out)
-{
-    if (json.is_number_unsigned()) {
-        const auto value = json.get<std::uint64_t>();
-        if (value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-            out = static_cast<T>(value);
-    } else if (json.is_number_integer()) {
-        const auto value = json.get<std::int64_t>();
-        if (value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max())
-            out = static_cast<T>(value);
+    if (element.type() == Type::STRING) {
+        const std::string_view text = StringOf(element);
+        out = QString::fromUtf8(text.data(), qsizetype(text.size()));
     }
 }
 
-// Floating fields take any JSON number that the field can hold.
-template <std::floating_point T>
-void ReadValue(const Json& json, T& out)
+inline void ReadValue(Element element, bool& out)
 {
-    if (!json.is_number())
-        return;
-    const double value = json.get<double>();
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
-        return;
-    out = static_cast<T>(value);
+    if (element.type() == Type::BOOL)
+        out = element.get_bool().value_unsafe();
 }
 
-inline void ReadValue(const Json& json, QStringList& out)
+inline void ReadValue(Element element, BoolText& out)
 {
-    if (!json.is_array())
+    if (element.type() != Type::STRING)
         return;
-    out.clear();
-    for (const Json& element : json) {
-        if (element.is_string())
-            out.append(QString::fromStdString(element.get_ref<const std::string&>()));
-    }
+    const std::string_view text = StringOf(element);
+    constexpr std::string_view kTrue = "true";
+    bool same = text.size() == kTrue.size();
+    for (std::size_t i = 0; same && i < text.size(); ++i)
+        same = (text[i] | 0x20) == kTrue[i];
+    out.value = same;
 }
 
-template <Record T>
-void ReadValue(const Json& json, T& out)
-{
-    if (json.is_object())
-        ReadRecord(json, out);
-}
-
-// Whether a scalar JSON value fits a field of type T.
+// Whether a JSON value fits a field of type T (a scalar field).
 template <typename T>
-bool IsOfType(const Json& json)
+bool IsOfType(Element element)
 {
+    const Type type = element.type();
     if constexpr (std::same_as<T, QString>)
-        return json.is_string();
+        return type == Type::STRING;
     else if constexpr (std::same_as<T, bool>)
-        return json.is_boolean();
-    else if constexpr (std::floating_point<T>)
-        return json.is_number() &&
-               !(std::isfinite(json.get<double>()) &&
-                 std::fabs(json.get<double>()) > static_cast<double>(std::numeric_limits<T>::max()));
-    else if constexpr (std::signed_integral<T>) {
-        if (json.is_number_unsigned())
-            return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-        if (json.is_number_integer()) {
-            const auto value = json.get<std::int64_t>();
+        return type == Type::BOOL;
+    else if constexpr (std::floating_point<T>) {
+        if (type != Type::INT64 && type != Type::UINT64 && type != Type::DOUBLE)
+            return false;
+        const double value = element.get_double().value_unsafe();
+        return !(value > double(std::numeric_limits<T>::max()) || value < -double(std::numeric_limits<T>::max()));
+    } else if constexpr (std::signed_integral<T>) {
+        if (type == Type::UINT64)
+            return element.get_uint64().value_unsafe() <= std::uint64_t(std::numeric_limits<T>::max());
+        if (type == Type::INT64) {
+            const std::int64_t value = element.get_int64().value_unsafe();
             return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
         }
         return false;
@@ -128,69 +105,138 @@ bool IsOfType(const Json& json)
         return false;
 }
 
+// Whole numbers must be JSON integers that fit the field; floating fields take any JSON number
+// that the field can hold.
 template <typename T>
-void ReadValue(const Json& json, QList<T>& out)
+requires std::signed_integral<T> || std::floating_point<T>
+void ReadValue(Element element, T& out)
 {
-    if (!json.is_array())
+    if (!IsOfType<T>(element))
         return;
+    if constexpr (std::floating_point<T>)
+        out = T(element.get_double().value_unsafe());
+    else if (element.type() == Type::UINT64)
+        out = T(element.get_uint64().value_unsafe());
+    else
+        out = T(element.get_int64().value_unsafe());
+}
+
+inline void ReadValue(Element element, QStringList& out)
+{
+    if (element.type() != Type::ARRAY)
+        return;
+    const Array array = element.get_array().value_unsafe();
     out.clear();
-    for (const Json& element : json) {
-        if constexpr (Record<T>) {
-            if (!element.is_object())
-                continue;
-            T item{};
-            ReadRecord(element, item);
-            out.append(std::move(item));
-        } else {
-            if (!IsOfType<T>(element))
-                continue;
-            T item{};
-            ReadValue(element, item);
-            out.append(item);
+    for (const Element item : array) {
+        if (item.type() == Type::STRING) {
+            const std::string_view text = StringOf(item);
+            out.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
         }
     }
 }
 
+template <Record T>
+void ReadValue(Element element, T& out)
+{
+    if (element.type() == Type::OBJECT)
+        ReadRecord(element.get_object().value_unsafe(), out);
+}
+
 template <typename T>
-void ReadField(const Json& json, const char* key, T& out)
+void ReadValue(Element element, QList<T>& out)
 {
-    const auto found = json.find(key);
-    if (found != json.end())
-        ReadValue(*found, out);
+    if (element.type() != Type::ARRAY)
+        return;
+    const Array array = element.get_array().value_unsafe();
+    out.clear();
+    out.reserve(qsizetype(array.size()));
+    for (const Element item : array) {
+        if constexpr (Record<T>) {
+            if (item.type() != Type::OBJECT)
+                continue;
+            T record{};
+            ReadRecord(item.get_object().value_unsafe(), record);
+            out.append(std::move(record));
+        } else {
+            if (!IsOfType<T>(item))
+                continue;
+            T value{};
+            ReadValue(item, value);
+            out.append(value);
+        }
+    }
 }
 
-// Parses JSON text without throwing; nothing for text that is not JSON.
-inline std::optional<Json> Parse(const std::string& text)
+// The value of one field of an object, found while reading the object once.
+struct FieldSlot
 {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
+    bool found = false;
+    Element value;
+};
+
+// Puts each key's value in the slot of its name (the last value of a key given twice). Keys
+// usually come in the order of the names, so the one after the last match is tried first.
+template <std::size_t N>
+void Collect(Object object, const std::string_view (&names)[N], FieldSlot (&values)[N])
+{
+    std::size_t next = 0;
+    for (const simdjson::dom::key_value_pair field : object) {
+        std::size_t i = next;
+        if (i >= N || names[i] != field.key) {
+            i = 0;
+            while (i < N && names[i] != field.key)
+                ++i;
+            if (i == N)
+                continue;
+        }
+        values[i] = FieldSlot{true, field.value};
+        next = i + 1;
+    }
 }
 
-inline std::optional<Json> Parse(const QByteArray& text)
+template <typename T>
+void ReadSlot(const FieldSlot& slot, T& out)
 {
-    return Parse(text.toStdString());
-}
-inline std::optional<Json> Parse(const QString& text)
-{
-    return Parse(text.toStdString());
+    if (slot.found)
+        ReadValue(slot.value, out);
 }
 
-// JSON text of a value, never throwing (text that is not UTF-8 is replaced).
-inline QString Text(const Json& json)
+// One field read by hand (a record whose reading is written out).
+template <typename T>
+void ReadField(Object object, std::string_view key, T& out)
 {
-    return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+    std::string_view names[1] = {key};
+    FieldSlot values[1];
+    Collect(object, names, values);
+    ReadSlot(values[0], out);
+}
+
+// Parses JSON text; nothing for text that is not JSON.
+inline std::optional<JsonValue> Parse(std::string_view text)
+{
+    return JsonValue::Parse(text);
+}
+inline std::optional<JsonValue> Parse(const std::string& text)
+{
+    return JsonValue::Parse(std::string_view(text));
+}
+inline std::optional<JsonValue> Parse(const QByteArray& text)
+{
+    return JsonValue::Parse(text);
+}
+inline std::optional<JsonValue> Parse(const QString& text)
+{
+    return JsonValue::Parse(text.toUtf8());
 }
 
 } // namespace JsonRecord
 
 // A record read from a JSON value; a value that is not an object gives the initial values.
 template <JsonRecord::Record T>
-T FromJson(const Json& json)
+T FromJson(const JsonValue& json)
 {
     T record{};
-    JsonRecord::ReadValue(json, record);
+    JsonRecord::ReadValue(json.element(), record);
     return record;
 }
 
@@ -198,18 +244,21 @@ T FromJson(const Json& json)
 template <JsonRecord::Record T, typename Text>
 std::optional<T> FromJsonText(const Text& text)
 {
-    const std::optional<Json> json = JsonRecord::Parse(text);
+    const std::optional<JsonValue> json = JsonRecord::Parse(text);
     if (!json)
         return std::nullopt;
     return FromJson<T>(*json);
 }
 
-#define VELMORA_RECORD_FIELD(field) ::JsonRecord::ReadField(velmora_json, #field, velmora_record.field);
+#define VELMORA_RECORD_NAME(field) std::string_view(#field),
+#define VELMORA_RECORD_READ(field) ::JsonRecord::ReadSlot(velmora_slots[velmora_index++], velmora_record.field);
 
 #define VELMORA_RECORD(Type, ...)                                                                                      \
-    inline void ReadRecord(const ::Json& velmora_json, Type& velmora_record)                                           \
+    inline void ReadRecord(::JsonRecord::Object velmora_object, Type& velmora_record)                                  \
     {                                                                                                                  \
-        if (!velmora_json.is_object())                                                                                 \
-            return;                                                                                                    \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELMORA_RECORD_FIELD, __VA_ARGS__))                                   \
+        static constexpr std::string_view velmora_names[] = {VELMORA_FOR_EACH(VELMORA_RECORD_NAME, __VA_ARGS__)};      \
+        ::JsonRecord::FieldSlot velmora_slots[std::size(velmora_names)];                                               \
+        ::JsonRecord::Collect(velmora_object, velmora_names, velmora_slots);                                           \
+        std::size_t velmora_index = 0;                                                                                 \
+        VELMORA_FOR_EACH(VELMORA_RECORD_READ, __VA_ARGS__)                                                             \
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "net/JsonRecord.h"
+#include "net/socketio/JsonWriter.h"
 
 // Records of the lobby's table lists and of the social features: buddies, notifications,
-// leaderboards, personal chat, and the two Facebook answers.
+// leaderboards, personal chat, and the Facebook answers.
 
 struct NoLimitBootResponse
 {
@@ -175,13 +176,19 @@ VELMORA_RECORD(BuddyUseId, userId)
 
 inline QString BuddyUseId::ToJsonText() const
 {
-    Json ids = Json::array();
-    for (const QString& id : userId)
-        ids.push_back(id.toStdString());
-    Json json = Json::object();
-    json["userId"] = std::move(ids);
-    return JsonRecord::Text(json);
+    JsonPayload json;
+    json["userId"] = userId;
+    return QString::fromStdString(json.Text());
 }
+
+// The player's own Facebook profile ("/me?fields=id,name,email").
+struct FacebookProfileResponse
+{
+    QString id;
+    QString name;
+    QString email;
+};
+VELMORA_RECORD(FacebookProfileResponse, id, name, email)
 
 struct FacebbokFriendsListResponse
 {

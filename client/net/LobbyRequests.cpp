@@ -18,8 +18,9 @@ const RequestContext& LobbyRequests::Context() const
 
 PendingAnswer<LobbyActionResponse> LobbyRequests::LobbyAction(const QString& type)
 {
-    return m_connection.Send<LobbyActionResponse>(m_connection.defaultSocket(), Events::LobbyAction,
-                                                  Json{{"type", Std(type)}});
+    JsonPayload payload;
+    payload["type"] = type;
+    return m_connection.Send<LobbyActionResponse>(m_connection.defaultSocket(), Events::LobbyAction, payload);
 }
 
 PendingAnswer<NoLimitBootResponse> LobbyRequests::GetNoLimitBoot()
@@ -43,7 +44,7 @@ PendingAnswer<GetPlayOnDataResponse> LobbyRequests::GetPlayOnData()
 PendingAnswer<GetPlayOnTableListResponse>
 LobbyRequests::GetPlayOnTableList(const QString& gameTypeName, const QString& bootChoice, const QString& gameMode)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["gameTypeName"] = Std(gameTypeName);
     payload["bootChoice"] = Std(bootChoice);
     payload["gameMode"] = Std(gameMode);

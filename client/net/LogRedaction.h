@@ -1,41 +1,74 @@
 #pragma once
 
 #include "net/JsonRecord.h"
+#include "net/socketio/JsonWriter.h"
 
-#include <string>
+#include <string_view>
 
 // The debug-log text of a payload or an answer. Passwords, session tokens and Facebook access
 // tokens are replaced wherever they appear; nesting deeper than a log line needs is cut, so that
 // no answer of the server, however deep, can exhaust the stack.
 namespace LogRedaction {
 
-inline bool IsSecretKey(const std::string& key)
+inline bool IsSecretKey(std::string_view key)
 {
     return key == "password" || key == "sessionToken" || key == "fbAccessToken";
 }
 
-inline Json Redacted(const Json& json, int depth = 0)
+inline void Write(JsonWriter& writer, JsonRecord::Element element, int depth)
 {
     constexpr int kMaxDepth = 32;
-    if (!json.is_object() && !json.is_array())
-        return json;
-    if (depth >= kMaxDepth)
-        return Json("...");
-    if (json.is_object()) {
-        Json copy = Json::object();
-        for (auto it = json.begin(); it != json.end(); ++it)
-            copy[it.key()] = IsSecretKey(it.key()) ? Json("********") : Redacted(it.value(), depth + 1);
-        return copy;
+    using Type = JsonRecord::Type;
+    switch (element.type()) {
+    case Type::OBJECT: {
+        if (depth >= kMaxDepth) {
+            writer.String("...");
+            return;
+        }
+        writer.BeginObject();
+        const JsonRecord::Object object = element.get_object().value_unsafe();
+        for (const simdjson::dom::key_value_pair field : object) {
+            writer.Key(field.key);
+            if (IsSecretKey(field.key))
+                writer.String("********");
+            else
+                Write(writer, field.value, depth + 1);
+        }
+        writer.EndObject();
+        return;
     }
-    Json copy = Json::array();
-    for (const Json& element : json)
-        copy.push_back(Redacted(element, depth + 1));
-    return copy;
+    case Type::ARRAY: {
+        if (depth >= kMaxDepth) {
+            writer.String("...");
+            return;
+        }
+        writer.BeginArray();
+        const JsonRecord::Array array = element.get_array().value_unsafe();
+        for (const JsonRecord::Element item : array)
+            Write(writer, item, depth + 1);
+        writer.EndArray();
+        return;
+    }
+    case Type::STRING: writer.String(JsonRecord::StringOf(element)); return;
+    case Type::INT64: writer.Int(element.get_int64().value_unsafe()); return;
+    case Type::UINT64: writer.Uint(element.get_uint64().value_unsafe()); return;
+    case Type::DOUBLE: writer.Double(element.get_double().value_unsafe()); return;
+    case Type::BOOL: writer.Bool(element.get_bool().value_unsafe()); return;
+    case Type::NULL_VALUE: writer.Null(); return;
+    }
 }
 
-inline QString Of(const Json& json)
+inline QString Of(const JsonValue& json)
 {
-    return JsonRecord::Text(Redacted(json));
+    JsonWriter writer;
+    Write(writer, json.element(), 0);
+    return QString::fromStdString(writer.Text());
+}
+
+inline QString Of(const JsonPayload& payload)
+{
+    const std::optional<JsonValue> json = JsonValue::Parse(payload.Text());
+    return json ? Of(*json) : QString();
 }
 
 } // namespace LogRedaction

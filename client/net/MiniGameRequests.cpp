@@ -24,14 +24,14 @@ PendingAnswer<HighLowGameResponse> MiniGameRequests::HighLowGame()
 
 PendingAnswer<JoinHighLowGameResponse> MiniGameRequests::JoinHighLowGame(qint64 betAmount)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["BetAmount"] = betAmount;
     return m_connection.Send<JoinHighLowGameResponse>(m_connection.miniGameHighLow(), Events::JoinHighLowGame, payload);
 }
 
 PendingAnswer<HighLowGameWinnerResponse> MiniGameRequests::HighLowGameWinner(qint64 betAmount)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["BetAmount"] = betAmount;
     return m_connection.Send<HighLowGameWinnerResponse>(m_connection.miniGameHighLow(), Events::HighLowGameWinner,
                                                         payload);
@@ -39,14 +39,14 @@ PendingAnswer<HighLowGameWinnerResponse> MiniGameRequests::HighLowGameWinner(qin
 
 PendingAnswer<ScratchCardGameResponse> MiniGameRequests::ScratchCardGame(qint32 scratchCardCount)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["scratchCardCount"] = scratchCardCount;
     return m_connection.Send<ScratchCardGameResponse>(m_connection.miniScratchCard(), Events::ScratchCardGame, payload);
 }
 
 PendingAnswer<JoinScratchCardGameResponse> MiniGameRequests::JoinScratchCardGame(qint32 daimonds)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["daimonds"] = daimonds;
     return m_connection.Send<JoinScratchCardGameResponse>(m_connection.miniScratchCard(), Events::JoinScratchCardGame,
                                                           payload);
@@ -55,7 +55,7 @@ PendingAnswer<JoinScratchCardGameResponse> MiniGameRequests::JoinScratchCardGame
 PendingAnswer<ScratchCardWinnerResponse> MiniGameRequests::ScratchCardWinner(qint32 daimonds, qint32 scratchCardCount,
                                                                              qint64 amount)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["daimonds"] = daimonds;
     payload["scratchCardCount"] = scratchCardCount;
     payload["amount"] = amount;
@@ -77,7 +77,7 @@ PendingAnswer<LuckyDrawMyCardResponse> MiniGameRequests::LuckyDrawMyCards()
 
 PendingAnswer<JoinLuckyDrawGameResponse> MiniGameRequests::JoinLuckyDrawGame(const QString& card)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["card"] = Std(card);
     return m_connection.Send<JoinLuckyDrawGameResponse>(m_connection.miniGameLuckyCard(), Events::JoinLuckyDrawGame,
                                                         payload);

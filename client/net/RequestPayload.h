@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/JsonRecord.h"
 #include "net/RequestContext.h"
+#include "net/socketio/JsonWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,28 +17,30 @@ inline std::string Std(const QString& text)
     return text.toStdString();
 }
 
-inline Json PlayerOnly(const QString& playerId)
+inline JsonPayload PlayerOnly(const QString& playerId)
 {
-    return Json{{"playerId", Std(playerId)}};
+    JsonPayload payload;
+    payload["playerId"] = playerId;
+    return payload;
 }
 
 // `playerId` then `roomId`.
-inline Json PlayerAndRoom(const QString& playerId, const QString& roomId)
+inline JsonPayload PlayerAndRoom(const QString& playerId, const QString& roomId)
 {
-    Json payload = Json::object();
-    payload["playerId"] = Std(playerId);
-    payload["roomId"] = Std(roomId);
+    JsonPayload payload;
+    payload["playerId"] = playerId;
+    payload["roomId"] = roomId;
     return payload;
 }
 
 // The location keys (ip, longitude, latitude, city, region), in that order.
-inline void PutLocation(Json& payload, const RequestContext& context)
+inline void PutLocation(JsonPayload& payload, const RequestContext& context)
 {
-    payload["ip"] = Std(context.ip);
+    payload["ip"] = context.ip;
     payload["longitude"] = context.longitude;
     payload["latitude"] = context.latitude;
-    payload["city"] = Std(context.city);
-    payload["region"] = Std(context.region);
+    payload["city"] = context.city;
+    payload["region"] = context.region;
 }
 
 // A picture as PNG in standard Base64.

@@ -32,13 +32,18 @@ std::unique_ptr<SocketConnection> MakeSocketIoConnection(const QString& baseUrl)
 }
 
 // The `roomId` of a pushed record; empty when it has none.
-QString RoomIdOf(const Json& message)
+QString RoomIdOf(const JsonValue& message)
 {
-    if (!message.is_object())
-        return {};
-    const auto roomId = message.find("roomId");
-    return roomId != message.end() && roomId->is_string() ? QString::fromStdString(roomId->get<std::string>())
-                                                          : QString();
+    const std::optional<JsonValue> roomId = message.Find("roomId");
+    return roomId ? roomId->Text() : QString();
+}
+
+// The auth object of a session token.
+std::string TokenAuth(const QString& token)
+{
+    JsonPayload auth;
+    auth["token"] = token;
+    return auth.Text();
 }
 
 void EventLog(const QString& line)
@@ -82,21 +87,21 @@ void ServerConnection::ConnectSocket()
         return;
     }
     if (!m_sessionToken.isEmpty())
-        m_socketManager->SetAuth(Json{{"token", m_sessionToken.toStdString()}});
+        m_socketManager->SetAuth(TokenAuth(m_sessionToken));
     m_defaultSocket = m_socketManager->Socket(QStringLiteral("/"));
     m_miniGameHighLow = m_socketManager->Socket(QStringLiteral("/hi_low"));
     m_miniGameLuckyCard = m_socketManager->Socket(QStringLiteral("/lucky_draw"));
     m_miniScratchCard = m_socketManager->Socket(QStringLiteral("/scratch_card"));
 
     NamespaceSocket* root = m_defaultSocket;
-    root->On(Events::Connect, [this](const Json&) { OnConnect(); });
-    root->On(Events::Connecting, [this](const Json&) { OnConnecting(); });
-    root->On(Events::Disconnect, [this](const Json&) { OnDisconnect(); });
-    root->On(Events::Reconnect, [this](const Json&) { OnReconnect(); });
-    root->On(Events::Reconnecting, [this](const Json&) { OnReconnecting(); });
-    root->On(Events::ReconnectAttempt, [this](const Json&) { OnReconnectAttempt(); });
-    root->On(Events::ReconnectFailed, [this](const Json&) { OnReconnectFailed(); });
-    root->On(Events::Error, [this](const Json&) { OnError(); });
+    root->On(Events::Connect, [this](const JsonArguments&) { OnConnect(); });
+    root->On(Events::Connecting, [this](const JsonArguments&) { OnConnecting(); });
+    root->On(Events::Disconnect, [this](const JsonArguments&) { OnDisconnect(); });
+    root->On(Events::Reconnect, [this](const JsonArguments&) { OnReconnect(); });
+    root->On(Events::Reconnecting, [this](const JsonArguments&) { OnReconnecting(); });
+    root->On(Events::ReconnectAttempt, [this](const JsonArguments&) { OnReconnectAttempt(); });
+    root->On(Events::ReconnectFailed, [this](const JsonArguments&) { OnReconnectFailed(); });
+    root->On(Events::Error, [this](const JsonArguments&) { OnError(); });
 }
 
 void ServerConnection::CloseConnection()
@@ -203,24 +208,24 @@ void ServerConnection::Log(const QString& line) const
         DebugLog::Write(QStringLiteral("[APIManager] ") + line);
 }
 
-QString ServerConnection::LogText(const Json& json)
+QString ServerConnection::LogText(const JsonValue& json)
 {
     return LogRedaction::Of(json);
 }
 
-void ServerConnection::Emit(NamespaceSocket* socket, const QString& event, const Json& payload,
-                            std::function<void(const Json& message)> onMessage)
+void ServerConnection::Emit(NamespaceSocket* socket, const QString& event, const JsonPayload& payload,
+                            std::function<void(const JsonValue& message)> onMessage)
 {
     const bool logged = !IsQuiet(event);
-    if (logged)
-        Log(event + QStringLiteral("  : ") + LogText(payload));
+    if (logged && DebugLog::Enabled())
+        Log(event + QStringLiteral("  : ") + LogRedaction::Of(payload));
     if (!socket) {
         Log(event + QStringLiteral(" not sent: its namespace is not open"));
         return;
     }
     const quint64 generation = m_generation;
-    socket->Emit(event, Json::array({payload}),
-                 [this, event, logged, generation, onMessage = std::move(onMessage)](const Json& args) {
+    socket->Emit(event, payload.Text(),
+                 [this, event, logged, generation, onMessage = std::move(onMessage)](const JsonArguments& args) {
                      if (generation != m_generation)
                          return;
                      const Ack::LastElement message(args);
@@ -228,20 +233,17 @@ void ServerConnection::Emit(NamespaceSocket* socket, const QString& event, const
                          Log(QStringLiteral("Response of ") + event + QStringLiteral(" dropped: not JSON"));
                          return;
                      }
-                     if (logged)
+                     if (logged && DebugLog::Enabled())
                          Log(QStringLiteral("Response of ") + event + QStringLiteral("  : ") + LogText(*message));
                      KeepSessionToken(event, *message);
                      onMessage(*message);
                  });
 }
 
-void ServerConnection::KeepSessionToken(const QString& event, const Json& message)
+void ServerConnection::KeepSessionToken(const QString& event, const JsonValue& message)
 {
-    if (!message.is_object())
-        return;
-    const auto status = message.find("status");
-    const bool success = status != message.end() && status->is_string() && status->get<std::string>() == "success";
-    if (!success)
+    const std::optional<JsonValue> status = message.Find("status");
+    if (!status || status->String() != "success")
         return;
     if (event == Events::LogOut) {
         SetSessionToken(QString());
@@ -249,12 +251,10 @@ void ServerConnection::KeepSessionToken(const QString& event, const Json& messag
     }
     if (event != Events::LoginPlayer && event != Events::RegisterPlayer)
         return;
-    const auto result = message.find("result");
-    if (result == message.end() || !result->is_object())
-        return;
-    const auto token = result->find("sessionToken");
-    if (token != result->end() && token->is_string() && !token->get_ref<const std::string&>().empty())
-        SetSessionToken(QString::fromStdString(token->get<std::string>()));
+    const std::optional<JsonValue> result = message.Find("result");
+    const std::optional<JsonValue> token = result ? result->Find("sessionToken") : std::nullopt;
+    if (token && !token->String().empty())
+        SetSessionToken(token->Text());
 }
 
 void ServerConnection::SetSessionToken(const QString& token)
@@ -263,7 +263,7 @@ void ServerConnection::SetSessionToken(const QString& token)
         return;
     m_sessionToken = token;
     if (m_socketManager)
-        m_socketManager->SetAuth(token.isEmpty() ? Json() : Json{{"token", token.toStdString()}});
+        m_socketManager->SetAuth(token.isEmpty() ? std::string() : TokenAuth(token));
 }
 
 // --- Pushed events ---------------------------------------------------------------------------
@@ -279,7 +279,7 @@ ServerConnection::SubscriberId ServerConnection::Subscribe(NamespaceSocket* sock
     Route& route = m_routes[key];
     if (route.entries.empty()) {
         route.socket = socket;
-        route.handler = socket->On(event, [this, key](const Json& args) { Dispatch(key, args); });
+        route.handler = socket->On(event, [this, key](const JsonArguments& args) { Dispatch(key, args); });
     }
     const SubscriberId id = ++m_lastSubscriber;
     route.entries.push_back(RouteEntry{id, std::move(subscriber), tableOnly});
@@ -315,7 +315,7 @@ void ServerConnection::DropRoutes()
     m_subscribers.clear();
 }
 
-void ServerConnection::Dispatch(const RouteKey& key, const Json& args)
+void ServerConnection::Dispatch(const RouteKey& key, const JsonArguments& args)
 {
     const QString& event = key.second;
     const Ack::LastElement message(args);
@@ -323,7 +323,8 @@ void ServerConnection::Dispatch(const RouteKey& key, const Json& args)
         EventLog(event + QStringLiteral(" dropped: not JSON"));
         return;
     }
-    EventLog(event + QStringLiteral("  : ") + LogText(*message));
+    if (DebugLog::Enabled())
+        EventLog(event + QStringLiteral("  : ") + LogText(*message));
     const auto route = m_routes.find(key);
     if (route == m_routes.end())
         return;

@@ -4,6 +4,7 @@
 #include "net/EventResponse.h"
 #include "net/PendingAnswer.h"
 #include "net/RequestContext.h"
+#include "net/socketio/JsonWriter.h"
 #include "net/socketio/NamespaceSocket.h"
 
 #include <QObject>
@@ -67,20 +68,20 @@ public:
     // read for a result of type T, settles the answer. Without a socket nothing is sent and the
     // answer never settles.
     template <typename T>
-    PendingAnswer<T> Send(NamespaceSocket* socket, const QString& event, const Json& payload)
+    PendingAnswer<T> Send(NamespaceSocket* socket, const QString& event, const JsonPayload& payload)
     {
         PendingAnswer<T> answer;
         Emit(socket, event, payload,
-             [answer](const Json& message) { answer.Settle(FromJson<EventResponse<T>>(message)); });
+             [answer](const JsonValue& message) { answer.Settle(FromJson<EventResponse<T>>(message)); });
         return answer;
     }
     void Log(const QString& line) const;
     // The debug-log text of a payload or an answer: passwords and session tokens are replaced.
-    static QString LogText(const Json& json);
+    static QString LogText(const JsonValue& json);
 
     // --- Pushed events -------------------------------------------------------------------------
     using SubscriberId = quint64;
-    using Subscriber = std::function<void(const Json& message)>;
+    using Subscriber = std::function<void(const JsonValue& message)>;
     // Hands every `event` of `socket` to `subscriber` with the event's message (the last element
     // of its arguments), after the subscribers added before it. The event is written to the debug
     // log once, however many subscribers hear it, and one whose message is not JSON is dropped.
@@ -117,9 +118,9 @@ private:
     void SetConnected(bool connected);
     void DropRoutes();
 
-    void Emit(NamespaceSocket* socket, const QString& event, const Json& payload,
-              std::function<void(const Json& message)> onMessage);
-    void KeepSessionToken(const QString& event, const Json& message);
+    void Emit(NamespaceSocket* socket, const QString& event, const JsonPayload& payload,
+              std::function<void(const JsonValue& message)> onMessage);
+    void KeepSessionToken(const QString& event, const JsonValue& message);
     void SetSessionToken(const QString& token);
 
     // The subscribers of one event of one namespace socket, behind one socket handler.
@@ -136,7 +137,7 @@ private:
         std::vector<RouteEntry> entries;
     };
     using RouteKey = std::pair<const NamespaceSocket*, QString>;
-    void Dispatch(const RouteKey& key, const Json& args);
+    void Dispatch(const RouteKey& key, const JsonArguments& args);
 
     ConnectionFactory m_factory;
     std::unique_ptr<SocketConnection> m_socketManager;

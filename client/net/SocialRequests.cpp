@@ -19,7 +19,7 @@ const RequestContext& SocialRequests::Context() const
 template <typename T>
 PendingAnswer<T> SocialRequests::Search(const QString& searchData, bool onlyMyBuddy)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["searchData"] = Std(searchData);
     payload["onlyMyBuddy"] = onlyMyBuddy;
     return m_connection.Send<T>(m_connection.defaultSocket(), Events::SearchBuddy, payload);
@@ -30,7 +30,7 @@ template PendingAnswer<BuddyListObject> SocialRequests::Search(const QString&, b
 
 PlainPendingAnswer SocialRequests::BuddyAction(const QString& action, const QString& buddyId)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["action"] = Std(action);
     payload["buddyId"] = Std(buddyId);
     return m_connection.Send<QString>(m_connection.defaultSocket(), Events::BuddyAction, payload);
@@ -38,7 +38,7 @@ PlainPendingAnswer SocialRequests::BuddyAction(const QString& action, const QStr
 
 PlainPendingAnswer SocialRequests::InviteBuddy(const QString& toInvite)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["fromInvite"] = Std(Context().playerId);
     payload["toInvite"] = Std(toInvite);
     return m_connection.Send<QString>(m_connection.defaultSocket(), Events::InviteBuddy, payload);
@@ -52,7 +52,7 @@ PlainPendingAnswer SocialRequests::GamePlayInvitation(const QStringList& playerI
     }
     QString nsp = m_connection.teenPattiSocket() ? m_connection.teenPattiSocket()->Namespace() : QString();
     nsp.remove(QLatin1Char('/'));
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["fromInvite"] = Std(Context().playerId);
     payload["toInvite"] = Std(BuddyUseId{playerIds}.ToJsonText());
     payload["roomId"] = Std(Context().roomId);
@@ -62,7 +62,7 @@ PlainPendingAnswer SocialRequests::GamePlayInvitation(const QStringList& playerI
 
 PlainPendingAnswer SocialRequests::FbBuddy(const QStringList& fbAppIds)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["myPlayerId"] = Std(Context().playerId);
     payload["fbAppIds"] = Std(BuddyUseId{fbAppIds}.ToJsonText());
     return m_connection.Send<QString>(m_connection.defaultSocket(), Events::FbBuddy, payload);
@@ -83,7 +83,7 @@ PendingAnswer<PlayerNotificationsListResponse> SocialRequests::GetPlayerNotifica
 PendingAnswer<PlayerNotificationsListResponse> SocialRequests::PlayerNotificationsAction(const QString& notificationId,
                                                                                          const QString& action)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["notificationId"] = Std(notificationId);
     payload["action"] = Std(action);
     return m_connection.Send<PlayerNotificationsListResponse>(m_connection.defaultSocket(),
@@ -92,20 +92,22 @@ PendingAnswer<PlayerNotificationsListResponse> SocialRequests::PlayerNotificatio
 
 PendingAnswer<PlayerNotificationsListResponse> SocialRequests::RemoveNotification(const QString& notificationId)
 {
+    JsonPayload payload;
+    payload["notificationId"] = notificationId;
     return m_connection.Send<PlayerNotificationsListResponse>(m_connection.defaultSocket(), Events::RemoveNotification,
-                                                              Json{{"notificationId", Std(notificationId)}});
+                                                              payload);
 }
 
 PendingAnswer<GetBuddyListResponse> SocialRequests::GetBuddiesList(const QString& status)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["status"] = Std(status);
     return m_connection.Send<GetBuddyListResponse>(m_connection.defaultSocket(), Events::GetBuddiesList, payload);
 }
 
 PlainPendingAnswer SocialRequests::SendChips(const QString& toPlayerId, qint64 chips)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["fromPlayerId"] = Std(Context().playerId);
     payload["toPlayerId"] = Std(toPlayerId);
     payload["chips"] = chips;
@@ -114,7 +116,7 @@ PlainPendingAnswer SocialRequests::SendChips(const QString& toPlayerId, qint64 c
 
 PendingAnswer<GetPersonalMessageResponse> SocialRequests::GetPersonalMessage(const QString& toPlayerId)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["fromPlayerId"] = Std(Context().playerId);
     payload["toPlayerId"] = Std(toPlayerId);
     return m_connection.Send<GetPersonalMessageResponse>(m_connection.defaultSocket(), Events::GetPersonalMessage,
@@ -123,7 +125,7 @@ PendingAnswer<GetPersonalMessageResponse> SocialRequests::GetPersonalMessage(con
 
 PlainPendingAnswer SocialRequests::SendPersonalMessage(const QString& toPlayerId, const QString& message)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["fromPlayerId"] = Std(Context().playerId);
     payload["toPlayerId"] = Std(toPlayerId);
     payload["message"] = Std(message);
@@ -133,7 +135,7 @@ PlainPendingAnswer SocialRequests::SendPersonalMessage(const QString& toPlayerId
 PlainPendingAnswer SocialRequests::ReportPlayer(const QString& playerId, const QString& reportType,
                                                 const QString& reportMessage)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["myPlayerId"] = Std(Context().playerId);
     payload["playerId"] = Std(playerId);
     payload["reportType"] = Std(reportType);
@@ -143,7 +145,7 @@ PlainPendingAnswer SocialRequests::ReportPlayer(const QString& playerId, const Q
 
 PendingAnswer<LeaderboardListResponse> SocialRequests::GetLeaderboardList(const QString& type)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["type"] = Std(type);
     return m_connection.Send<LeaderboardListResponse>(m_connection.defaultSocket(), Events::GetLeaderboardList,
                                                       payload);
@@ -151,7 +153,7 @@ PendingAnswer<LeaderboardListResponse> SocialRequests::GetLeaderboardList(const 
 
 PendingAnswer<WeeklyContestLeaderboardResponse> SocialRequests::GetweeklyContestList(const QString& week)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["week"] = Std(week);
     return m_connection.Send<WeeklyContestLeaderboardResponse>(m_connection.defaultSocket(),
                                                                Events::GetWeeklyContestList, payload);

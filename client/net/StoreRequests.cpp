@@ -20,7 +20,7 @@ PendingAnswer<InAppPurchaseResponse> StoreRequests::InAppPurchase(qint64 chips, 
                                                                   const QString& isPurchaseType,
                                                                   const QString& purchaseReceipt)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["chips"] = chips;
     payload["diamonds"] = diamonds;
     payload["isPurchaseType"] = Std(isPurchaseType);
@@ -48,7 +48,7 @@ PendingAnswer<AddDailyBonusResponse> StoreRequests::AddDailyBonus()
 
 PlainPendingAnswer StoreRequests::Feedback(qint32 rating, const QString& message)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["rating"] = rating;
     payload["message"] = Std(message);
     return m_connection.Send<QString>(m_connection.defaultSocket(), Events::Feedback, payload);
@@ -56,7 +56,7 @@ PlainPendingAnswer StoreRequests::Feedback(qint32 rating, const QString& message
 
 PlainPendingAnswer StoreRequests::AddSupport(const QString& message, const QImage& attachment)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["message"] = Std(message);
     payload["attachment"] = Std(attachment.isNull() ? QString() : PngBase64(attachment));
     return m_connection.Send<QString>(m_connection.defaultSocket(), Events::AddSupport, payload);

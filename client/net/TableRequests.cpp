@@ -31,7 +31,7 @@ PendingAnswer<JoinRoomResponse> TableRequests::JoinRoom(const QString& roomId)
 
 PendingAnswer<JoinRoomResponse> TableRequests::JoinRoom(const QString& gameTypeName, bool isBlind)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["gameType"] = Std(gameTypeName);
     payload["blind"] = isBlind;
     return m_connection.Send<JoinRoomResponse>(m_connection.teenPattiSocket(), Events::JoinRoom, payload);
@@ -39,14 +39,14 @@ PendingAnswer<JoinRoomResponse> TableRequests::JoinRoom(const QString& gameTypeN
 
 PendingAnswer<JoinRoomResponse> TableRequests::JoinRoom(qint64 bootAmount)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["bootAmount"] = bootAmount;
     return m_connection.Send<JoinRoomResponse>(m_connection.teenPattiSocket(), Events::JoinRoom, payload);
 }
 
 PendingAnswer<JoinRoomResponse> TableRequests::JoinRoom(const TableList& room, const QString& gameTypeName)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["tableNumber"] = Std(room.tableNumber);
     payload["bootAmount"] = room.bootAmount;
     payload["maxBet"] = room.maxBet;
@@ -62,7 +62,7 @@ PendingAnswer<JoinRoomResponse> TableRequests::CreatePrivateRoom(double bootAmou
                                                                  qint32 maxPlayers, bool isLimitGame,
                                                                  const QString& speed, bool blind)
 {
-    Json payload = PlayerOnly(Context().playerId);
+    JsonPayload payload = PlayerOnly(Context().playerId);
     payload["bootAmount"] = bootAmount;
     payload["gameType"] = Std(gameType);
     payload["maxPlayers"] = maxPlayers;
@@ -92,7 +92,7 @@ void TableRequests::ResubscribeRoom()
 
 PlainPendingAnswer TableRequests::ManualJoinRoom(qint32 seatIndex)
 {
-    Json payload = PlayerAndRoom(Context().playerId, Context().roomId);
+    JsonPayload payload = PlayerAndRoom(Context().playerId, Context().roomId);
     payload["seatIndex"] = seatIndex;
     return m_connection.Send<QString>(m_connection.teenPattiSocket(), Events::ManualJoinRoom, payload);
 }
@@ -111,7 +111,7 @@ PlainPendingAnswer TableRequests::StandUp()
 
 PlainPendingAnswer TableRequests::StandUpInNextRound()
 {
-    Json payload = PlayerAndRoom(Context().playerId, Context().roomId);
+    JsonPayload payload = PlayerAndRoom(Context().playerId, Context().roomId);
     payload["status"] = true;
     return m_connection.Send<QString>(m_connection.teenPattiSocket(), Events::StandUpInNextRound, payload);
 }
@@ -124,7 +124,7 @@ PendingAnswer<SeeCardEventResponse> TableRequests::SeeCard()
 
 PlainPendingAnswer TableRequests::PlayerActionChaal(qint64 chaalAmount, bool hasRaised)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["action"] = Std(NameOf(PlayerAction::chaal));
     payload["chaalAmount"] = chaalAmount;
     payload["playerId"] = Std(Context().playerId);
@@ -135,7 +135,7 @@ PlainPendingAnswer TableRequests::PlayerActionChaal(qint64 chaalAmount, bool has
 
 PlainPendingAnswer TableRequests::PlayerActionPack()
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["action"] = Std(NameOf(PlayerAction::pack));
     payload["playerId"] = Std(Context().playerId);
     payload["roomId"] = Std(Context().roomId);
@@ -145,7 +145,7 @@ PlainPendingAnswer TableRequests::PlayerActionPack()
 
 PlainPendingAnswer TableRequests::PlayerActionSideShow(qint64 sideShowAmount)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["action"] = Std(NameOf(PlayerAction::sideshow));
     payload["sideShowAmount"] = sideShowAmount;
     payload["playerId"] = Std(Context().playerId);
@@ -156,7 +156,7 @@ PlainPendingAnswer TableRequests::PlayerActionSideShow(qint64 sideShowAmount)
 
 PlainPendingAnswer TableRequests::PlayerActionShow(qint64 showAmount)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["action"] = Std(NameOf(PlayerAction::show));
     payload["showAmount"] = showAmount;
     payload["playerId"] = Std(Context().playerId);
@@ -167,7 +167,7 @@ PlainPendingAnswer TableRequests::PlayerActionShow(qint64 showAmount)
 
 void TableRequests::SideShowResponse(const QString& toPlayerId, const QString& formPlayerId, bool responce)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["toPlayerId"] = Std(toPlayerId);
     payload["formPlayerId"] = Std(formPlayerId);
     payload["responce"] = responce;
@@ -177,7 +177,7 @@ void TableRequests::SideShowResponse(const QString& toPlayerId, const QString& f
 
 PlainPendingAnswer TableRequests::PlayerDefaultAction(const QString& defaultAction, bool isPermanent)
 {
-    Json payload = PlayerAndRoom(Context().playerId, Context().roomId);
+    JsonPayload payload = PlayerAndRoom(Context().playerId, Context().roomId);
     payload["defaultAction"] = Std(defaultAction);
     payload["isPermanent"] = isPermanent;
     return m_connection.Send<QString>(m_connection.teenPattiSocket(), Events::PlayerDefaultAction, payload);
@@ -185,7 +185,7 @@ PlainPendingAnswer TableRequests::PlayerDefaultAction(const QString& defaultActi
 
 PlainPendingAnswer TableRequests::TipToDealer(qint64 tip)
 {
-    Json payload = PlayerAndRoom(Context().playerId, Context().roomId);
+    JsonPayload payload = PlayerAndRoom(Context().playerId, Context().roomId);
     if (tip > 0)
         payload["tip"] = tip;
     return m_connection.Send<QString>(m_connection.teenPattiSocket(), Events::TipToDealer, payload);
@@ -193,7 +193,7 @@ PlainPendingAnswer TableRequests::TipToDealer(qint64 tip)
 
 PlainPendingAnswer TableRequests::ChangeDealer(double dealerAmount, qint32 dealerPic)
 {
-    Json payload = PlayerAndRoom(Context().playerId, Context().roomId);
+    JsonPayload payload = PlayerAndRoom(Context().playerId, Context().roomId);
     payload["dealerAmount"] = dealerAmount;
     payload["dealerPic"] = dealerPic;
     return m_connection.Send<QString>(m_connection.teenPattiSocket(), Events::ChangeDealer, payload);
@@ -201,7 +201,7 @@ PlainPendingAnswer TableRequests::ChangeDealer(double dealerAmount, qint32 deale
 
 PlainPendingAnswer TableRequests::GiftSend(double giftAmount, qint32 giftId, const QString& toPlayerId)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["fromPlayerId"] = Std(Context().playerId);
     payload["roomId"] = Std(Context().roomId);
     payload["giftAmount"] = giftAmount;
@@ -212,7 +212,7 @@ PlainPendingAnswer TableRequests::GiftSend(double giftAmount, qint32 giftId, con
 
 PlainPendingAnswer TableRequests::GiftSendToAll(qint32 giftId, double giftAmount)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["fromPlayerId"] = Std(Context().playerId);
     payload["roomId"] = Std(Context().roomId);
     payload["giftId"] = giftId;
@@ -222,14 +222,14 @@ PlainPendingAnswer TableRequests::GiftSendToAll(qint32 giftId, double giftAmount
 
 PlainPendingAnswer TableRequests::SendGroupChat(const QString& message)
 {
-    Json payload = PlayerAndRoom(Context().playerId, Context().roomId);
+    JsonPayload payload = PlayerAndRoom(Context().playerId, Context().roomId);
     payload["message"] = Std(message);
     return m_connection.Send<QString>(m_connection.teenPattiSocket(), Events::SendGroupChat, payload);
 }
 
 PlainPendingAnswer TableRequests::SendPrivateChat(const QString& toPlayerId, const QString& message)
 {
-    Json payload = Json::object();
+    JsonPayload payload;
     payload["fromPlayerId"] = Std(Context().playerId);
     payload["toPlayerId"] = Std(toPlayerId);
     payload["roomId"] = Std(Context().roomId);

@@ -55,21 +55,19 @@ void FaceBookScript::GetFbIdAndName()
         if (!self)
             return;
         UIManager* ui = UIManager::Instance();
-        const Json me = ok ? Json::parse(body.toStdString(), nullptr, false) : Json();
-        if (!ok || !me.is_object()) {
+        const std::optional<JsonValue> me = ok ? JsonRecord::Parse(body) : std::nullopt;
+        if (!me || !me->IsObject()) {
             DebugLog::Write(QStringLiteral("[FaceBookScript] profile request failed"));
             ui->HideLoader();
             ui->DisplayMessagePanel(Constants::Message::PleaseTryAgainLater);
             return;
         }
-        const auto take = [&me](const char* key, QString& into) {
-            const auto found = me.find(key);
-            if (found != me.end() && found->is_string())
-                into = QString::fromStdString(found->get<std::string>());
-        };
-        take("id", self->fbPlayerId);
-        take("name", self->fbName);
-        take("email", self->fbEmail);
+        // A key the answer leaves out keeps what is known already.
+        FacebookProfileResponse profile{self->fbPlayerId, self->fbName, self->fbEmail};
+        JsonRecord::ReadValue(me->element(), profile);
+        self->fbPlayerId = profile.id;
+        self->fbName = profile.name;
+        self->fbEmail = profile.email;
         const PendingAnswer<LoginResponse> login = APIManager::Instance()->account().LoginPlayerFacebook(
             self->fbName, self->fbEmail, self->fbPlayerId, self->m_service->AccessToken());
         self->m_guard.Watch(login);
@@ -98,13 +96,13 @@ void FaceBookScript::GetFbFriendList()
         return;
     m_service->GraphGet(QStringLiteral("/me/friends?limit=100"), [](bool ok, const QString& body) {
         UIManager* ui = UIManager::Instance();
-        const Json answer = ok ? Json::parse(body.toStdString(), nullptr, false) : Json();
-        if (!ok || !answer.is_object()) {
+        const std::optional<JsonValue> answer = ok ? JsonRecord::Parse(body) : std::nullopt;
+        if (!answer || !answer->IsObject()) {
             ui->HideLoader();
             ui->DisplayMessagePanel(FriendsError);
             return;
         }
-        const auto friends = FromJson<FacebbokFriendsListResponse>(answer);
+        const auto friends = FromJson<FacebbokFriendsListResponse>(*answer);
         QStringList ids;
         for (const auto& person : friends.data)
             ids.append(person.id);

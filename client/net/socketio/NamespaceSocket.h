@@ -1,13 +1,16 @@
 #pragma once
 
+#include "net/socketio/JsonArguments.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 // One Socket.IO namespace on the shared connection. Every callback runs on the thread that owns
-// the connection (the UI thread). Arguments travel as a JSON array: an event's arguments, or an
-// acknowledgement's arguments.
+// the connection (the UI thread). Handlers get the arguments of an event or of an acknowledgement
+// as they were read from the frame; an emit sends one argument written as JSON text.
 //
 // Besides the server's own events, the root namespace reports the connection's life through the
 // same handlers, with these reserved names: "connect", "connecting", "disconnect", "reconnect",
@@ -16,9 +19,8 @@
 class NamespaceSocket
 {
 public:
-    using Json = nlohmann::ordered_json;
-    using EventHandler = std::function<void(const Json& args)>;
-    using AckHandler = std::function<void(const Json& args)>;
+    using EventHandler = std::function<void(const JsonArguments& args)>;
+    using AckHandler = std::function<void(const JsonArguments& args)>;
     using HandlerId = quint64;
 
     virtual ~NamespaceSocket() = default;
@@ -33,10 +35,11 @@ public:
     // Removes one handler.
     virtual void Off(HandlerId id) = 0;
 
-    // Sends an event whose arguments are the elements of `args` (a JSON array). With an `ack`,
-    // asks the server for an acknowledgement and hands its arguments to `ack`. An emit made
-    // before the namespace is connected is kept and sent once it is.
-    virtual void Emit(const QString& event, const Json& args, AckHandler ack = {}) = 0;
+    // Sends an event with the arguments `arguments`: JSON values separated by commas, as a
+    // JsonWriter writes them outside any array (empty: none). With an `ack`, asks the server for an
+    // acknowledgement and hands its arguments to `ack`. An emit made before the namespace is
+    // connected is kept and sent once it is.
+    virtual void Emit(const QString& event, std::string_view arguments, AckHandler ack = {}) = 0;
 
     // Connects the namespace (again) after Disconnect(), or leaves it.
     virtual void Connect() = 0;
@@ -48,8 +51,6 @@ public:
 class SocketConnection
 {
 public:
-    using Json = nlohmann::ordered_json;
-
     virtual ~SocketConnection() = default;
 
     // The socket of a namespace ("/", "/hi_low", ...). Asking twice for one namespace yields the
@@ -61,7 +62,7 @@ public:
     // Closes the connection; no reconnection follows.
     virtual void Close() = 0;
 
-    // The handshake auth object sent with every namespace CONNECT from now on, also after a
-    // reconnection. A null value sends none.
-    virtual void SetAuth(const Json& auth) = 0;
+    // The handshake auth object (its JSON text) sent with every namespace CONNECT from now on,
+    // also after a reconnection. Empty text sends none.
+    virtual void SetAuth(const std::string& auth) = 0;
 };

@@ -1,5 +1,7 @@
 #include "net/socketio/SocketIoConnection.h"
 
+#include "net/socketio/JsonWriter.h"
+
 #include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QUrlQuery>
@@ -34,6 +36,28 @@ QString NormaliseNamespace(const QString& nsp)
     return nsp.startsWith(QLatin1Char('/')) ? nsp : QLatin1Char('/') + nsp;
 }
 
+// The arguments of an event the client reports itself: one text, one number or one object.
+JsonArguments ArgumentsOf(const QString& text)
+{
+    JsonWriter writer;
+    writer.BeginArray().String(text).EndArray();
+    return JsonArguments::Parse(writer.Text());
+}
+
+JsonArguments ArgumentsOf(int number)
+{
+    JsonWriter writer;
+    writer.BeginArray().Int(number).EndArray();
+    return JsonArguments::Parse(writer.Text());
+}
+
+JsonArguments ArgumentsOf(const JsonValue& value)
+{
+    JsonWriter writer;
+    writer.BeginArray().Value(value).EndArray();
+    return JsonArguments::Parse(writer.Text());
+}
+
 } // namespace
 
 // --- SocketIoNamespace -----------------------------------------------------------------------
@@ -60,28 +84,18 @@ void SocketIoNamespace::Off(HandlerId id)
     std::erase_if(m_handlers, [&](const Handler& h) { return h.id == id; });
 }
 
-void SocketIoNamespace::Emit(const QString& event, const Json& args, AckHandler ack)
+void SocketIoNamespace::Emit(const QString& event, std::string_view arguments, AckHandler ack)
 {
-    Json payload = Json::array();
-    payload.push_back(event.toStdString());
-    if (args.is_array()) {
-        for (const auto& arg : args)
-            payload.push_back(arg);
-    } else if (!args.is_null()) {
-        payload.push_back(args);
-    }
-    Packet packet;
-    packet.type = PacketType::Event;
-    packet.nsp = m_nsp;
-    packet.data = std::move(payload);
+    std::optional<quint64> id;
     if (ack) {
-        packet.id = m_nextAckId++;
-        m_acks[*packet.id] = PendingAck{std::move(ack), m_connected};
+        id = m_nextAckId++;
+        m_acks[*id] = PendingAck{std::move(ack), m_connected};
     }
+    QByteArray packet = SocketIo::EncodeEvent(m_nsp, id, event, arguments);
     if (m_connected)
-        m_connection.SendPacket(packet);
+        m_connection.SendEncoded(packet);
     else
-        m_buffer.push_back(SocketIo::Encode(packet));
+        m_buffer.push_back(std::move(packet));
 }
 
 void SocketIoNamespace::Connect()
@@ -104,10 +118,10 @@ void SocketIoNamespace::Disconnect()
     m_connection.SendPacket(packet);
     m_connected = false;
     DropSentAcks();
-    Fire(QStringLiteral("disconnect"), Json::array({kIoClientDisconnect.toStdString()}));
+    Fire(QStringLiteral("disconnect"), ArgumentsOf(kIoClientDisconnect));
 }
 
-bool SocketIoNamespace::Fire(const QString& event, const Json& args)
+bool SocketIoNamespace::Fire(const QString& event, const JsonArguments& args)
 {
     std::vector<Handler> matching;
     for (const Handler& h : m_handlers) {
@@ -136,17 +150,14 @@ void SocketIoNamespace::SendConnect()
         m_wanted = false;
         m_connection.Log(QStringLiteral("namespace name not allowed"));
         QTimer::singleShot(0, &m_connection, [this] {
-            Fire(QStringLiteral("connect_error"), Json::array({Json{{"message", "Invalid namespace"}}}));
+            JsonWriter writer;
+            writer.BeginArray().BeginObject().Key("message").String("Invalid namespace").EndObject().EndArray();
+            Fire(QStringLiteral("connect_error"), JsonArguments::Parse(writer.Text()));
         });
         return;
     }
-    Packet packet;
-    packet.type = PacketType::Connect;
-    packet.nsp = m_nsp;
-    if (m_connection.m_auth.is_object())
-        packet.data = m_connection.m_auth;
     m_connectSent = true;
-    m_connection.SendPacket(packet);
+    m_connection.SendEncoded(SocketIo::Encode(PacketType::Connect, m_nsp, std::nullopt, m_connection.m_auth));
 }
 
 void SocketIoNamespace::OnConnected()
@@ -155,7 +166,7 @@ void SocketIoNamespace::OnConnected()
     m_connected = true;
     // The "connect" handlers speak first (they register the player with the server), then the
     // emits made while the namespace was not connected follow in their order.
-    if (!Fire(QStringLiteral("connect"), Json::array()))
+    if (!Fire(QStringLiteral("connect")))
         return;
     if (m_connected)
         FlushBuffer();
@@ -264,7 +275,7 @@ void SocketIoConnection::Open()
     case State::Closed: break;
     }
     m_reconnecting = false;
-    if (!Root()->Fire(QStringLiteral("connecting"), Json::array()) || m_state != State::Closed || m_closedByUser)
+    if (!Root()->Fire(QStringLiteral("connecting")) || m_state != State::Closed || m_closedByUser)
         return;
     StartAttempt();
 }
@@ -281,12 +292,15 @@ void SocketIoConnection::Close()
         OnTransportLost(kIoClientDisconnect);
 }
 
-void SocketIoConnection::SetAuth(const Json& auth)
+void SocketIoConnection::SetAuth(const std::string& auth)
 {
-    if (!auth.is_null() && !auth.is_object()) {
-        Log(QStringLiteral("handshake auth must be an object; none will be sent"));
-        m_auth = Json();
-        return;
+    if (!auth.empty()) {
+        const std::optional<JsonValue> value = JsonValue::Parse(auth);
+        if (!value || !value->IsObject()) {
+            Log(QStringLiteral("handshake auth must be an object; none will be sent"));
+            m_auth.clear();
+            return;
+        }
     }
     m_auth = auth;
 }
@@ -421,7 +435,7 @@ void SocketIoConnection::OnHandshake(const QByteArray& data)
         const int attempts = m_attempts;
         m_reconnecting = false;
         m_attempts = 0;
-        if (!Root()->Fire(QStringLiteral("reconnect"), Json::array({attempts})) || !IsOpen())
+        if (!Root()->Fire(QStringLiteral("reconnect"), ArgumentsOf(attempts)) || !IsOpen())
             return;
     }
     for (std::size_t i = 0; i < m_sockets.size() && IsOpen(); ++i) {
@@ -471,7 +485,7 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
         socket->m_wanted = false;
         Log(QStringLiteral("namespace %1 refused by the server").arg(socket->m_nsp));
         if (!withdrawn)
-            socket->Fire(QStringLiteral("connect_error"), Json::array({*packet->data}));
+            socket->Fire(QStringLiteral("connect_error"), ArgumentsOf(*packet->data));
         break;
     }
     case PacketType::Disconnect:
@@ -482,7 +496,7 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
             socket->m_wanted = false;
             socket->OnLost();
             if (wasConnected)
-                socket->Fire(QStringLiteral("disconnect"), Json::array({kIoServerDisconnect.toStdString()}));
+                socket->Fire(QStringLiteral("disconnect"), ArgumentsOf(kIoServerDisconnect));
         }
         break;
     case PacketType::Event: {
@@ -490,15 +504,13 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
             Log(QStringLiteral("dropped an event for a namespace not connected"));
             return;
         }
-        const QString event = QString::fromStdString(packet->data->front().get<std::string>());
+        const std::string_view name = packet->data->element().at(0).value_unsafe().get_string().value_unsafe();
+        const QString event = QString::fromUtf8(name.data(), qsizetype(name.size()));
         if (IsReservedEvent(event)) {
             Log(QStringLiteral("dropped a server event with a reserved name"));
             return;
         }
-        Json args = Json::array();
-        for (std::size_t i = 1; i < packet->data->size(); ++i)
-            args.push_back((*packet->data)[i]);
-        socket->Fire(event, args);
+        socket->Fire(event, JsonArguments(*packet->data, 1));
         break;
     }
     case PacketType::Ack: {
@@ -510,7 +522,7 @@ void SocketIoConnection::OnSocketIoPacket(const QByteArray& data)
         const NamespaceSocket::AckHandler handler = std::move(it->second.fn);
         socket->m_acks.erase(it);
         if (handler)
-            handler(*packet->data);
+            handler(JsonArguments(*packet->data));
         break;
     }
     case PacketType::BinaryEvent:
@@ -537,7 +549,7 @@ void SocketIoConnection::OnTransportLost(const QString& reason)
     if (previous == State::Open)
         Log(QStringLiteral("connection lost (%1)").arg(reason));
 
-    const Json reasonArgs = Json::array({reason.toStdString()});
+    const JsonArguments reasonArgs = ArgumentsOf(reason);
     if (previous == State::Opening && reason != kIoClientDisconnect) {
         if (!Root()->Fire(QStringLiteral("error"), reasonArgs))
             return;
@@ -556,7 +568,7 @@ void SocketIoConnection::ScheduleReconnect()
     if (m_attempts >= m_options.reconnectionAttempts) {
         m_reconnecting = false;
         Log(QStringLiteral("reconnection failed after %1 attempts").arg(m_attempts));
-        Root()->Fire(QStringLiteral("reconnect_failed"), Json::array());
+        Root()->Fire(QStringLiteral("reconnect_failed"));
         return;
     }
     m_reconnecting = true;
@@ -569,7 +581,7 @@ void SocketIoConnection::OnReconnectTimer()
     if (m_state != State::Waiting)
         return;
     ++m_attempts;
-    const Json attempt = Json::array({m_attempts});
+    const JsonArguments attempt = ArgumentsOf(m_attempts);
     if (!Root()->Fire(QStringLiteral("reconnect_attempt"), attempt) || m_state != State::Waiting)
         return;
     if (!Root()->Fire(QStringLiteral("reconnecting"), attempt) || m_state != State::Waiting)

@@ -46,7 +46,7 @@ public:
     HandlerId On(const QString& event, EventHandler handler) override;
     void Off(const QString& event) override;
     void Off(HandlerId id) override;
-    void Emit(const QString& event, const Json& args, AckHandler ack = {}) override;
+    void Emit(const QString& event, std::string_view arguments, AckHandler ack = {}) override;
     void Connect() override;
     void Disconnect() override;
 
@@ -66,7 +66,7 @@ private:
     };
 
     // Runs the handlers of `event`; false when a handler destroyed the connection.
-    bool Fire(const QString& event, const Json& args);
+    bool Fire(const QString& event, const JsonArguments& args = {});
     void SendConnect();
     void OnConnected();
     void OnLost();
@@ -106,7 +106,7 @@ public:
     NamespaceSocket* Socket(const QString& nsp) override;
     void Open() override;
     void Close() override;
-    void SetAuth(const Json& auth) override;
+    void SetAuth(const std::string& auth) override;
 
     // The delay before a retry, for a uniform random number in [0, 1); always at least 1 ms.
     static int ReconnectDelayMs(const SocketIoOptions& options, double random01);
@@ -137,7 +137,7 @@ private:
     NamespaceSocket::HandlerId NextHandlerId() { return ++m_lastHandlerId; }
 
     SocketIoOptions m_options;
-    Json m_auth;
+    std::string m_auth; // JSON text of an object, or empty
     State m_state = State::Closed;
     bool m_closedByUser = false;
     bool m_reconnecting = false; // a lost connection is being retried

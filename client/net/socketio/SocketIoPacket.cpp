@@ -1,5 +1,7 @@
 #include "net/socketio/SocketIoPacket.h"
 
+#include "net/socketio/JsonWriter.h"
+
 namespace SocketIo {
 
 namespace {
@@ -13,46 +15,30 @@ void SetError(QString* error, const QString& text)
         *error = text;
 }
 
-// Whether the JSON text opens more than `limit` arrays or objects inside each other; brackets
-// inside strings do not count.
-bool NestsDeeperThan(const QByteArray& text, int limit)
+std::optional<JsonValue> ParseJson(const char* data, qsizetype size)
 {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
+    return JsonValue::Parse(std::string_view(data, std::size_t(size)), kMaxJsonDepth);
 }
 
-std::optional<Json> ParseJson(const QByteArray& text)
+// A whole number above 0 that fits 64 bits signed.
+std::optional<qint64> PositiveInteger(const std::optional<JsonValue>& value)
 {
-    if (NestsDeeperThan(text, kMaxJsonDepth))
+    if (!value)
         return std::nullopt;
-    Json value = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
-    if (value.is_discarded())
+    const JsonValue::Element element = value->element();
+    if (element.type() != JsonValue::Type::INT64)
         return std::nullopt;
-    return value;
+    const qint64 number = element.get_int64().value_unsafe();
+    return number > 0 ? std::optional<qint64>(number) : std::nullopt;
 }
 
-bool IsPositiveInteger(const Json& value)
+void AppendHeader(QByteArray& out, PacketType type, const QString& nsp, std::optional<quint64> id)
 {
-    return (value.is_number_integer() || value.is_number_unsigned()) && value.get<qint64>() > 0;
+    out += char('0' + static_cast<int>(type));
+    if (nsp != QLatin1String("/"))
+        out += nsp.toUtf8() + ',';
+    if (id)
+        out += QByteArray::number(*id);
 }
 
 } // namespace
@@ -81,30 +67,27 @@ QByteArray EncodeEngine(EnginePacketType type, const QByteArray& data)
 
 std::optional<Handshake> DecodeHandshake(const QByteArray& data, QString* error)
 {
-    const std::optional<Json> json = ParseJson(data);
-    if (!json || !json->is_object()) {
+    const std::optional<JsonValue> json = ParseJson(data.constData(), data.size());
+    if (!json || !json->IsObject()) {
         SetError(error, QStringLiteral("Engine.IO handshake is not a JSON object"));
         return std::nullopt;
     }
-    const auto sid = json->find("sid");
-    const auto interval = json->find("pingInterval");
-    const auto timeout = json->find("pingTimeout");
-    if (sid == json->end() || !sid->is_string() || sid->get_ref<const std::string&>().empty()) {
+    const std::optional<JsonValue> sid = json->Find("sid");
+    if (!sid || !sid->IsString() || sid->String().empty()) {
         SetError(error, QStringLiteral("Engine.IO handshake without a session id"));
         return std::nullopt;
     }
-    if (interval == json->end() || !IsPositiveInteger(*interval) || timeout == json->end() ||
-        !IsPositiveInteger(*timeout)) {
+    const std::optional<qint64> interval = PositiveInteger(json->Find("pingInterval"));
+    const std::optional<qint64> timeout = PositiveInteger(json->Find("pingTimeout"));
+    if (!interval || !timeout) {
         SetError(error, QStringLiteral("Engine.IO handshake without valid ping timings"));
         return std::nullopt;
     }
     Handshake handshake;
-    handshake.sid = QString::fromStdString(sid->get<std::string>());
-    handshake.pingIntervalMs = interval->get<qint64>();
-    handshake.pingTimeoutMs = timeout->get<qint64>();
-    const auto maxPayload = json->find("maxPayload");
-    if (maxPayload != json->end() && IsPositiveInteger(*maxPayload))
-        handshake.maxPayload = maxPayload->get<qint64>();
+    handshake.sid = sid->Text();
+    handshake.pingIntervalMs = *interval;
+    handshake.pingTimeoutMs = *timeout;
+    handshake.maxPayload = PositiveInteger(json->Find("maxPayload")).value_or(0);
     return handshake;
 }
 
@@ -146,7 +129,7 @@ std::optional<Packet> Decode(const QByteArray& data, QString* error)
     }
 
     if (pos < data.size()) {
-        packet.data = ParseJson(data.mid(pos));
+        packet.data = ParseJson(data.constData() + pos, data.size() - pos);
         if (!packet.data) {
             SetError(error, QStringLiteral("Socket.IO packet with invalid JSON"));
             return std::nullopt;
@@ -156,13 +139,14 @@ std::optional<Packet> Decode(const QByteArray& data, QString* error)
     const auto& payload = packet.data;
     bool valid = false;
     switch (packet.type) {
-    case PacketType::Connect: valid = payload && payload->is_object(); break;
+    case PacketType::Connect: valid = payload && payload->IsObject(); break;
     case PacketType::Disconnect: valid = !payload; break;
     case PacketType::Event:
-        valid = payload && payload->is_array() && !payload->empty() && payload->front().is_string();
+        valid = payload && payload->IsArray() && payload->Size() > 0 &&
+                payload->element().at(0).value_unsafe().type() == JsonValue::Type::STRING;
         break;
-    case PacketType::Ack: valid = packet.id && payload && payload->is_array(); break;
-    case PacketType::ConnectError: valid = payload && (payload->is_object() || payload->is_string()); break;
+    case PacketType::Ack: valid = packet.id && payload && payload->IsArray(); break;
+    case PacketType::ConnectError: valid = payload && (payload->IsObject() || payload->IsString()); break;
     case PacketType::BinaryEvent:
     case PacketType::BinaryAck: break;
     }
@@ -175,13 +159,31 @@ std::optional<Packet> Decode(const QByteArray& data, QString* error)
 
 QByteArray Encode(const Packet& packet)
 {
-    QByteArray out(1, char('0' + static_cast<int>(packet.type)));
-    if (packet.nsp != QStringLiteral("/"))
-        out += packet.nsp.toUtf8() + ',';
-    if (packet.id)
-        out += QByteArray::number(*packet.id);
-    if (packet.data)
-        out += QByteArray::fromStdString(packet.data->dump(-1, ' ', false, Json::error_handler_t::replace));
+    const QByteArray data = packet.data ? packet.data->Json() : QByteArray();
+    return Encode(packet.type, packet.nsp, packet.id, std::string_view(data.constData(), std::size_t(data.size())));
+}
+
+QByteArray Encode(PacketType type, const QString& nsp, std::optional<quint64> id, std::string_view data)
+{
+    QByteArray out;
+    out.reserve(qsizetype(data.size()) + nsp.size() + 24);
+    AppendHeader(out, type, nsp, id);
+    out.append(data.data(), qsizetype(data.size()));
+    return out;
+}
+
+QByteArray EncodeEvent(const QString& nsp, std::optional<quint64> id, const QString& event, std::string_view arguments)
+{
+    QByteArray out;
+    out.reserve(qsizetype(arguments.size()) + nsp.size() + event.size() + 32);
+    AppendHeader(out, PacketType::Event, nsp, id);
+    out += '[';
+    JsonWriter::AppendString(out, event);
+    if (!arguments.empty()) {
+        out += ',';
+        out.append(arguments.data(), qsizetype(arguments.size()));
+    }
+    out += ']';
     return out;
 }
 

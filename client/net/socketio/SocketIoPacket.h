@@ -3,15 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include "net/socketio/JsonValue.h"
+
 #include <optional>
 
 // The wire formats under the connection: Engine.IO v4 packets (one per WebSocket text frame) and
 // the Socket.IO v5 packets carried in Engine.IO "message" packets. Decoding never throws: a frame
 // that does not parse yields no packet and a reason that is safe to log (it never quotes the frame).
 namespace SocketIo {
-
-using Json = nlohmann::ordered_json;
 
 enum class EnginePacketType { Open = 0, Close = 1, Ping = 2, Pong = 3, Message = 4, Upgrade = 5, Noop = 6 };
 
@@ -23,8 +22,7 @@ struct EnginePacket
 
 std::optional<EnginePacket> DecodeEngine(const QByteArray& frame, QString* error);
 
-// JSON nested deeper than this is refused: far deeper than any record, and shallow enough that
-// copying or printing the value, which recurses once per level, cannot exhaust the stack.
+// JSON nested deeper than this is refused: far deeper than any record.
 constexpr int kMaxJsonDepth = 10000;
 QByteArray EncodeEngine(EnginePacketType type, const QByteArray& data = {});
 
@@ -54,7 +52,7 @@ struct Packet
     PacketType type = PacketType::Event;
     QString nsp = QStringLiteral("/");
     std::optional<quint64> id;
-    std::optional<Json> data;
+    std::optional<JsonValue> data;
 };
 
 // Decodes a Socket.IO packet and checks that its payload has the shape its type requires:
@@ -62,6 +60,11 @@ struct Packet
 // ACK an id and an array, CONNECT_ERROR an object or a string. Binary packets are refused.
 std::optional<Packet> Decode(const QByteArray& data, QString* error);
 QByteArray Encode(const Packet& packet);
+// A packet whose payload is JSON text written already (empty: none).
+QByteArray Encode(PacketType type, const QString& nsp, std::optional<quint64> id, std::string_view data);
+// An EVENT packet: the event's name, then the arguments given as JSON text (values separated by
+// commas; empty: none).
+QByteArray EncodeEvent(const QString& nsp, std::optional<quint64> id, const QString& event, std::string_view arguments);
 
 // A namespace name can travel in a packet unless it contains the separator ",".
 bool IsValidNamespace(const QString& nsp);

@@ -4,6 +4,7 @@
 // to a frame that decodes to the same packet (the codec loses nothing).
 
 #include "net/EventResponse.h"
+#include "net/LogRedaction.h"
 #include "net/socketio/SocketIoPacket.h"
 #include "support/AllRecords.h"
 
@@ -14,7 +15,7 @@
 namespace {
 
 template <typename... Records>
-void ReadAll(const Json& args, std::tuple<Records...>*)
+void ReadAll(const JsonArguments& args, std::tuple<Records...>*)
 {
     (Ack::DecodeEvent<Records>(args), ...);
     (Ack::Decode<Records>(args), ...);
@@ -42,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::optional<SocketIo::Packet> again = SocketIo::Decode(SocketIo::Encode(*packet), &error);
     if (!again || !Same(*packet, *again))
         std::abort();
-    if (packet->data)
-        ReadAll(*packet->data, static_cast<AllRecords*>(nullptr));
+    if (packet->data) {
+        // An event's arguments follow its name; an acknowledgement's are the whole array.
+        const std::size_t first = packet->type == SocketIo::PacketType::Event ? 1 : 0;
+        ReadAll(JsonArguments(*packet->data, first), static_cast<AllRecords*>(nullptr));
+        LogRedaction::Of(*packet->data);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/socketio/NamespaceSocket.h"
+#include "support/JsonBridge.h"
 #include "ui/DialogHost.h"
 
 #include <QSet>
@@ -18,8 +19,9 @@ public:
     struct Emitted
     {
         QString event;
-        Json args;
-        AckHandler ack;
+        Json args; // the arguments as a JSON array
+        std::function<void(const Json& args)> ack;
+        std::string text; // the arguments' JSON text as written
     };
 
     explicit RecordingSocket(QString nsp)
@@ -41,9 +43,13 @@ public:
     {
         std::erase_if(handlers, [&](const Handler& h) { return h.id == id; });
     }
-    void Emit(const QString& event, const Json& args, AckHandler ack = {}) override
+    void Emit(const QString& event, std::string_view argument, AckHandler ack = {}) override
     {
-        emitted.push_back({event, args, std::move(ack)});
+        const Json args = Json::parse("[" + std::string(argument) + "]");
+        std::function<void(const Json&)> answer;
+        if (ack)
+            answer = [ack = std::move(ack)](const Json& reply) { ack(ToArgs(reply)); };
+        emitted.push_back({event, std::move(args), std::move(answer), std::string(argument)});
     }
     void Connect() override { ++connectCalls; }
     void Disconnect() override
@@ -54,7 +60,7 @@ public:
     }
 
     // Runs the handlers of `event` as the connection would.
-    void Fire(const QString& event, const Json& args = Json::array())
+    void Fire(const QString& event, const JsonArguments& args)
     {
         const auto copy = handlers;
         for (const Handler& h : copy) {
@@ -62,6 +68,7 @@ public:
                 h.fn(args);
         }
     }
+    void Fire(const QString& event, const Json& args = Json::array()) { Fire(event, ToArgs(args)); }
     int HandlerCount(const QString& event) const
     {
         return static_cast<int>(
@@ -120,7 +127,7 @@ public:
         if (journal)
             journal->append(QStringLiteral("close"));
     }
-    void SetAuth(const Json& value) override { auth = value; }
+    void SetAuth(const std::string& value) override { auth = value.empty() ? Json() : Json::parse(value); }
 
     RecordingSocket* Get(const QString& nsp) const
     {

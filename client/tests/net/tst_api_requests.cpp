@@ -457,6 +457,10 @@ void TstApiRequests::payload()
     for (const QString& field : fields)
         expectedKeys.append(field.section(QLatin1Char(':'), 0, 0));
     QCOMPARE(keys, expectedKeys);
+    // Byte for byte what the ordered JSON tree of these keys and values prints (compact, in order,
+    // the same forms of numbers and escapes).
+    QCOMPARE(QByteArray::fromStdString(sent.text),
+             QByteArray::fromStdString(payload.dump(-1, ' ', false, Json::error_handler_t::replace)));
 
     for (const QString& field : fields) {
         const QString key = field.section(QLatin1Char(':'), 0, 0);

@@ -9,6 +9,7 @@
 #include "net/SessionRecords.h"
 #include "net/StoreRecords.h"
 #include "net/TableRecords.h"
+#include "support/JsonBridge.h"
 
 #include <QTest>
 
@@ -227,9 +228,9 @@ void TstRecords::acknowledgement()
     QFETCH(bool, decoded);
     QFETCH(bool, success);
     QFETCH(QString, namespaceText);
-    const std::optional<Json> json = JsonRecord::Parse(args);
+    const std::optional<JsonValue> json = JsonRecord::Parse(args);
     QVERIFY(json);
-    const auto answer = Ack::Decode<LobbyActionResponse>(*json);
+    const auto answer = Ack::Decode<LobbyActionResponse>(JsonArguments(*json));
     QCOMPARE(answer.has_value(), decoded);
     if (!answer)
         return;

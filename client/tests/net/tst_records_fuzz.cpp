@@ -5,6 +5,7 @@
 #include "net/EventResponse.h"
 #include "net/LogRedaction.h"
 #include "support/AllRecords.h"
+#include "support/JsonBridge.h"
 
 #include <QTest>
 
@@ -215,14 +216,13 @@ private slots:
 
             Json args = Json::array({text});
             QVERIFY(Ack::Decode<PreCheckAPICallResponse>(args));
-            std::optional<Json> deep = JsonRecord::Parse(text);
+            std::optional<JsonValue> deep = JsonRecord::Parse(text);
             QVERIFY(deep);
             FromJson<PreCheckAPICallResponse>(*deep);
             QVERIFY(LogRedaction::Of(*deep).size() < 4000);
-            args = Json::array();
-            args.push_back(std::move(*deep));
-            QVERIFY(Ack::Decode<LoginResponse>(args));
-            QVERIFY(Ack::DecodeEvent<TurnPlayerResponse>(args));
+            const JsonArguments deepArgs = JsonArguments::Parse("[" + text + "]");
+            QVERIFY(Ack::Decode<LoginResponse>(deepArgs));
+            QVERIFY(Ack::DecodeEvent<TurnPlayerResponse>(deepArgs));
         }
     }
 
@@ -230,9 +230,9 @@ private slots:
     {
         Generator generator(99u);
         for (int i = 0; i < 5000; ++i) {
-            const std::optional<Json> logged = JsonRecord::Parse(LogRedaction::Of(generator.Object(0)));
-            QVERIFY(logged);
-            QVERIFY(!HasSecret(*logged));
+            const Json logged = Json::parse(LogRedaction::Of(generator.Object(0)).toStdString(), nullptr, false);
+            QVERIFY(!logged.is_discarded());
+            QVERIFY(!HasSecret(logged));
         }
     }
 

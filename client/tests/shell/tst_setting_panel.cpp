@@ -72,7 +72,7 @@ private:
         const RecordingSocket::Emitted sent = socket->emitted.back();
         QCOMPARE(sent.event, QStringLiteral("LogOut"));
         QVERIFY(sent.ack);
-        sent.ack(NamespaceSocket::Json::array({{{"status", status}, {"message", message}, {"result", ""}}}));
+        sent.ack(Json::array({{{"status", status}, {"message", message}, {"result", ""}}}));
     }
 
     std::unique_ptr<ShellFixture> f;

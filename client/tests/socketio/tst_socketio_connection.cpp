@@ -3,6 +3,7 @@
 #include "TestPaths.h"
 
 #include "net/socketio/SocketIoConnection.h"
+#include "support/JsonBridge.h"
 
 #include <QProcess>
 #include <QTcpServer>
@@ -10,9 +11,14 @@
 
 #include <memory>
 
-using Json = nlohmann::ordered_json;
-
 namespace {
+
+// The elements of a JSON array as the arguments of an emit.
+std::string Arguments(const Json& array)
+{
+    const std::string text = TextOf(array);
+    return text.substr(1, text.size() - 2);
+}
 
 const QString kFixtures = QStringLiteral(VELMORA_SOURCE_DIR "/client/tests/socketio/fixtures/");
 constexpr int kNetTimeoutMs = 10000;
@@ -93,7 +99,8 @@ struct Recorder
     {
         const QString prefix = socket->Namespace() == "/" ? QString() : socket->Namespace() + ' ';
         for (const QString& name : names) {
-            socket->On(name, [this, key = prefix + name](const Json& a) {
+            socket->On(name, [this, key = prefix + name](const JsonArguments& aArgs) {
+                const Json a = ToJson(aArgs);
                 events << key;
                 args[key] << a;
             });
@@ -112,7 +119,8 @@ struct Reply
 std::shared_ptr<Reply> Call(NamespaceSocket* socket, const QString& event, const Json& args = Json::array())
 {
     auto reply = std::make_shared<Reply>();
-    socket->Emit(event, args, [reply](const Json& a) {
+    socket->Emit(event, Arguments(args), [reply](const JsonArguments& aArgs) {
+        const Json a = ToJson(aArgs);
         reply->done = true;
         reply->args = a;
     });
@@ -189,13 +197,14 @@ void TestSocketIoConnection::connectsAndAnswersHeartbeat()
     NamespaceSocket* root = connection.Socket("/");
     rec.Watch(root, kRootEvents);
     QList<QThread*> callbackThreads;
-    root->On("connect", [&](const Json&) { callbackThreads << QThread::currentThread(); });
+    root->On("connect", [&](const JsonArguments&) { callbackThreads << QThread::currentThread(); });
     QVERIFY(!root->IsConnected());
     QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected(), kNetTimeoutMs);
     QCOMPARE(rec.events, QStringList({"connecting", "connect"}));
     QTest::qWait(1500);
     QCOMPARE(rec.events, QStringList({"connecting", "connect"}));
-    root->Emit("echo", Json::array({"still", "here"}), [&](const Json& args) {
+    root->Emit("echo", Arguments(Json::array({"still", "here"})), [&](const JsonArguments& argsArgs) {
+        const Json args = ToJson(argsArgs);
         callbackThreads << QThread::currentThread();
         QCOMPARE(args, Json::array({"still", "here"}));
     });
@@ -243,12 +252,15 @@ void TestSocketIoConnection::acknowledgementsInAnyOrder()
 
     QStringList order;
     const auto track = [&order](const QString& name) {
-        return [&order, name](const Json& args) { order << name + '=' + QString::fromStdString(args.dump()); };
+        return [&order, name](const JsonArguments& argsArgs) {
+            const Json args = ToJson(argsArgs);
+            order << name + '=' + QString::fromStdString(args.dump());
+        };
     };
-    socket->Emit("delayed", Json::array({400, "slow"}), track("slow"));
-    socket->Emit("delayed", Json::array({150, "middle"}), track("middle"));
-    socket->Emit("delayed", Json::array({0, "fast"}), track("fast"));
-    socket->Emit("echo", Json::array({{{"nested", Json::array({1, 2})}}}), track("echo"));
+    socket->Emit("delayed", Arguments(Json::array({400, "slow"})), track("slow"));
+    socket->Emit("delayed", Arguments(Json::array({150, "middle"})), track("middle"));
+    socket->Emit("delayed", Arguments(Json::array({0, "fast"})), track("fast"));
+    socket->Emit("echo", Arguments(Json::array({{{"nested", Json::array({1, 2})}}})), track("echo"));
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, kNetTimeoutMs);
     QCOMPARE(order.mid(2), QStringList({R"(middle=["middle"])", R"(slow=["slow"])"}));
     QVERIFY(order.contains(R"(fast=["fast"])"));
@@ -268,13 +280,19 @@ void TestSocketIoConnection::serverPushedEvents()
     SocketIoConnection connection(Options(m_server.Url()));
     NamespaceSocket* socket = connection.Socket("/lucky_draw");
     QList<QString> got;
-    const auto first = socket->On("news", [&](const Json& a) { got << "first " + QString::fromStdString(a.dump()); });
-    socket->On("news", [&](const Json& a) { got << "second " + QString::fromStdString(a.dump()); });
-    socket->On("other", [&](const Json&) { got << "other"; });
+    const auto first = socket->On("news", [&](const JsonArguments& aArgs) {
+        const Json a = ToJson(aArgs);
+        got << "first " + QString::fromStdString(a.dump());
+    });
+    socket->On("news", [&](const JsonArguments& aArgs) {
+        const Json a = ToJson(aArgs);
+        got << "second " + QString::fromStdString(a.dump());
+    });
+    socket->On("other", [&](const JsonArguments&) { got << "other"; });
     QTRY_VERIFY_WITH_TIMEOUT(socket->IsConnected(), kNetTimeoutMs);
 
     const auto pushAndSync = [&](const Json& args) {
-        socket->Emit("push", args);
+        socket->Emit("push", Arguments(args));
         // Packets keep their order on the connection: once this answer is in, so is the push.
         auto sync = Call(socket, "echo");
         return QTest::qWaitFor([&] { return sync->done; }, kNetTimeoutMs);
@@ -298,7 +316,7 @@ void TestSocketIoConnection::handshakeAuth()
 {
     QVERIFY(m_server.Start("socketio-server.mjs"));
     SocketIoConnection connection(Options(m_server.Url()));
-    connection.SetAuth(Json{{"token", "session-token-1"}});
+    connection.SetAuth(TextOf(Json{{"token", "session-token-1"}}));
     NamespaceSocket* root = connection.Socket("/");
     NamespaceSocket* other = connection.Socket("/hi_low");
     QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected() && other->IsConnected(), kNetTimeoutMs);
@@ -310,9 +328,9 @@ void TestSocketIoConnection::handshakeAuth()
 
     // A later namespace carries the auth set last; a null auth sends none; a non-object is
     // refused (the server would drop the whole connection for it) and nothing is logged of it.
-    connection.SetAuth(Json{{"token", "session-token-2"}});
+    connection.SetAuth(TextOf(Json{{"token", "session-token-2"}}));
     NamespaceSocket* third = connection.Socket("/scratch_card");
-    connection.SetAuth(Json("not-an-object"));
+    connection.SetAuth(TextOf(Json("not-an-object")));
     NamespaceSocket* fourth = connection.Socket("/lucky_draw");
     QTRY_VERIFY_WITH_TIMEOUT(third->IsConnected() && fourth->IsConnected(), kNetTimeoutMs);
     auto c = Call(third, "whoami");
@@ -337,7 +355,7 @@ void TestSocketIoConnection::refusedNamespaceIsNotRetried()
     rec.Watch(refused, {"connect", "connect_error", "disconnect"});
     rec.Watch(unknownName, {"connect", "connect_error"});
     bool refusedAck = false;
-    refused->Emit("echo", Json::array({1}), [&](const Json&) { refusedAck = true; });
+    refused->Emit("echo", Arguments(Json::array({1})), [&](const JsonArguments&) { refusedAck = true; });
 
     QTRY_COMPARE_WITH_TIMEOUT(rec.Count("/refused connect_error"), 1, kNetTimeoutMs);
     QCOMPARE(rec.args["/refused connect_error"][0], Json::array({{{"message", "not allowed here"}}}));
@@ -399,7 +417,7 @@ void TestSocketIoConnection::serverDisconnectsOneNamespace()
     rec.Watch(game, {"connect", "disconnect"});
     QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected() && game->IsConnected(), kNetTimeoutMs);
 
-    game->Emit("kick", Json::array());
+    game->Emit("kick", Arguments(Json::array()));
     QTRY_COMPARE_WITH_TIMEOUT(rec.Count("/table_1 disconnect"), 1, kNetTimeoutMs);
     QCOMPARE(rec.args["/table_1 disconnect"][0], Json::array({"io server disconnect"}));
     QTest::qWait(300);
@@ -461,7 +479,7 @@ void TestSocketIoConnection::oversizedEmitKeepsTheConnection()
     NamespaceSocket* root = connection.Socket("/");
     rec.Watch(root, kRootEvents);
     QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected(), kNetTimeoutMs);
-    root->Emit("echo", Json::array({std::string(1100000, 'x')}), [](const Json&) {});
+    root->Emit("echo", Arguments(Json::array({std::string(1100000, 'x')})), [](const JsonArguments&) {});
     QCOMPARE(m_log.filter("above the server's limit").size(), 1);
     auto small = Call(root, "echo", Json::array({std::string(900000, 'y')}));
     QTRY_VERIFY_WITH_TIMEOUT(small->done, kNetTimeoutMs);
@@ -473,7 +491,7 @@ void TestSocketIoConnection::reconnectsAfterServerRestart()
     QVERIFY(m_server.Start("socketio-server.mjs"));
     Recorder rec;
     SocketIoConnection connection(Options(m_server.Url(), 200));
-    connection.SetAuth(Json{{"token", "t-1"}});
+    connection.SetAuth(TextOf(Json{{"token", "t-1"}}));
     NamespaceSocket* root = connection.Socket("/");
     NamespaceSocket* highLow = connection.Socket("/hi_low");
     NamespaceSocket* game = connection.Socket("/table_3");
@@ -490,7 +508,7 @@ void TestSocketIoConnection::reconnectsAfterServerRestart()
                              kNetTimeoutMs);
     QVERIFY(!root->IsConnected() && !highLow->IsConnected() && !game->IsConnected());
     auto whileDown = Call(highLow, "echo", Json::array({"while down"}));
-    game->Emit("echo", Json::array({"no ack"}));
+    game->Emit("echo", Arguments(Json::array({"no ack"})));
     QTRY_VERIFY_WITH_TIMEOUT(rec.Count("reconnect_attempt") >= 2, kNetTimeoutMs);
     QCOMPARE(rec.Count("reconnecting"), rec.Count("reconnect_attempt"));
     QCOMPARE(rec.Count("reconnect"), 0);
@@ -644,8 +662,8 @@ void TestSocketIoConnection::handlerMayDestroyTheConnection()
     auto connection = std::make_unique<SocketIoConnection>(Options(m_server.Url()));
     NamespaceSocket* root = connection->Socket("/");
     bool later = false;
-    root->On("connect", [&](const Json&) { connection.reset(); });
-    root->On("connect", [&](const Json&) { later = true; });
+    root->On("connect", [&](const JsonArguments&) { connection.reset(); });
+    root->On("connect", [&](const JsonArguments&) { later = true; });
     QTRY_VERIFY_WITH_TIMEOUT(!connection, kNetTimeoutMs);
     QTest::qWait(100);
     QVERIFY(!later);

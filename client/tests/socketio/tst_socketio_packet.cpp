@@ -5,7 +5,6 @@
 
 #include <limits>
 
-using SocketIo::Json;
 using SocketIo::PacketType;
 
 class TestSocketIoPacket : public QObject
@@ -110,7 +109,7 @@ void TestSocketIoPacket::decode()
         QCOMPARE(qint64(*packet->id), id);
     QCOMPARE(packet->data.has_value(), !data.isEmpty());
     if (packet->data)
-        QCOMPARE(QByteArray::fromStdString(packet->data->dump()), data);
+        QCOMPARE(packet->data->Json(), data);
 }
 
 void TestSocketIoPacket::encode_data()
@@ -147,7 +146,7 @@ void TestSocketIoPacket::encode()
     if (id >= 0)
         packet.id = quint64(id);
     if (!data.isEmpty())
-        packet.data = Json::parse(data.toStdString());
+        packet.data = JsonValue::Parse(data);
     const QByteArray encoded = SocketIo::Encode(packet);
     QCOMPARE(encoded, expected);
     // What we send, we read back the same way.
