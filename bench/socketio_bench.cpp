@@ -12,7 +12,7 @@
 
 #include "BenchSupport.h"
 
-#include "net/socketio/JsonWriter.h"
+#include "core/json/JsonWriter.h"
 #include "net/socketio/SocketIoConnection.h"
 
 #include <QCoreApplication>
@@ -170,6 +170,9 @@ int main(int argc, char** argv)
     for (const qsizetype bytes : {qsizetype(100), qsizetype(10240)}) {
         const QString size =
             bytes < 1024 ? QStringLiteral("%1 B").arg(bytes) : QStringLiteral("%1 kB").arg(bytes / 1024);
+        // Against the JavaScript client: round-trip median at most 0.5x at 100 B and 0.8x at
+        // 10 kB, throughput at least 1.2x at 100 B and 1.0x at 10 kB.
+        const bool small = bytes < 1024;
         {
             OurSocketIoPeer ours(port, bytes);
             BareWebSocketPeer floor(port, bytes);
@@ -190,7 +193,7 @@ int main(int argc, char** argv)
             report.Row("socket.io-client 4.8, 99th percentile", js.p99, "us");
             report.Row("bare QWebSocket floor, median", qtFloor.median, "us");
             report.Row("bare ws (Node) floor, median", jsFloor.median, "us");
-            report.Ratio("ours / socket.io-client, median", our.median / js.median, "<= 1.0");
+            report.Ratio("ours / socket.io-client, median", our.median / js.median, small ? "<= 0.5" : "<= 0.8");
             report.Ratio("ours / socket.io-client, p99", our.p99 / js.p99, "<= 1.0");
             report.Ratio("ours / QWebSocket floor, median", our.median / qtFloor.median, "<= 1.5");
             report.Ratio("ours / ws floor, median", our.median / jsFloor.median, "<= 1.5");
@@ -214,7 +217,7 @@ int main(int argc, char** argv)
             report.Row("socket.io-client 4.8", js, "msg/s");
             report.Row("bare QWebSocket floor", qtFloor, "msg/s");
             report.Row("bare ws (Node) floor", jsFloor, "msg/s");
-            report.Ratio("ours / socket.io-client", our / js, ">= 1.0");
+            report.Ratio("ours / socket.io-client", our / js, small ? ">= 1.2" : ">= 1.0");
             report.Ratio("ours / QWebSocket floor", our / qtFloor, ">= 0.67");
             report.Ratio("ours / ws floor", our / jsFloor, ">= 0.67");
         }

@@ -24,16 +24,33 @@
 
 namespace {
 
-using Json = Automation::Json;
-
-Json Fail(const QString& error)
+JsonPayload Fail(const QString& error)
 {
-    return Json{{"ok", false}, {"error", error.toStdString()}};
+    JsonPayload answer;
+    answer["ok"] = false;
+    answer["error"] = error;
+    return answer;
 }
 
-QString Str(const Json& value)
+JsonPayload Ok()
 {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+    JsonPayload answer;
+    answer["ok"] = true;
+    return answer;
+}
+
+// The text of a command's key; empty when it is absent or not a text.
+QString Str(const JsonValue& command, std::string_view key)
+{
+    const std::optional<JsonValue> value = command.Find(key);
+    return value ? value->Text() : QString();
+}
+
+// A whole number of a command's key: `absent` without the key, nothing when it is not one.
+std::optional<qint64> Whole(const JsonValue& command, std::string_view key, qint64 absent)
+{
+    const std::optional<JsonValue> value = command.Find(key);
+    return value ? value->Int() : std::optional<qint64>(absent);
 }
 
 void Collect(QQuickItem* item, const QString& path, QList<QQuickItem*>& found)
@@ -48,48 +65,6 @@ void Collect(QQuickItem* item, const QString& path, QList<QQuickItem*>& found)
 WidgetState* WidgetOf(const QQuickItem* item)
 {
     return qobject_cast<WidgetState*>(item->property("widget").value<QObject*>());
-}
-
-QVariant ToVariant(const Json& value)
-{
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_integer())
-        return QVariant::fromValue<qlonglong>(value.get<qint64>());
-    if (value.is_number())
-        return value.get<double>();
-    if (value.is_string())
-        return Str(value);
-    if (value.is_array()) {
-        QVariantList list;
-        for (const Json& element : value)
-            list.append(ToVariant(element));
-        return list;
-    }
-    if (value.is_object()) {
-        QVariantMap map;
-        for (auto it = value.begin(); it != value.end(); ++it)
-            map.insert(QString::fromStdString(it.key()), ToVariant(it.value()));
-        return map;
-    }
-    return {};
-}
-
-Json FromVariant(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return value.toLongLong();
-    case QMetaType::Double:
-    case QMetaType::Float: return value.toDouble();
-    default: break;
-    }
-    if (value.canConvert<QString>())
-        return value.toString().toStdString();
-    return nullptr;
 }
 
 } // namespace
@@ -156,13 +131,13 @@ void Automation::Process(Client* client)
         client->buffer.remove(0, end + 1);
         if (line.isEmpty())
             continue;
-        Json command = Json::parse(line.toStdString(), nullptr, false);
+        const std::optional<JsonValue> command = JsonValue::Parse(line);
         client->busy = true;
         const QPointer<QTcpSocket> socket = client->socket;
-        auto reply = [this, client, socket](Json answer) {
+        auto reply = [this, client, socket](const JsonPayload& answer) {
             if (!socket)
                 return;
-            socket->write(QByteArray::fromStdString(answer.dump()) + '\n');
+            socket->write(QByteArray::fromStdString(answer.Text()) + '\n');
             socket->flush();
             client->busy = false;
             QTimer::singleShot(0, this, [this, client, socket] {
@@ -170,39 +145,39 @@ void Automation::Process(Client* client)
                     Process(client);
             });
         };
-        if (command.is_discarded() || !command.is_object())
+        if (!command || !command->IsObject())
             reply(Fail(QStringLiteral("not a JSON object")));
         else
-            Run(command, reply);
+            Run(*command, reply);
     }
 }
 
-void Automation::Run(const Json& command, std::function<void(Json)> done)
+void Automation::Run(const JsonValue& command, std::function<void(JsonPayload)> done)
 {
-    const QString cmd = Str(command.value("cmd", Json()));
+    const QString cmd = Str(command, "cmd");
     if (!m_window)
         return done(Fail(QStringLiteral("no window")));
     if (cmd == QLatin1String("panels"))
         return done(Panels());
     if (cmd == QLatin1String("count")) {
-        const QString path = Str(command.value("path", Json()));
-        return done(Json{{"ok", true}, {"count", Find(path).size()}});
+        JsonPayload answer = Ok();
+        answer["count"] = Find(Str(command, "path")).size();
+        return done(answer);
     }
     if (cmd == QLatin1String("invoke")) {
-        const Json index = command.value("index", Json(0));
-        if (!index.is_number_integer() || index.get<qint64>() < 0)
+        const std::optional<qint64> index = Whole(command, "index", 0);
+        if (!index || *index < 0)
             return done(Fail(QStringLiteral("invoke needs an index of 0 or more")));
-        return done(Invoke(Str(command.value("target", Json())), index.get<qint64>(),
-                           Str(command.value("method", Json())), command.value("args", Json::array())));
+        const std::optional<JsonValue> args = command.Find("args");
+        return done(Invoke(Str(command, "target"), *index, Str(command, "method"),
+                           args ? *args : *JsonValue::Parse(std::string_view("[]"))));
     }
     if (cmd == QLatin1String("screenshot"))
-        return done(Screenshot(Str(command.value("file", Json()))));
-    if (cmd == QLatin1String("log")) {
-        const Json since = command.value("since", Json(0));
-        return done(Log(since.is_number_integer() ? since.get<qint64>() : 0));
-    }
+        return done(Screenshot(Str(command, "file")));
+    if (cmd == QLatin1String("log"))
+        return done(Log(Whole(command, "since", 0).value_or(0)));
     if (cmd == QLatin1String("quit")) {
-        done(Json{{"ok", true}});
+        done(Ok());
         QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
         return;
     }
@@ -211,9 +186,8 @@ void Automation::Run(const Json& command, std::function<void(Json)> done)
     if (cmd != QLatin1String("get") && cmd != QLatin1String("tap") && cmd != QLatin1String("longpress") &&
         cmd != QLatin1String("type"))
         return done(Fail(QStringLiteral("unknown command '") + cmd + QLatin1Char('\'')));
-    const QString path = Str(command.value("path", Json()));
-    const Json indexValue = command.value("index", Json(0));
-    const qint64 index = indexValue.is_number_integer() ? indexValue.get<qint64>() : -1;
+    const QString path = Str(command, "path");
+    const qint64 index = Whole(command, "index", 0).value_or(-1);
     const QList<QQuickItem*> items = Find(path);
     if (index < 0 || index >= items.size())
         return done(Fail(QStringLiteral("no item '") + path + QStringLiteral("' at index ") + QString::number(index)));
@@ -223,15 +197,16 @@ void Automation::Run(const Json& command, std::function<void(Json)> done)
     if (cmd == QLatin1String("tap"))
         return done(Tap(item));
     if (cmd == QLatin1String("type")) {
-        const Json text = command.value("text", Json());
-        if (!text.is_string())
+        const std::optional<JsonValue> text = command.Find("text");
+        if (!text || !text->IsString())
             return done(Fail(QStringLiteral("type needs a text")));
-        return done(Type(item, Str(text)));
+        return done(Type(item, text->Text()));
     }
-    const Json seconds = command.value("seconds", Json(1.0));
-    if (!seconds.is_number() || seconds.get<double>() < 0 || seconds.get<double>() > 60)
+    const std::optional<JsonValue> secondsValue = command.Find("seconds");
+    const double seconds = secondsValue ? secondsValue->Number() : 1.0;
+    if ((secondsValue && !secondsValue->IsNumber()) || seconds < 0 || seconds > 60)
         return done(Fail(QStringLiteral("longpress needs 0 to 60 seconds")));
-    LongPress(item, seconds.get<double>(), std::move(done));
+    LongPress(item, seconds, std::move(done));
 }
 
 QList<QQuickItem*> Automation::Find(const QString& path) const
@@ -253,17 +228,18 @@ QList<QQuickItem*> Automation::Find(const QString& path) const
     return found;
 }
 
-Json Automation::Panels() const
+JsonPayload Automation::Panels() const
 {
-    Json shown = Json::array();
-    for (const QString& name : UIManager::Instance()->ShownPanelNames())
-        shown.push_back(name.toStdString());
-    return Json{{"ok", true}, {"shown", shown}};
+    JsonPayload answer = Ok();
+    answer["shown"] = QStringList(UIManager::Instance()->ShownPanelNames());
+    return answer;
 }
 
-Json Automation::Get(QQuickItem* item) const
+JsonPayload Automation::Get(QQuickItem* item) const
 {
-    Json answer{{"ok", true}, {"visible", item->isVisible()}, {"enabled", item->isEnabled()}};
+    JsonPayload answer = Ok();
+    answer["visible"] = item->isVisible();
+    answer["enabled"] = item->isEnabled();
     QString text;
     WidgetState* widget = WidgetOf(item);
     const QVariant label = item->property("label");
@@ -275,14 +251,14 @@ Json Automation::Get(QQuickItem* item) const
         text = input->text();
     else
         text = item->property("text").toString();
-    answer["text"] = text.toStdString();
+    answer["text"] = text;
     if (auto* toggle = qobject_cast<ToggleWidget*>(widget))
         answer["checked"] = toggle->checked();
     else if (item->property("checked").isValid())
         answer["checked"] = item->property("checked").toBool();
     if (auto* image = qobject_cast<ImageWidget*>(widget)) {
         answer["fill"] = image->fillAmount();
-        answer["picture"] = image->picture().toStdString();
+        answer["picture"] = image->picture();
         answer["loading"] = image->loading();
     }
     if (auto* slider = qobject_cast<SliderWidget*>(widget)) {
@@ -324,7 +300,7 @@ void Automation::SendMouse(QQuickItem* item, bool press)
     QCoreApplication::sendEvent(m_window, &event);
 }
 
-Json Automation::Tap(QQuickItem* item)
+JsonPayload Automation::Tap(QQuickItem* item)
 {
     const QString refusal = Refusal(item);
     if (!refusal.isEmpty())
@@ -333,10 +309,10 @@ Json Automation::Tap(QQuickItem* item)
     SendMouse(item, true);
     if (guard)
         SendMouse(item, false);
-    return Json{{"ok", true}};
+    return Ok();
 }
 
-void Automation::LongPress(QQuickItem* item, double seconds, std::function<void(Json)> done)
+void Automation::LongPress(QQuickItem* item, double seconds, std::function<void(JsonPayload)> done)
 {
     const QString refusal = Refusal(item);
     if (!refusal.isEmpty())
@@ -347,11 +323,11 @@ void Automation::LongPress(QQuickItem* item, double seconds, std::function<void(
         if (!guard)
             return done(Fail(QStringLiteral("the item went away during the press")));
         SendMouse(guard, false);
-        done(Json{{"ok", true}});
+        done(Ok());
     });
 }
 
-Json Automation::Type(QQuickItem* item, const QString& text)
+JsonPayload Automation::Type(QQuickItem* item, const QString& text)
 {
     const QString refusal = Refusal(item);
     if (!refusal.isEmpty())
@@ -368,10 +344,12 @@ Json Automation::Type(QQuickItem* item, const QString& text)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
         QCoreApplication::sendEvent(item, &press);
     }
-    return Json{{"ok", true}, {"text", item->property("text").toString().toStdString()}};
+    JsonPayload answer = Ok();
+    answer["text"] = item->property("text").toString();
+    return answer;
 }
 
-Json Automation::Invoke(const QString& target, qint64 index, const QString& method, const Json& args)
+JsonPayload Automation::Invoke(const QString& target, qint64 index, const QString& method, const JsonValue& args)
 {
     const QList<QObject*> objects = m_root->FindObjects(target);
     if (objects.isEmpty())
@@ -380,19 +358,19 @@ Json Automation::Invoke(const QString& target, qint64 index, const QString& meth
         return Fail(QStringLiteral("no object of class '") + target + QStringLiteral("' at index ") +
                     QString::number(index));
     QObject* object = objects.at(index);
-    if (!args.is_array())
+    if (!args.IsArray())
         return Fail(QStringLiteral("args must be an array"));
     const QMetaObject* meta = object->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod candidate = meta->method(i);
         if (QString::fromLatin1(candidate.name()) != method ||
-            candidate.parameterCount() != static_cast<int>(args.size()) || candidate.access() != QMetaMethod::Public ||
+            candidate.parameterCount() != static_cast<int>(args.Size()) || candidate.access() != QMetaMethod::Public ||
             (candidate.methodType() != QMetaMethod::Method && candidate.methodType() != QMetaMethod::Slot))
             continue;
         QVariantList values;
         bool convertible = true;
         for (int p = 0; p < candidate.parameterCount(); ++p) {
-            QVariant value = ToVariant(args[static_cast<size_t>(p)]);
+            QVariant value = args.At(std::size_t(p)).Variant();
             if (!value.convert(candidate.parameterMetaType(p))) {
                 convertible = false;
                 break;
@@ -416,16 +394,16 @@ Json Automation::Invoke(const QString& target, qint64 index, const QString& meth
                                          arguments[7], arguments[8], arguments[9]);
         if (!ok)
             return Fail(QStringLiteral("calling ") + method + QStringLiteral(" failed"));
-        Json answer{{"ok", true}};
+        JsonPayload answer = Ok();
         if (hasResult)
-            answer["result"] = FromVariant(result);
+            answer["result"] = result;
         return answer;
     }
-    return Fail(QStringLiteral("no method '") + method + QStringLiteral("' taking ") + QString::number(args.size()) +
+    return Fail(QStringLiteral("no method '") + method + QStringLiteral("' taking ") + QString::number(args.Size()) +
                 QStringLiteral(" arguments on '") + target + QLatin1Char('\''));
 }
 
-Json Automation::Screenshot(const QString& file)
+JsonPayload Automation::Screenshot(const QString& file)
 {
     if (file.isEmpty())
         return Fail(QStringLiteral("screenshot needs a file"));
@@ -434,15 +412,17 @@ Json Automation::Screenshot(const QString& file)
         return Fail(QStringLiteral("the window could not be captured"));
     if (!picture.save(file, "PNG"))
         return Fail(QStringLiteral("cannot write ") + file);
-    return Json{{"ok", true}, {"width", picture.width()}, {"height", picture.height()}};
+    JsonPayload answer = Ok();
+    answer["width"] = picture.width();
+    answer["height"] = picture.height();
+    return answer;
 }
 
-Json Automation::Log(qsizetype since) const
+JsonPayload Automation::Log(qsizetype since) const
 {
-    Json lines = Json::array();
-    for (const QString& line : DebugLog::Lines(std::max<qsizetype>(0, since)))
-        lines.push_back(line.toStdString());
-    return Json{{"ok", true}, {"lines", lines}};
+    JsonPayload answer = Ok();
+    answer["lines"] = QStringList(DebugLog::Lines(std::max<qsizetype>(0, since)));
+    return answer;
 }
 
 #endif // VELMORA_TEST_BUILD

@@ -2,13 +2,14 @@
 
 #ifdef VELMORA_TEST_BUILD
 
+#include "core/json/JsonValue.h"
+#include "core/json/JsonWriter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -26,8 +27,6 @@ class Automation : public QObject
 {
     Q_OBJECT
 public:
-    using Json = nlohmann::ordered_json;
-
     Automation(QQuickWindow* window, AppRoot* root, QObject* parent = nullptr);
     ~Automation() override;
 
@@ -36,7 +35,7 @@ public:
     quint16 Port() const;
 
     // Runs one command; `done` gets the answer (at once, or later for a long press).
-    void Run(const Json& command, std::function<void(Json)> done);
+    void Run(const JsonValue& command, std::function<void(JsonPayload)> done);
 
     // The items with that objectName in the window, in index order.
     QList<QQuickItem*> Find(const QString& path) const;
@@ -52,15 +51,15 @@ private:
     void OnNewConnection();
     void Process(Client* client);
 
-    Json Panels() const;
-    Json Get(QQuickItem* item) const;
-    Json Tap(QQuickItem* item);
-    void LongPress(QQuickItem* item, double seconds, std::function<void(Json)> done);
-    Json Type(QQuickItem* item, const QString& text);
+    JsonPayload Panels() const;
+    JsonPayload Get(QQuickItem* item) const;
+    JsonPayload Tap(QQuickItem* item);
+    void LongPress(QQuickItem* item, double seconds, std::function<void(JsonPayload)> done);
+    JsonPayload Type(QQuickItem* item, const QString& text);
     // The handler `method` of the object of class `target` at `index` (AppRoot::FindObjects).
-    Json Invoke(const QString& target, qint64 index, const QString& method, const Json& args);
-    Json Screenshot(const QString& file);
-    Json Log(qsizetype since) const;
+    JsonPayload Invoke(const QString& target, qint64 index, const QString& method, const JsonValue& args);
+    JsonPayload Screenshot(const QString& file);
+    JsonPayload Log(qsizetype since) const;
 
     QString Refusal(QQuickItem* item) const;
     void SendMouse(QQuickItem* item, bool press);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/JsonRecordFields.h"
-#include "net/socketio/JsonValue.h"
+#include "core/json/JsonValue.h"
 
 #include <QByteArray>
 #include <QList>

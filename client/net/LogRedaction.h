@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/JsonRecord.h"
-#include "net/socketio/JsonWriter.h"
+#include "core/json/JsonWriter.h"
 
 #include <string_view>
 

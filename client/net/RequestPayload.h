@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/RequestContext.h"
-#include "net/socketio/JsonWriter.h"
+#include "core/json/JsonWriter.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "net/EventResponse.h"
 #include "net/PendingAnswer.h"
 #include "net/RequestContext.h"
-#include "net/socketio/JsonWriter.h"
+#include "core/json/JsonWriter.h"
 #include "net/socketio/NamespaceSocket.h"
 
 #include <QObject>

@@ -1,6 +1,7 @@
 #include "platform/FacebookDesktop.h"
 
 #include "core/DebugLog.h"
+#include "core/json/JsonValue.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,8 +10,6 @@
 #include <QUrlQuery>
 
 #include <qt6keychain/keychain.h>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -84,14 +83,13 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
         QNetworkReply* reply = self->m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
         QObject::connect(reply, &QNetworkReply::finished, self, [self, reply, done] {
             reply->deleteLater();
-            const nlohmann::json answer = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
-            const auto token = answer.is_object() ? answer.find("accessToken") : answer.end();
-            if (reply->error() != QNetworkReply::NoError || !answer.is_object() || token == answer.end() ||
-                !token->is_string() || token->get_ref<const std::string&>().empty()) {
+            const std::optional<JsonValue> answer = JsonValue::Parse(reply->readAll());
+            const std::optional<JsonValue> token = answer ? answer->Find("accessToken") : std::nullopt;
+            if (reply->error() != QNetworkReply::NoError || !token || token->String().empty()) {
                 done(false, reply->errorString());
                 return;
             }
-            self->KeepToken(QString::fromStdString(token->get<std::string>()));
+            self->KeepToken(token->Text());
             done(true, QString());
         });
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/socketio/JsonValue.h"
+#include "core/json/JsonValue.h"
 
 #include <QByteArray>
 
@@ -38,7 +38,7 @@ public:
     {
         if (index >= Size())
             return {};
-        return m_array.Sibling(m_array.element().at(m_first + index).value_unsafe());
+        return m_array.At(m_first + index);
     }
     JsonValue Last() const { return IsEmpty() ? JsonValue() : m_array.Last(); }
 

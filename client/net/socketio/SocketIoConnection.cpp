@@ -1,6 +1,6 @@
 #include "net/socketio/SocketIoConnection.h"
 
-#include "net/socketio/JsonWriter.h"
+#include "core/json/JsonWriter.h"
 
 #include <QNetworkRequest>
 #include <QRandomGenerator>

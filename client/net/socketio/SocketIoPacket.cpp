@@ -1,6 +1,6 @@
 #include "net/socketio/SocketIoPacket.h"
 
-#include "net/socketio/JsonWriter.h"
+#include "core/json/JsonWriter.h"
 
 namespace SocketIo {
 

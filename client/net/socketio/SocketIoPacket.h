@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "net/socketio/JsonValue.h"
+#include "core/json/JsonValue.h"
 
 #include <optional>
 

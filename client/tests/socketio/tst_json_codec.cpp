@@ -3,7 +3,7 @@
 // integer or a double cannot hold.
 
 #include "net/socketio/JsonArguments.h"
-#include "net/socketio/JsonWriter.h"
+#include "core/json/JsonWriter.h"
 
 #include <QtTest>
 

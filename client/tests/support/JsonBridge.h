@@ -1,7 +1,7 @@
 #pragma once
 
 // Tests write their JSON as nlohmann::ordered_json literals; these turn it into what the client
-// reads (the parsed frames of net/socketio/JsonValue.h), and what the client wrote back into
+// reads (the parsed frames of core/json/JsonValue.h), and what the client wrote back into
 // values a test can look into.
 
 #include "net/EventResponse.h"

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <cstddef>
 #include <cstdint>
@@ -45,10 +46,18 @@ public:
     bool Bool() const { return IsBool() && bool(m_element); }
     std::string_view String() const { return IsString() ? std::string_view(m_element) : std::string_view(); }
     QString Text() const;
+    // A whole number that fits 64 bits signed; nothing for anything else.
+    std::optional<qint64> Int() const;
+    // Any number as a double; 0 for anything else.
+    double Number() const;
+    // The value as a QVariant: bool, qlonglong (whole numbers that fit), double, QString,
+    // QVariantList, QVariantMap, or an invalid QVariant for null.
+    QVariant Variant() const;
 
     // The array's elements or the object's members; 0 for anything else.
     std::size_t Size() const;
-    // The last element of an array; null when there is none.
+    // The element of an array at `index`, and the last one; null when there is none.
+    JsonValue At(std::size_t index) const;
     JsonValue Last() const;
     // The value of a key of an object (its last one, if the key is given twice).
     std::optional<JsonValue> Find(std::string_view key) const;

@@ -1,4 +1,4 @@
-#include "net/socketio/JsonValue.h"
+#include "core/json/JsonValue.h"
 
 #include <cctype>
 #include <cerrno>
@@ -231,6 +231,53 @@ QString JsonValue::Text() const
 {
     const std::string_view text = String();
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::optional<qint64> JsonValue::Int() const
+{
+    if (type() != Type::INT64)
+        return std::nullopt;
+    return m_element.get_int64().value_unsafe();
+}
+
+double JsonValue::Number() const
+{
+    return IsNumber() ? m_element.get_double().value_unsafe() : 0.0;
+}
+
+QVariant JsonValue::Variant() const
+{
+    switch (type()) {
+    case Type::BOOL: return Bool();
+    case Type::INT64: return QVariant::fromValue<qlonglong>(*Int());
+    case Type::UINT64:
+    case Type::DOUBLE: return Number();
+    case Type::STRING: return Text();
+    case Type::ARRAY: {
+        QVariantList list;
+        const simdjson::dom::array array = m_element.get_array().value_unsafe();
+        for (const Element element : array)
+            list.append(Sibling(element).Variant());
+        return list;
+    }
+    case Type::OBJECT: {
+        QVariantMap map;
+        const simdjson::dom::object object = m_element.get_object().value_unsafe();
+        for (const simdjson::dom::key_value_pair field : object)
+            map.insert(QString::fromUtf8(field.key.data(), qsizetype(field.key.size())),
+                       Sibling(field.value).Variant());
+        return map;
+    }
+    case Type::NULL_VALUE: break;
+    }
+    return {};
+}
+
+JsonValue JsonValue::At(std::size_t index) const
+{
+    if (!IsArray() || index >= Size())
+        return {};
+    return Sibling(m_element.at(index).value_unsafe());
 }
 
 std::size_t JsonValue::Size() const

@@ -1,4 +1,4 @@
-#include "net/socketio/JsonWriter.h"
+#include "core/json/JsonWriter.h"
 
 #include <array>
 #include <charconv>
@@ -178,6 +178,23 @@ JsonWriter& JsonWriter::Strings(const QStringList& texts)
     for (const QString& text : texts)
         String(text);
     return EndArray();
+}
+
+JsonWriter& JsonWriter::Variant(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool: return Bool(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return Int(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: return Double(value.toDouble());
+    default: break;
+    }
+    if (value.canConvert<QString>())
+        return String(value.toString());
+    return Null();
 }
 
 JsonWriter& JsonWriter::Value(const JsonValue& value)

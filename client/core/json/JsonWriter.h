@@ -1,10 +1,11 @@
 #pragma once
 
-#include "net/socketio/JsonValue.h"
+#include "core/json/JsonValue.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <concepts>
 #include <cstdint>
@@ -36,6 +37,8 @@ public:
     JsonWriter& String(const char* utf8) { return String(std::string_view(utf8)); }
     JsonWriter& String(const QString& text);
     JsonWriter& Strings(const QStringList& texts);
+    // A bool, a whole or floating number, or anything that converts to a text; null otherwise.
+    JsonWriter& Variant(const QVariant& value);
     // A value read elsewhere, written again as compact text.
     JsonWriter& Value(const JsonValue& value);
     // JSON text written by another writer, taken as one value.
@@ -103,6 +106,8 @@ public:
             m_writer.String(value);
         else if constexpr (std::same_as<T, QStringList>)
             m_writer.Strings(value);
+        else if constexpr (std::same_as<T, QVariant>)
+            m_writer.Variant(value);
         else if constexpr (std::same_as<T, JsonPayload>)
             m_writer.Raw(value.Text());
         else
