@@ -1,5 +1,6 @@
 #include "core/json/JsonValue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -20,6 +21,10 @@ namespace {
 // text allowed to nest deeper gets a parser of its own. (The parser counts a value inside the
 // innermost array or object as one more level.)
 constexpr std::size_t kParserDepth = 10000;
+// The shared parser keeps buffers for the largest text it has read: larger texts (rare, such as a
+// picture) get a parser of their own, whose buffers go with it.
+constexpr std::size_t kSharedCapacity = 256 * 1024;
+constexpr std::size_t kDeepest = 1'000'000;
 
 // Whether the JSON text opens more than `limit` arrays or objects inside each other; brackets
 // inside strings do not count.
@@ -61,9 +66,10 @@ simdjson::dom::parser& SharedParser()
 }
 
 // Parsed documents keep their buffers for the next text read on the same thread, so that a
-// frame does not allocate once the first few have come. Large ones are let go.
-constexpr std::size_t kPooledDocuments = 8;
-constexpr std::size_t kPooledCapacity = 1024 * 1024;
+// frame does not allocate once the first few have come. Large ones are let go (a document holds
+// about ten bytes per byte of its text).
+constexpr std::size_t kPooledDocuments = 4;
+constexpr std::size_t kPooledCapacity = 64 * 1024;
 
 // Whether the thread's pool still exists (a value may outlive it at the thread's end).
 thread_local bool t_poolAlive = false;
@@ -196,18 +202,22 @@ std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::size_t max
 {
     std::unique_ptr<Document> document = Pool::Take();
     Element root;
-    simdjson::error_code error = simdjson::DEPTH_ERROR;
-    const bool usual = maxDepth == kAnyDepth || maxDepth == kParserDepth;
-    if (usual)
-        error = SharedParser().parse_into_document(document->parsed, text.data(), text.size()).get(root);
-    if (!usual || (maxDepth == kAnyDepth && error == simdjson::DEPTH_ERROR)) {
-        // A text nests at most as many levels as it has characters.
+    const auto parse = [&](simdjson::dom::parser& parser) {
+        return parser.parse_into_document(document->parsed, text.data(), text.size()).get(root);
+    };
+    const auto parseAlone = [&](std::size_t depth) {
         simdjson::dom::parser own;
-        const std::size_t depth = maxDepth == kAnyDepth ? text.size() + 1 : maxDepth + 1;
-        error = own.allocate(text.size(), depth);
-        if (!error)
-            error = own.parse_into_document(document->parsed, text.data(), text.size()).get(root);
-    }
+        const simdjson::error_code allocated = own.allocate(text.size(), depth);
+        return allocated ? allocated : parse(own);
+    };
+    const std::size_t firstDepth = maxDepth == kAnyDepth ? kParserDepth : maxDepth;
+    simdjson::error_code error = firstDepth == kParserDepth && text.size() <= kSharedCapacity
+                                     ? parse(SharedParser())
+                                     : parseAlone(firstDepth + 1);
+    // A text nests at most as many levels as it has characters; past kDeepest, it is refused (the
+    // parser needs about nine bytes a level).
+    if (maxDepth == kAnyDepth && error == simdjson::DEPTH_ERROR)
+        error = parseAlone(std::min(text.size(), kDeepest) + 1);
     // The parser may let one level more through (empty innermost arrays or objects); only a text
     // with enough brackets for that can be one.
     if (!error && maxDepth != kAnyDepth && text.size() > 2 * maxDepth && NestsDeeperThan(text, maxDepth))

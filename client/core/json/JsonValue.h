@@ -23,7 +23,7 @@ public:
     using Element = simdjson::dom::element;
     using Type = simdjson::dom::element_type;
 
-    // No limit of nesting besides the length of the text.
+    // Nesting as deep as the text goes, up to a million levels.
     static constexpr std::size_t kAnyDepth = 0;
 
     // The JSON null.
