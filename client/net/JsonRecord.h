@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/JsonRecordFields.h"
 #include "core/json/JsonValue.h"
+#include "net/JsonRecordFields.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/JsonRecord.h"
 #include "core/json/JsonWriter.h"
+#include "net/JsonRecord.h"
 
 // Records of the lobby's table lists and of the social features: buddies, notifications,
 // leaderboards, personal chat, and the Facebook answers.

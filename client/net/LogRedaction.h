@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/JsonRecord.h"
 #include "core/json/JsonWriter.h"
+#include "net/JsonRecord.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/RequestContext.h"
 #include "core/json/JsonWriter.h"
+#include "net/RequestContext.h"
 
 #include <QBuffer>
 #include <QImage>

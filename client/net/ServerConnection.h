@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/json/JsonWriter.h"
 #include "net/Addresses.h"
 #include "net/EventResponse.h"
 #include "net/PendingAnswer.h"
 #include "net/RequestContext.h"
-#include "core/json/JsonWriter.h"
 #include "net/socketio/NamespaceSocket.h"
 
 #include <QObject>

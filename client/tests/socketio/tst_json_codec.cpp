@@ -2,8 +2,8 @@
 // (nlohmann::json, compact, invalid UTF-8 replaced), and the reading of numbers that a 64-bit
 // integer or a double cannot hold.
 
-#include "net/socketio/JsonArguments.h"
 #include "core/json/JsonWriter.h"
+#include "net/socketio/JsonArguments.h"
 
 #include <QtTest>
 
