@@ -69,7 +69,9 @@ commands.on('line', (line) => {
   const [command, ...rest] = line.trim().split(/\s+/);
   if (command === 'maintenance') server.admin.maintenance(rest.join(' ') || undefined);
   else if (command === 'message') server.admin.message(rest.join(' '));
-  else if (command === 'notify' && rest.length >= 2) server.admin.notify(rest[0], rest.slice(1).join(' '));
+  else if (command === 'notify' && rest.length >= 2) {
+    if (!server.admin.notify(rest[0], rest.slice(1).join(' '))) process.stdout.write(`notify: no player ${rest[0]}, or no text\n`);
+  }
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
 });
 

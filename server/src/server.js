@@ -19,7 +19,9 @@ import { FloodLimits } from './limits.js';
 import { createDispatcher } from './protocol.js';
 import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
+import { socialHandlers } from './requests/social.js';
 import { tableHandlers } from './requests/table.js';
+import { Social } from './social.js';
 import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
@@ -45,6 +47,7 @@ export async function createGameServer(options = {}) {
   const notes = tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
+  const social = new Social(db, { accounts, identity, tables, facebook, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -59,9 +62,9 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook };
+  const services = { accounts, identity, tables, pictures, config, log, facebook, social, now };
   const handlers = {
-    main: { ...accountHandlers(services), ...lobbyHandlers(services) },
+    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services) },
     game: tableHandlers(services),
   };
   const listen = createDispatcher({ handlers, identity, limits, log });
@@ -108,9 +111,16 @@ export async function createGameServer(options = {}) {
       io.of('/').emit('OnMessage', { message });
       log.info('admin message sent to everyone');
     },
+    // Stores an administrator notice in the player's notifications and shows it at once when the
+    // player is online; false when there is no such player or the text shows nothing.
     notify(playerId, message) {
+      if (!social.notice(playerId, message)) {
+        log.info(`admin notification refused player=${playerId}: no such player, or no text`);
+        return false;
+      }
       identity.emitTo(playerId, '/', 'OnNotification', { message });
       log.info(`admin notification sent player=${playerId}`);
+      return true;
     },
   };
 
@@ -129,8 +139,8 @@ export async function createGameServer(options = {}) {
       return { body: { status: 'success' } };
     },
     'POST /test/notify': (query) => {
-      admin.notify(query.get('playerId') || '', query.get('text') || '');
-      return { body: { status: 'success' } };
+      if (admin.notify(query.get('playerId') || '', query.get('text') || '')) return { body: { status: 'success' } };
+      return { status: 404, body: { status: 'fail', message: 'No such player, or no text.' } };
     },
     // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
     // answer of steady bots), players=0 or 2..7 (how many seated players bots fill a table up to;
@@ -176,6 +186,7 @@ export async function createGameServer(options = {}) {
     dataDir,
     accounts,
     tables,
+    social,
     admin,
     async close() {
       closing = true;
