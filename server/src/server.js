@@ -112,15 +112,16 @@ export async function createGameServer(options = {}) {
       log.info('admin message sent to everyone');
     },
     // Stores an administrator notice in the player's notifications and shows it at once when the
-    // player is online; false when there is no such player or the text shows nothing.
+    // player is online; answers '' or why nothing was stored.
     notify(playerId, message) {
-      if (!social.notice(playerId, message)) {
-        log.info(`admin notification refused player=${playerId}: no such player, or no text`);
-        return false;
+      const refusal = social.notice(playerId, message);
+      if (refusal) {
+        log.info(`admin notification refused player=${playerId}: ${refusal}`);
+        return refusal;
       }
       identity.emitTo(playerId, '/', 'OnNotification', { message });
       log.info(`admin notification sent player=${playerId}`);
-      return true;
+      return '';
     },
   };
 
@@ -139,8 +140,8 @@ export async function createGameServer(options = {}) {
       return { body: { status: 'success' } };
     },
     'POST /test/notify': (query) => {
-      if (admin.notify(query.get('playerId') || '', query.get('text') || '')) return { body: { status: 'success' } };
-      return { status: 404, body: { status: 'fail', message: 'No such player, or no text.' } };
+      const refusal = admin.notify(query.get('playerId') || '', query.get('text') || '');
+      return refusal ? { status: 400, body: { status: 'fail', message: refusal } } : { body: { status: 'success' } };
     },
     // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
     // answer of steady bots), players=0 or 2..7 (how many seated players bots fill a table up to;

@@ -283,6 +283,9 @@ export class Social {
   reportFacebookFriends(playerId, fbIds) {
     const me = this.accounts.get(playerId);
     if (!me?.fb_id) throw new RequestError('Log in with Facebook to find your Facebook friends.');
+    if (fbIds.length > SocialLimits.maxFacebookIds) {
+      throw new RequestError(`You can report at most ${SocialLimits.maxFacebookIds} Facebook friends at once.`);
+    }
     const friends = new Set();
     for (const fbId of fbIds) {
       if (fbId === me.fb_id || !this.facebook.areFriends(me.fb_id, fbId)) continue;
@@ -458,13 +461,15 @@ export class Social {
     this.#notify(to, NotificationType.chips, from, { title: 'has send chips to you.', chips });
   }
 
-  // An administrator notice; false when there is no such player or nothing to say.
+  // Stores an administrator notice; answers '' or why it was not stored.
   notice(playerId, text) {
-    const title = visibleText(text).slice(0, SocialLimits.maxNoticeLength);
-    if (!title || !this.accounts.get(playerId)) return false;
+    const title = visibleText(text);
+    if (!this.accounts.get(playerId)) return 'No such player.';
+    if (!title) return 'The notice is empty.';
+    if (title.length > SocialLimits.maxNoticeLength) return `The notice is longer than ${SocialLimits.maxNoticeLength} characters.`;
     this.#notify(playerId, NotificationType.notice, null, { title });
     this.log.info(`admin notice stored player=${playerId}`);
-    return true;
+    return '';
   }
 
   // Invitations to tables that closed, or that the inviter has left, can no longer be followed.

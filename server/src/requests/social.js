@@ -6,14 +6,14 @@
 import { RequestError } from '../errors.js';
 import { ok } from '../protocol.js';
 import { buddyListObject, notificationObject } from '../records.js';
-import { SocialLimits, timeText } from '../social.js';
+import { timeText } from '../social.js';
 import { InvalidRequest } from '../validate.js';
 
 const maxIdLength = 64;
 
 // The ids of a `BuddyUseId` sent as JSON text ({"userId": [...]}), without repeats; throws
-// InvalidRequest for anything else or for more than `max` ids.
-function idsOf(text, max) {
+// InvalidRequest for anything else.
+function idsOf(text) {
   let record;
   try {
     record = JSON.parse(text);
@@ -21,8 +21,7 @@ function idsOf(text, max) {
     throw new RequestError(InvalidRequest);
   }
   const ids = record?.userId;
-  if (!Array.isArray(ids) || ids.length > max
-    || !ids.every((id) => typeof id === 'string' && id.length > 0 && id.length <= maxIdLength)) {
+  if (!Array.isArray(ids) || !ids.every((id) => typeof id === 'string' && id.length > 0 && id.length <= maxIdLength)) {
     throw new RequestError(InvalidRequest);
   }
   return [...new Set(ids)];
@@ -77,15 +76,14 @@ export function socialHandlers({ social, identity, now }) {
         namespace: { kind: 'string', max: maxIdLength },
       },
       handle({ playerId }, { toInvite, roomId, namespace }) {
-        const ids = idsOf(toInvite, SocialLimits.maxInvitees);
-        return ok('', social.invite(playerId, ids, roomId, namespace));
+        return ok('', social.invite(playerId, idsOf(toInvite), roomId, namespace));
       },
     },
 
     FbBuddy: {
       fields: { myPlayerId: 'string', fbAppIds: { kind: 'string', max: 64 * 1024 } },
       handle({ playerId }, { fbAppIds }) {
-        social.reportFacebookFriends(playerId, idsOf(fbAppIds, SocialLimits.maxFacebookIds));
+        social.reportFacebookFriends(playerId, idsOf(fbAppIds));
         return ok();
       },
     },
