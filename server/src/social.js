@@ -65,7 +65,6 @@ export class Social {
   // tables: the running tables (for the seat a buddy holds); identity: who is online;
   // facebook: the Facebook service that confirms a reported friendship.
   constructor(db, { accounts, identity, tables, facebook, now = () => Date.now(), log }) {
-    this.db = db;
     this.accounts = accounts;
     this.identity = identity;
     this.tables = tables;
@@ -103,8 +102,8 @@ export class Social {
         room_id = @roomId, table_name = @tableName, boot_amount = @bootAmount, is_read = 0, created_at = @at WHERE id = @id`),
       dropNotification: db.prepare('DELETE FROM notifications WHERE id = ?'),
       dropNotificationOfType: db.prepare('DELETE FROM notifications WHERE player_id = ? AND from_player_id = ? AND type = ?'),
-      dropNotificationsBetween: db.prepare(`DELETE FROM notifications
-        WHERE (player_id = @a AND from_player_id = @b) OR (player_id = @b AND from_player_id = @a)`),
+      dropNotificationsBetween: db.prepare(`DELETE FROM notifications WHERE type <> 'send_chips'
+        AND ((player_id = @a AND from_player_id = @b) OR (player_id = @b AND from_player_id = @a))`),
       invitations: db.prepare(`SELECT id, from_player_id, room_id, namespace FROM notifications
         WHERE player_id = ? AND type = 'game_play_request'`),
       latestNotifications: db.prepare(`SELECT n.*, p.name AS from_name, p.fb_id AS from_fb_id,
@@ -124,6 +123,9 @@ export class Social {
     this.requestTx = db.transaction((from, to) => this.#requestNow(from, to));
     this.answerTx = db.transaction((playerId, id, action) => this.#answerNow(playerId, id, action));
     this.removeTx = db.transaction((playerId, otherId) => this.#removeNow(playerId, otherId));
+    this.inviteTx = db.transaction((from, playerIds, table) => {
+      for (const id of playerIds) this.#notify(id, NotificationType.invitation, from, table);
+    });
     this.facebookTx = db.transaction((playerId, friendIds) => {
       this.q.dropFacebookReports.run(playerId);
       for (const id of friendIds) this.q.addFacebookReport.run(playerId, id);
@@ -365,7 +367,8 @@ export class Social {
     return 'The player has been blocked.';
   }
 
-  // The friendship, the pending requests and the notifications of the pair end with the block.
+  // The friendship, the pending requests and the notifications of the pair end with the block;
+  // only the record of chips received stays.
   #blockNow(blocker, blocked) {
     if (this.q.block.get(blocker, blocked)) return;
     this.q.addBlock.run(blocker, blocked, this.now());
@@ -408,9 +411,7 @@ export class Social {
       tableName: `Table ${room.tableNumber}`,
       bootAmount: room.config.bootAmount,
     };
-    this.db.transaction(() => {
-      for (const id of playerIds) this.#notify(id, NotificationType.invitation, from, table);
-    })();
+    this.inviteTx(from, playerIds, table);
     this.log.info(`invitation from=${from} room=${room.roomId} players=${playerIds.length}`);
     return playerIds.length === 1 ? 'Your buddy has been invited.' : 'Your buddies have been invited.';
   }

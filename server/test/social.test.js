@@ -302,8 +302,10 @@ describe('search', () => {
   after(() => env.close());
 
   it('answers an empty list for an unknown id and refuses an empty or own id', async () => {
-    const unknown = await search(a, '00000000');
-    assert.deepEqual([unknown.status, unknown.result], ['success', { buddies: [] }]);
+    for (const text of ['00000000', '9'.repeat(200)]) {
+      const unknown = await search(a, text);
+      assert.deepEqual([unknown.status, unknown.result], ['success', { buddies: [] }], text);
+    }
     for (const [text, message] of [['  ', 'Please enter a player id.'], [userIdOf(env, a), 'This is your own id.']]) {
       const answer = await search(a, text);
       assert.deepEqual([answer.status, answer.message], ['fail', message], text);
@@ -535,6 +537,17 @@ describe('administrator notices and the notification list', () => {
       await program.kill('SIGTERM');
       fs.rmSync(dataDir, { recursive: true, force: true });
     }
+  });
+
+  it('announces each chips gift on its own, and keeps them through a block', async () => {
+    const giver = await person(env, 'giver');
+    const taker = await person(env, 'taker');
+    env.server.social.chipsReceived(giver.id, taker.id, 5000);
+    env.server.social.chipsReceived(giver.id, taker.id, 1_000_000);
+    const gifts = () => notifications(taker).then(({ list }) => list.filter((n) => n.type === 'send_chips').map((n) => [n.fromPlayerId, n.chips]));
+    assert.deepEqual(await gifts(), [[giver.id, 1_000_000], [giver.id, 5000]]);
+    await ok(taker.main, 'BuddyAction', { playerId: taker.id, action: 'block', buddyId: giver.id });
+    assert.equal((await gifts()).length, 2);
   });
 
   it('lists the newest notifications first, no more than the list length', async () => {

@@ -45,7 +45,7 @@ export function socialHandlers({ social, identity, now }) {
     // With onlyMyBuddy false the answer is a list of the one player found (or none); with true
     // it is that buddy's record itself.
     SearchBuddy: {
-      fields: { playerId: 'string', searchData: { kind: 'string', max: maxIdLength }, onlyMyBuddy: 'bool' },
+      fields: { playerId: 'string', searchData: 'string', onlyMyBuddy: 'bool' },
       handle({ playerId, fail }, { searchData, onlyMyBuddy }) {
         const found = social.search(playerId, searchData, { onlyBuddies: onlyMyBuddy });
         if (onlyMyBuddy) return found ? ok(buddyListObject(found)) : fail('No buddy has this id.');
