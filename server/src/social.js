@@ -4,6 +4,9 @@
 // and neither player can then request, invite, message or send chips to the other. Only buddies
 // (accepted requests and Facebook friends, neither blocking the other) see each other's online
 // status and table. Bots are no accounts, so they are nobody's buddies.
+// Other features ask the graph through areBuddies, isBlockedEitherWay, relation and checkContact
+// (which refuses chips to and from a blocked player, for one), and announce a chips gift with
+// chipsReceived.
 
 import crypto from 'node:crypto';
 import { RequestError } from './errors.js';
