@@ -9,6 +9,7 @@ import { BotRoster } from './game/bots.js';
 import { DEFAULT_TIMING, scaleTiming } from './game/table.js';
 import { compareHands } from './game/hands.js';
 import { RequestError } from './errors.js';
+import { secureRandom } from './random.js';
 import { balanceUpdate, tableProfile } from './records.js';
 import { chaalLimitOf, Classes, Logos, maxBlindTurns, Namespaces, potLimitOf, TableTypeNames } from './lobby.js';
 
@@ -16,8 +17,9 @@ export const TableGone = 'This table is no longer available.';
 
 export class TableRegistry {
   // store: a TableStore; timers, random and timing (the engine's step lengths) are injected by tests.
+  // Deals, bots' choices and bots' identities draw from random, the secure generator by default.
   // Under config.timeScale the step lengths are that many times shorter (see scaleTiming).
-  constructor({ Table, accounts, store, identity, log, config, timers, random = Math.random, timing }) {
+  constructor({ Table, accounts, store, identity, log, config, timers, random = secureRandom, timing }) {
     this.Table = Table;
     this.accounts = accounts;
     this.store = store;
