@@ -21,8 +21,8 @@ import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
 import { tableHandlers } from './requests/table.js';
 import { hiLowHandlers, luckyDrawHandlers, scratchCardHandlers } from './requests/minigames.js';
-import { HiLow } from './minigames/hi-low.js';
 import { isCardCode } from './game/cards.js';
+import { HiLow } from './minigames/hi-low.js';
 import { LuckyDraw, refuseEveryReceipt } from './minigames/lucky-draw.js';
 import { ScratchCard } from './minigames/scratch-card.js';
 import { secureRandom } from './random.js';
@@ -52,12 +52,12 @@ export async function createGameServer(options = {}) {
   const tables = new TableRegistry({
     Table, accounts, store: new TableStore(db), identity, log, config, timers, random, timing: options.tableTiming,
   });
-  const games = { db, accounts, config, now, random, log };
-  const hiLow = new HiLow(games);
-  const scratchCard = new ScratchCard(games);
+  const miniGames = { db, accounts, config, now, random, log };
+  const hiLow = new HiLow(miniGames);
+  const scratchCard = new ScratchCard(miniGames);
   // The receipt check of bought lucky cards: until the store's verifier is passed in here, every
   // receipt is refused and only free cards are taken.
-  const luckyDraw = new LuckyDraw({ ...games, timers, verifyReceipt: options.verifyLuckyCardReceipt || refuseEveryReceipt });
+  const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: options.verifyLuckyCardReceipt || refuseEveryReceipt });
   luckyDraw.start();
   const notes = tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
@@ -111,9 +111,9 @@ export async function createGameServer(options = {}) {
 
   io.of('/').on('connection', onConnection('main'));
   for (const kind of ['hi_low', 'scratch_card', 'lucky_draw']) io.of(`/${kind}`).on('connection', onConnection(kind));
-  const gameNamespaces = io.of(gameNamespacePattern);
+  const games = io.of(gameNamespacePattern);
   const gameConnection = onConnection('game');
-  gameNamespaces.on('connection', (socket) => {
+  games.on('connection', (socket) => {
     tables.addNamespace(socket.nsp);
     gameConnection(socket);
   });

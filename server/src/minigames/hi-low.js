@@ -43,15 +43,11 @@ export class HiLow {
     this.fixedDeals.set(playerId, [...cards]);
   }
 
+  // The cards of the next join: a fixed sequence, or the top of a shuffled deck.
   #deal(playerId) {
-    for (const key of [playerId, '']) {
-      const fixed = this.fixedDeals.get(key);
-      if (fixed) {
-        this.fixedDeals.delete(key);
-        return fixed;
-      }
-    }
-    return shuffledDeck(this.random).slice(0, this.config.hiLowGuesses + 1);
+    const key = [playerId, ''].find((k) => this.fixedDeals.has(k));
+    if (key === undefined) return { cards: shuffledDeck(this.random).slice(0, this.config.hiLowGuesses + 1) };
+    return { cards: this.fixedDeals.get(key), fixedFor: key };
   }
 
   // Takes the bet and deals a new game; a game the player left unfinished is given up, as closing
@@ -61,13 +57,14 @@ export class HiLow {
     if (bet < min || bet > max) {
       throw new RequestError(`Please bet between ${min.toLocaleString('en-US')} and ${max.toLocaleString('en-US')} chips.`);
     }
-    const cards = this.#deal(playerId);
+    const { cards, fixedFor } = this.#deal(playerId);
     const joined = this.db.transaction(() => {
       if (!this.accounts.debit(playerId, bet)) return false;
       this.q.open.run({ playerId, bet, multiplier: this.config.hiLowMultiplier, cards: JSON.stringify(cards), joinedAt: this.now() });
       return true;
     })();
     if (!joined) throw new RequestError('You do not have enough chips for this bet.');
+    if (fixedFor !== undefined) this.fixedDeals.delete(fixedFor);
     this.log.info(`hilow join player=${playerId} bet=${bet} cards=${cards.length}`);
     return { BetAmount: bet, chips: this.accounts.chips(playerId), cards };
   }

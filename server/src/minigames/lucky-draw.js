@@ -28,6 +28,7 @@ export function drawTimeText(ms) {
 }
 
 const deck = newDeck();
+const maxWaitMs = 3600 * 1000;
 
 export class LuckyDraw {
   // timers: { setTimeout, clearTimeout }; verifyReceipt(receipt, playerId) resolves to
@@ -92,10 +93,11 @@ export class LuckyDraw {
       this.draw();
       return;
     }
+    // Woken at least hourly, so that a long interval never overflows the timer.
     this.timer = this.timers.setTimeout(() => {
       this.timer = null;
       this.#runDue();
-    }, draw.draw_at - this.now());
+    }, Math.min(draw.draw_at - this.now(), maxWaitMs));
   }
 
   #state(playerId, draw) {
