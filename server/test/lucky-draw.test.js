@@ -11,11 +11,11 @@ const prize = 250_000;
 
 // The store's check as the lucky draw calls it: "lucky:OWNER:N" is a genuine lucky-card receipt
 // issued to OWNER, "chips:OWNER:N" a genuine receipt of another product; anything else is forged.
-async function storeVerifier(receipt, playerId) {
-  const [kind, owner] = receipt.split(':');
-  if (owner !== playerId) return null;
-  if (kind === 'lucky') return { productId: LuckyCardProduct, receiptId: receipt };
-  if (kind === 'chips') return { productId: 'com.velmora.chips.small', receiptId: receipt };
+async function storeVerifier(receipt) {
+  const [kind, owner, n] = receipt.split(':');
+  if (!n) return null;
+  if (kind === 'lucky') return { productId: LuckyCardProduct, receiptId: `purchase-${owner}-${n}`, playerId: owner };
+  if (kind === 'chips') return { productId: 'com.velmora.chips.small', receiptId: `purchase-${owner}-${n}`, playerId: owner };
   if (kind === 'broken') throw new Error('the store is down');
   return null;
 }

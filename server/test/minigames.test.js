@@ -25,7 +25,8 @@ describe('chips and diamonds across the three games', () => {
     const draws = [];
     const options = {
       dataDir, now: () => clock, random: () => draws.shift() ?? 0, startingChips: startChips, startingDiamonds: startDiamonds,
-      verifyLuckyCardReceipt: async (receipt, playerId) => (receipt === `bought-by-${playerId}` ? { productId: LuckyCardProduct, receiptId: receipt } : null),
+      verifyLuckyCardReceipt: async (receipt) => (receipt.startsWith('bought-by-')
+        ? { productId: LuckyCardProduct, receiptId: receipt, playerId: receipt.slice('bought-by-'.length) } : null),
     };
     let env = await startServer(options);
     const expected = {};

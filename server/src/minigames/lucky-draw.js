@@ -31,8 +31,9 @@ const deck = newDeck();
 const maxWaitMs = 3600 * 1000;
 
 export class LuckyDraw {
-  // timers: { setTimeout, clearTimeout }; verifyReceipt(receipt, playerId) resolves to
-  // { productId, receiptId } for a genuine receipt issued to that player, otherwise to null.
+  // timers: { setTimeout, clearTimeout }; verifyReceipt(receipt) is the store's check of a receipt:
+  // it resolves to { productId, receiptId, playerId } for a genuine one (playerId: whom the store
+  // issued it to, when it knows; receiptId: the store's id of the purchase), otherwise to null.
   constructor({ db, accounts, config, now, timers, random, log, verifyReceipt = refuseEveryReceipt }) {
     this.db = db;
     this.accounts = accounts;
@@ -55,7 +56,8 @@ export class LuckyDraw {
       byReceipt: db.prepare('SELECT * FROM lucky_cards WHERE receipt = ?'),
       take: db.prepare(`INSERT INTO lucky_cards (draw_id, player_id, card, day, receipt, taken_at)
         VALUES (@drawId, @playerId, @card, @day, @receipt, @takenAt)`),
-      holders: db.prepare('SELECT DISTINCT player_id FROM lucky_cards WHERE draw_id = ? AND card = ?'),
+      // Winners in the order they took the card; a player holds each card once in a draw.
+      holders: db.prepare('SELECT player_id FROM lucky_cards WHERE draw_id = ? AND card = ? ORDER BY taken_at, rowid'),
       win: db.prepare('INSERT OR IGNORE INTO lucky_winners (draw_id, player_id, prize) VALUES (?, ?, ?)'),
       winners: db.prepare(`SELECT w.prize, p.* FROM lucky_winners w JOIN players p ON p.id = w.player_id
         WHERE w.draw_id = ? ORDER BY w.rowid`),
@@ -161,8 +163,9 @@ export class LuckyDraw {
 
   async #verify(receipt, playerId) {
     try {
-      const verified = await this.verifyReceipt(receipt, playerId);
+      const verified = await this.verifyReceipt(receipt);
       if (!verified || verified.productId !== LuckyCardProduct) return null;
+      if (verified.playerId !== undefined && verified.playerId !== playerId) return null;
       const receiptId = typeof verified.receiptId === 'string' && verified.receiptId
         ? verified.receiptId
         : crypto.createHash('sha256').update(receipt).digest('hex');
