@@ -14,8 +14,8 @@ const prize = 250_000;
 async function storeVerifier(receipt) {
   const [kind, owner, n] = receipt.split(':');
   if (!n) return null;
-  if (kind === 'lucky') return { productId: LuckyCardProduct, receiptId: `purchase-${owner}-${n}`, playerId: owner };
-  if (kind === 'chips') return { productId: 'com.velmora.chips.small', receiptId: `purchase-${owner}-${n}`, playerId: owner };
+  if (kind === 'lucky') return { productId: LuckyCardProduct, transactionId: `purchase-${owner}-${n}`, playerId: owner };
+  if (kind === 'chips') return { productId: 'com.velmora.chips.small', transactionId: `purchase-${owner}-${n}`, playerId: owner };
   if (kind === 'broken') throw new Error('the store is down');
   return null;
 }

@@ -26,7 +26,7 @@ describe('chips and diamonds across the three games', () => {
     const options = {
       dataDir, now: () => clock, random: () => draws.shift() ?? 0, startingChips: startChips, startingDiamonds: startDiamonds,
       verifyLuckyCardReceipt: async (receipt) => (receipt.startsWith('bought-by-')
-        ? { productId: LuckyCardProduct, receiptId: receipt, playerId: receipt.slice('bought-by-'.length) } : null),
+        ? { productId: LuckyCardProduct, transactionId: receipt, playerId: receipt.slice('bought-by-'.length) } : null),
     };
     let env = await startServer(options);
     const expected = {};

@@ -4,7 +4,6 @@
 // restart neither loses a card nor pays twice, and a draw whose time passed while the server was
 // down is made when it starts again.
 
-import crypto from 'node:crypto';
 import { RequestError } from '../errors.js';
 import { isCardCode, newDeck } from '../game/cards.js';
 import { randomBelow } from '../random.js';
@@ -32,8 +31,9 @@ const maxWaitMs = 3600 * 1000;
 
 export class LuckyDraw {
   // timers: { setTimeout, clearTimeout }; verifyReceipt(receipt) is the store's check of a receipt:
-  // it resolves to { productId, receiptId, playerId } for a genuine one (playerId: whom the store
-  // issued it to, when it knows; receiptId: the store's id of the purchase), otherwise to null.
+  // it resolves to { productId, transactionId } for a genuine one (transactionId: the store's id
+  // of the purchase; with playerId too when the store knows whom it issued the receipt to), and
+  // to null otherwise.
   constructor({ db, accounts, config, now, timers, random, log, verifyReceipt = refuseEveryReceipt }) {
     this.db = db;
     this.accounts = accounts;
@@ -166,10 +166,8 @@ export class LuckyDraw {
       const verified = await this.verifyReceipt(receipt);
       if (!verified || verified.productId !== LuckyCardProduct) return null;
       if (verified.playerId !== undefined && verified.playerId !== playerId) return null;
-      const receiptId = typeof verified.receiptId === 'string' && verified.receiptId
-        ? verified.receiptId
-        : crypto.createHash('sha256').update(receipt).digest('hex');
-      return { receiptId };
+      if (typeof verified.transactionId !== 'string' || !verified.transactionId) return null;
+      return { receiptId: verified.transactionId };
     } catch (error) {
       this.log.info(`lucky card receipt check failed player=${playerId}: ${error?.message ?? error}`);
       return null;
