@@ -145,6 +145,21 @@ describe('lucky draw schedule', () => {
     }
   });
 
+  it('makes a draw whose time has come before a request reads it, when its timer is late', async () => {
+    let clock = Date.UTC(2026, 5, 1, 12, 3);
+    const env = await startServer({ now: () => clock, startingChips: 0, random: () => drawing('8C') });
+    try {
+      const p = await miniGamePlayer(env, 'ld_late');
+      await request(p.lucky, 'JoinLuckyDrawGame', { playerId: p.id, card: '8C' });
+      clock = Date.UTC(2026, 5, 1, 12, 10);
+      assert.deepEqual((await request(p.lucky, 'LuckyDrawMyCards', { playerId: p.id })).result.yourCards, [], 'a new draw');
+      assert.equal((await request(p.lucky, 'LuckyDrawWinner', { playerId: p.id })).result.card, '8C');
+      assert.equal(env.server.accounts.chips(p.id), prize);
+    } finally {
+      await env.close();
+    }
+  });
+
   it('follows the configured minutes between draws', async () => {
     const timers = new VirtualTimers();
     const env = await startServer({ timers, now: () => timers.now(), luckyDrawMinutes: 1, random: () => drawing('2S') });

@@ -88,6 +88,11 @@ export class LuckyDraw {
     return draw;
   }
 
+  // Makes the open draw when its time has come, before anything reads it (a timer may be late).
+  #catchUp() {
+    if (this.#openDraw().draw_at <= this.now()) this.#runDue();
+  }
+
   #runDue() {
     this.stop();
     const draw = this.#openDraw();
@@ -119,11 +124,13 @@ export class LuckyDraw {
   }
 
   game(playerId) {
+    this.#catchUp();
     const { yourCards, ...game } = this.#state(playerId, this.#openDraw());
     return game;
   }
 
   myCards(playerId) {
+    this.#catchUp();
     const { time, prize, nx, yourCards } = this.#state(playerId, this.#openDraw());
     return { time, prize, nx, yourCards };
   }
@@ -139,6 +146,7 @@ export class LuckyDraw {
       if (!verified) throw new RequestError('This purchase could not be verified.');
       receiptId = verified.receiptId;
     }
+    this.#catchUp();
     const outcome = this.db.transaction(() => {
       const draw = this.#openDraw();
       if (receiptId !== null) {
@@ -196,6 +204,7 @@ export class LuckyDraw {
   }
 
   winners() {
+    this.#catchUp();
     const draw = this.q.last.get();
     if (!draw) return { card: '', winners: [] };
     const winners = this.q.winners.all(draw.id).map((row) => ({
