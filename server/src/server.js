@@ -22,6 +22,7 @@ import { lobbyHandlers } from './requests/lobby.js';
 import { socialHandlers } from './requests/social.js';
 import { tableHandlers } from './requests/table.js';
 import { Social } from './social.js';
+import { ChipsGifts } from './chips-gifts.js';
 import { hiLowHandlers, luckyDrawHandlers, scratchCardHandlers } from './requests/minigames.js';
 import { isCardCode } from './game/cards.js';
 import { HiLow } from './minigames/hi-low.js';
@@ -65,6 +66,7 @@ export async function createGameServer(options = {}) {
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
   const social = new Social(db, { accounts, identity, tables, facebook, now, log });
+  const chipsGifts = new ChipsGifts(db, { accounts, social, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -79,7 +81,7 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook, social, now };
+  const services = { accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, now };
   const handlers = {
     main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services) },
     game: tableHandlers(services),

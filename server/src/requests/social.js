@@ -1,5 +1,6 @@
 // Social requests of the default namespace: buddy lists and search, buddy requests and actions,
-// Facebook friends, the live counters, notifications, table invitations and personal messages.
+// Facebook friends, the live counters, notifications, table invitations, personal messages and
+// chips sent to a buddy.
 // The rules live in the social store (social.js); these handlers read the payloads and build the
 // records the client reads.
 
@@ -27,7 +28,7 @@ function idsOf(text) {
   return [...new Set(ids)];
 }
 
-export function socialHandlers({ social, identity, now }) {
+export function socialHandlers({ social, chipsGifts, identity, now }) {
   const listOf = (rows) => {
     const time = now();
     const list = rows.map((row) => notificationObject(row, timeText(row.created_at, time)));
@@ -115,6 +116,14 @@ export function socialHandlers({ social, identity, now }) {
       handle({ playerId }, { notificationId }) {
         social.removeNotification(playerId, notificationId);
         return ok(listOf(social.pendingNotifications(playerId)));
+      },
+    },
+
+    SendChips: {
+      fields: { fromPlayerId: 'string', toPlayerId: { kind: 'string', max: maxIdLength }, chips: 'number' },
+      handle({ playerId }, { toPlayerId, chips }) {
+        chipsGifts.send(playerId, toPlayerId, chips);
+        return ok('', 'The chips have been sent.');
       },
     },
 
