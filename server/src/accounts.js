@@ -110,7 +110,7 @@ export class Accounts {
       dropExpired: db.prepare('DELETE FROM sessions WHERE expires_at <= ?'),
       picture: db.prepare('UPDATE players SET picture_type = ?, picture_file = ?, avatar_id = ? WHERE id = ?'),
       round: db.prepare(`UPDATE players SET games_played = games_played + 1, games_won = games_won + @won,
-        biggest_chips_won = MAX(biggest_chips_won, @chipsWon) WHERE id = @id`),
+        biggest_chips_won = MAX(biggest_chips_won, @chipsWon), highest_chips = MAX(highest_chips, chips) WHERE id = @id`),
       bestHand: db.prepare('UPDATE players SET best_hand = ? WHERE id = ?'),
       bonus: db.prepare(`UPDATE players SET bonus_day = @day, bonus_date = @date, chips = chips + @chips,
         diamonds = diamonds + @diamonds WHERE id = @id AND bonus_date <> @date`),
@@ -375,7 +375,8 @@ export class Accounts {
     this.q.picture.run(type, file, avatarId, playerId);
   }
 
-  // One finished round of one person: played, won, chips won.
+  // One finished round of one person, once its pot is paid: played, won, the biggest pot won
+  // and the most chips held at the end of a round.
   recordRound({ playerId, won, chipsWon }) {
     this.q.round.run({ id: playerId, won: won ? 1 : 0, chipsWon: Math.max(0, chipsWon || 0) });
   }

@@ -29,6 +29,7 @@ CREATE TABLE IF NOT EXISTS players (
   games_played INTEGER NOT NULL DEFAULT 0,
   games_won INTEGER NOT NULL DEFAULT 0,
   biggest_chips_won INTEGER NOT NULL DEFAULT 0,
+  highest_chips INTEGER NOT NULL DEFAULT 0,
   best_hand TEXT NOT NULL DEFAULT '[]',
   bonus_day INTEGER NOT NULL DEFAULT 0,
   bonus_date TEXT NOT NULL DEFAULT '',
@@ -154,6 +155,18 @@ CREATE TABLE IF NOT EXISTS lucky_winners (
 );
 `;
 
+// Columns added since the first release, for databases made before them.
+const addedColumns = [
+  ['players', 'highest_chips', 'INTEGER NOT NULL DEFAULT 0'],
+];
+
+function addMissingColumns(db) {
+  for (const [table, column, definition] of addedColumns) {
+    const present = db.prepare(`PRAGMA table_info(${table})`).all().some((row) => row.name === column);
+    if (!present) db.exec(`ALTER TABLE ${table} ADD COLUMN ${column} ${definition}`);
+  }
+}
+
 export function openDatabase(dataDir) {
   const file = dataDir ? path.join(dataDir, 'velmora.sqlite') : ':memory:';
   if (dataDir) fs.mkdirSync(dataDir, { recursive: true });
@@ -165,5 +178,6 @@ export function openDatabase(dataDir) {
   db.pragma('synchronous = NORMAL');
   db.pragma('foreign_keys = ON');
   db.exec(schema);
+  addMissingColumns(db);
   return db;
 }

@@ -50,7 +50,10 @@ export function playerProfileResponse(player) {
   };
 }
 
-export function getPlayerProfileResponse(player, { isSelf }) {
+// offers: how the viewer stands to the player (see Social.profileOffers): isBlock (Block is
+// offered: the viewer has not blocked the player), addBuddy (Add is offered: not a buddy),
+// buddyType and the player's friendsCount.
+export function getPlayerProfileResponse(player, offers) {
   const picture = pictureOf(player);
   return {
     username: player.username || '',
@@ -59,21 +62,22 @@ export function getPlayerProfileResponse(player, { isSelf }) {
     userId: player.user_id,
     chips: player.chips,
     diamonds: player.diamonds,
-    friendsCount: 0,
+    friendsCount: offers.friendsCount,
     xpLevel: levelOf(player).level,
     bestHand: JSON.parse(player.best_hand),
     gamePlayed: player.games_played,
     gameWon: player.games_won,
     biggestChipsWon: player.biggest_chips_won,
-    highestChipWon: player.biggest_chips_won,
-    isBlock: false,
-    addBuddy: !isSelf,
-    buddyType: 'normal',
+    highestChipWon: player.highest_chips,
+    isBlock: offers.isBlock,
+    addBuddy: offers.addBuddy,
+    buddyType: offers.buddyType,
     ...picture,
   };
 }
 
-// The profile of a bot seated at a table: its name, picture and chips, and no history.
+// The profile of a bot seated at a table: its name, picture and chips, and no history. A bot is
+// nobody's buddy and blocked by nobody, so Block and Add are offered.
 export function botProfileResponse(bot, chips) {
   return {
     username: '',
@@ -89,9 +93,9 @@ export function botProfileResponse(bot, chips) {
     gameWon: 0,
     biggestChipsWon: 0,
     highestChipWon: 0,
-    isBlock: false,
-    addBuddy: false,
-    buddyType: 'normal',
+    isBlock: true,
+    addBuddy: true,
+    buddyType: '',
     fbPlayerId: '',
     profilePictureType: bot.profilePictureType,
     profilePictureUrl: '',

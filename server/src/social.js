@@ -200,6 +200,17 @@ export class Social {
     return this.buddiesOf(playerId).size;
   }
 
+  // The two offers of `viewer`'s view of `playerId`'s profile: isBlock (Block is offered: the
+  // viewer has not blocked the player), addBuddy (Add is offered: they are not buddies), the
+  // buddyType ('normal', 'fb', 'block' when the viewer blocked the player, '' otherwise) and the
+  // player's friendsCount. The own profile offers neither Add nor Unblock.
+  profileOffers(viewer, playerId) {
+    const friendsCount = this.buddyCount(playerId);
+    if (viewer === playerId) return { isBlock: true, addBuddy: false, buddyType: '', friendsCount };
+    const { buddy, blocked } = this.relation(viewer, playerId);
+    return { isBlock: !blocked, addBuddy: buddy === '', buddyType: blocked ? 'block' : buddy, friendsCount };
+  }
+
   // Throws the refusal when `from` may not reach `to` in this way: `to` is no account, or one of
   // them blocked the other. contact: 'request', 'message' or 'chips'.
   checkContact(from, to, contact) {

@@ -18,7 +18,7 @@ const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.ci
 // The address the limits count against: the connection's own, never the `ip` a request names.
 const addressOf = (socket) => callerAddress(socket.handshake.address);
 
-export function accountHandlers({ accounts, identity, tables, pictures, log, facebook }) {
+export function accountHandlers({ accounts, identity, tables, pictures, log, facebook, social }) {
   const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId));
 
   // Binds a reconnected connection when its handshake carries this player's session token.
@@ -158,7 +158,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
         const bot = player ? null : tables.bots.profile(playerId);
         if (bot) return ok(botProfileResponse(bot, tables.bots.chips(playerId)));
         if (!player) return fail('This player could not be found.');
-        return ok(getPlayerProfileResponse(player, { isSelf: playerId === self }));
+        return ok(getPlayerProfileResponse(player, social.profileOffers(self, playerId)));
       },
     },
 
