@@ -116,20 +116,31 @@ describe('HTTP routes', () => {
     assert.equal(login.result.profilePictureUrl, answer.result.profilePictureUrl);
   });
 
+  const notPng = 'Only PNG pictures can be uploaded.';
+  const tooLarge = 'The picture is larger than 2 MB.';
+  const smallPng = encodePng({ width: 4, height: 4, rgba: Buffer.alloc(64, 0x80) });
+  // A real PNG followed by junk, one byte past 2 MiB in all.
+  const paddedPng = Buffer.concat([smallPng, Buffer.alloc(2 * 1024 * 1024 + 1 - smallPng.length, 7)]);
   const refusedPictures = [
-    ['a JPEG', Buffer.from([0xff, 0xd8, 0xff, 0xe0, 0, 16, 0x4a, 0x46, 0x49, 0x46]).toString('base64')],
-    ['text that is not Base64', 'not base64!!'],
-    ['more than 2 MB', 'A'.repeat(3 * 1024 * 1024)],
+    ['a JPEG', Buffer.from([0xff, 0xd8, 0xff, 0xe0, 0, 16, 0x4a, 0x46, 0x49, 0x46]).toString('base64'), notPng],
+    ['plain text', Buffer.from('hello, this is no picture').toString('base64'), notPng],
+    ['a PNG cut short', smallPng.subarray(0, smallPng.length - 20).toString('base64'), notPng],
+    ['text that is not Base64', 'not base64!!', 'The picture could not be read.'],
+    ['an empty picture', '', 'The picture could not be read.'],
+    ['a PNG one byte over 2 MB', paddedPng.toString('base64'), tooLarge],
+    ['3 MB of text', 'A'.repeat(3 * 1024 * 1024), tooLarge],
   ];
-  for (const [title, profilePicture] of refusedPictures) {
-    it(`refuses ${title} as a picture`, async () => {
-      const { socket, player } = await signedIn(env, `refused${refusedPictures.findIndex((r) => r[0] === title)}`);
+  refusedPictures.forEach(([title, profilePicture, message], index) => {
+    it(`refuses ${title} as a picture and keeps the picture as it was`, async () => {
+      const { socket, player } = await signedIn(env, `refused${index}`);
       const answer = await request(socket, 'UpdateProfilePicture', {
         playerId: player.playerId, profilePictureType: 'manual', avatarId: 0, profilePicture,
       });
-      assert.equal(answer.status, 'fail');
+      assert.deepEqual([answer.status, answer.message], ['fail', message]);
+      const profile = await request(socket, 'GetPlayerProfile', { myPlayerId: player.playerId, playerId: player.playerId, roomId: '' });
+      assert.deepEqual([profile.result.profilePictureType, profile.result.profilePictureUrl], ['avatar', '']);
     });
-  }
+  });
 
   it('refuses a 64 KiB all-zero PNG of 4096 × 4096 pixels before decoding it', async () => {
     const side = 4096;
@@ -197,6 +208,16 @@ describe('HTTP routes', () => {
     assert.deepEqual([profile.result.profilePictureType, profile.result.avatarId], ['avatar', 7]);
     const fb = await request(socket, 'UpdateProfilePicture', { playerId: player.playerId, profilePictureType: 'fb', avatarId: 0 });
     assert.equal(fb.status, 'fail');
+  });
+
+  it('saves an avatar id outside the stock avatars as avatar 0, as the client shows it', async () => {
+    const { socket, player } = await signedIn(env, 'outofrange');
+    for (const avatarId of [11, 12, -3]) {
+      const answer = await request(socket, 'UpdateProfilePicture', { playerId: player.playerId, profilePictureType: 'avatar', avatarId });
+      assert.equal(answer.status, 'success');
+      const profile = await request(socket, 'GetPlayerProfile', { myPlayerId: player.playerId, playerId: player.playerId, roomId: '' });
+      assert.equal(profile.result.avatarId, avatarId === 11 ? 11 : 0, `avatar ${avatarId}`);
+    }
   });
 
   it('keeps the test routes away from a server without --test', async () => {

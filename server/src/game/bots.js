@@ -8,7 +8,7 @@ import { evaluateHand, HandType } from './hands.js';
 
 // The client's twelve stock avatars alternate man (even ids) and woman (odd ids); a bot's
 // picture is drawn from those of its name.
-const AVATAR_COUNT = 12;
+export const AVATAR_COUNT = 12;
 const BOT_NAMES = [
   ['Aarav', 'man'], ['Vihaan', 'man'], ['Diya', 'woman'], ['Ishaan', 'man'], ['Ananya', 'woman'],
   ['Kabir', 'man'], ['Meera', 'woman'], ['Arjun', 'man'], ['Saanvi', 'woman'], ['Rohan', 'man'],
