@@ -4,7 +4,8 @@
 //                    [--time-scale N] [--max-connections-per-address N] [--lucky-draw-minutes N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
-// "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications).
+// "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications),
+// "reports [N]" (the latest N reports of players, 20 without N).
 
 import readline from 'node:readline';
 import { parseArgs } from 'node:util';
@@ -80,6 +81,9 @@ commands.on('line', (line) => {
   else if (command === 'notify' && rest.length >= 2) {
     const refusal = server.admin.notify(rest[0], rest.slice(1).join(' '));
     if (refusal) process.stdout.write(`notify ${rest[0]}: ${refusal}\n`);
+  }
+  else if (command === 'reports' && rest.length <= 1 && /^\d*$/.test(rest[0] ?? '')) {
+    for (const text of server.admin.reports(rest[0] ? Number(rest[0]) : undefined)) process.stdout.write(`${text}\n`);
   }
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
 });

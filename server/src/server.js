@@ -23,6 +23,7 @@ import { socialHandlers } from './requests/social.js';
 import { tableHandlers } from './requests/table.js';
 import { Social } from './social.js';
 import { ChipsGifts } from './chips-gifts.js';
+import { Reports } from './reports.js';
 import { hiLowHandlers, luckyDrawHandlers, scratchCardHandlers } from './requests/minigames.js';
 import { isCardCode } from './game/cards.js';
 import { HiLow } from './minigames/hi-low.js';
@@ -67,6 +68,7 @@ export async function createGameServer(options = {}) {
   const facebook = createFacebookService({ log });
   const social = new Social(db, { accounts, identity, tables, facebook, now, log });
   const chipsGifts = new ChipsGifts(db, { accounts, social, log });
+  const reports = new Reports(db, { accounts, bots: tables.bots, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -81,7 +83,7 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, now };
+  const services = { accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, now };
   const handlers = {
     main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services) },
     game: tableHandlers(services),
@@ -144,6 +146,10 @@ export async function createGameServer(options = {}) {
       identity.emitTo(playerId, '/', 'OnNotification', { message });
       log.info(`admin notification sent player=${playerId}`);
       return '';
+    },
+    // The latest reports of players, newest first, one line each.
+    reports(limit) {
+      return reports.lines(limit);
     },
   };
 

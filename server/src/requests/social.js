@@ -1,6 +1,6 @@
 // Social requests of the default namespace: buddy lists and search, buddy requests and actions,
-// Facebook friends, the live counters, notifications, table invitations, personal messages and
-// chips sent to a buddy.
+// Facebook friends, the live counters, notifications, table invitations, personal messages,
+// chips sent to a buddy and reports of players.
 // The rules live in the social store (social.js); these handlers read the payloads and build the
 // records the client reads.
 
@@ -28,7 +28,7 @@ function idsOf(text) {
   return [...new Set(ids)];
 }
 
-export function socialHandlers({ social, chipsGifts, identity, now }) {
+export function socialHandlers({ social, chipsGifts, reports, identity, now }) {
   const listOf = (rows) => {
     const time = now();
     const list = rows.map((row) => notificationObject(row, timeText(row.created_at, time)));
@@ -124,6 +124,17 @@ export function socialHandlers({ social, chipsGifts, identity, now }) {
       handle({ playerId }, { toPlayerId, chips }) {
         chipsGifts.send(playerId, toPlayerId, chips);
         return ok('', 'The chips have been sent.');
+      },
+    },
+
+    ReportPlayer: {
+      fields: {
+        myPlayerId: 'string', playerId: { kind: 'string', max: maxIdLength }, reportType: 'string',
+        reportMessage: { kind: 'string', max: 4096 },
+      },
+      handle({ playerId: reporter }, { playerId, reportType, reportMessage }) {
+        reports.add(reporter, playerId, reportType, reportMessage);
+        return ok('', 'Thank you. Your report has been sent.');
       },
     },
 
