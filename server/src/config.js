@@ -88,6 +88,8 @@ export const defaults = Object.freeze({
   luckyDrawMinutes: 10,
   luckyDrawPrize: 250_000,
   luckyDrawFreeCardsPerDay: 3,
+  // Weekly contest: the chips paid to the players in places 1, 2 and 3 of a week.
+  weeklyContestPrizes: [1_000_000, 500_000, 250_000],
 });
 
 export function makeConfig(overrides = {}) {

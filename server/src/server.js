@@ -24,6 +24,7 @@ import { tableHandlers } from './requests/table.js';
 import { Social } from './social.js';
 import { ChipsGifts } from './chips-gifts.js';
 import { Reports } from './reports.js';
+import { Leaderboard } from './leaderboard.js';
 import { hiLowHandlers, luckyDrawHandlers, scratchCardHandlers } from './requests/minigames.js';
 import { isCardCode } from './game/cards.js';
 import { HiLow } from './minigames/hi-low.js';
@@ -69,6 +70,9 @@ export async function createGameServer(options = {}) {
   const social = new Social(db, { accounts, identity, tables, facebook, now, log });
   const chipsGifts = new ChipsGifts(db, { accounts, social, log });
   const reports = new Reports(db, { accounts, bots: tables.bots, now, log });
+  const leaderboard = new Leaderboard(db, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
+  tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
+  leaderboard.start();
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -83,7 +87,7 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, now };
+  const services = { accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, leaderboard, now };
   const handlers = {
     main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services) },
     game: tableHandlers(services),
@@ -203,6 +207,8 @@ export async function createGameServer(options = {}) {
       log.info(`test hilow deal fixed cards=${cards.length}`);
       return { body: { status: 'success', cards } };
     },
+    // Closes the weekly contest now and pays its prizes; answers the winners.
+    'POST /test/weekly-contest/close': () => ({ body: { status: 'success', winners: leaderboard.closeNow() } }),
     // Makes the lucky draw now, drawing card=AD when given; answers the winners.
     'POST /test/luckydraw': (query) => {
       const card = query.get('card');
@@ -240,11 +246,13 @@ export async function createGameServer(options = {}) {
     hiLow,
     scratchCard,
     luckyDraw,
+    leaderboard,
     admin,
     async close() {
       closing = true;
       clearInterval(sweeper);
       luckyDraw.stop();
+      leaderboard.stop();
       tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));

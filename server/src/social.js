@@ -245,6 +245,15 @@ export class Social {
     };
   }
 
+  // How `viewer` sees `player` in a ranking (the leaderboards): a buddy with status and table,
+  // anyone else with neither; the viewer sees themself as a buddy would. buddies: the viewer's
+  // (buddiesOf), when the caller has them already.
+  listEntry(viewer, player, buddies = this.buddiesOf(viewer)) {
+    if (player.id === viewer) return this.#entry(player, { buddyType: '', isBuddy: true, isAlreadyBuddy: false });
+    const buddyType = buddies.get(player.id) ?? '';
+    return this.#entry(player, { buddyType, isBuddy: buddyType !== '', isAlreadyBuddy: buddyType !== '' });
+  }
+
   #sorted(entries) {
     const rank = (e) => (e.status === 'online' ? 0 : 1);
     return entries.sort((x, y) => rank(x) - rank(y)

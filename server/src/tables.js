@@ -33,6 +33,13 @@ export class TableRegistry {
     this.rooms = new Map();
     this.namespaces = new Map(); // "/teenpatti" -> the Socket.IO namespace, once a client connected to it
     this.nextTableNumber = 101;
+    this.roundListeners = [];
+  }
+
+  // listener(stats) learns of every finished round once its pot is paid and its statistics are
+  // kept (stats as Table reports them to bank.roundFinished).
+  onRoundFinished(listener) {
+    this.roundListeners.push(listener);
   }
 
   addNamespace(nsp) {
@@ -146,6 +153,7 @@ export class TableRegistry {
         this.accounts.setBestHand(entry.playerId, entry.cards);
       }
     }
+    for (const listener of this.roundListeners) listener(stats);
   }
 
   joinResponse(room) {

@@ -30,7 +30,7 @@ describe('request envelope', () => {
     'GetNoLimitBoot', 'GetPrivateTableBoot', 'GetPlayOnData', 'GetPlayOnTableList', 'GetLiveCounter', 'GetDailyBonus',
     'AddDailyBonus', 'SearchBuddy', 'BuddyAction', 'InviteBuddy', 'GamePlayInvitation', 'FbBuddy',
     'GetPlayerNotifications', 'PlayerNotificationsAction', 'RemoveNotification', 'GetBuddiesList', 'GetPersonalMessage',
-    'SendPersonalMessage', 'SendChips', 'ReportPlayer',
+    'SendPersonalMessage', 'SendChips', 'ReportPlayer', 'GetLeaderboardList', 'GetweeklyContestList',
   ]);
   const namespaceOf = { main: '/', game: `/${Namespaces.quick_play}`, hi_low: '/hi_low', scratch_card: '/scratch_card', lucky_draw: '/lucky_draw' };
 

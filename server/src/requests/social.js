@@ -1,6 +1,6 @@
 // Social requests of the default namespace: buddy lists and search, buddy requests and actions,
 // Facebook friends, the live counters, notifications, table invitations, personal messages,
-// chips sent to a buddy and reports of players.
+// chips sent to a buddy, reports of players, the leaderboards and the weekly contest.
 // The rules live in the social store (social.js); these handlers read the payloads and build the
 // records the client reads.
 
@@ -28,7 +28,7 @@ function idsOf(text) {
   return [...new Set(ids)];
 }
 
-export function socialHandlers({ social, chipsGifts, reports, identity, now }) {
+export function socialHandlers({ social, chipsGifts, reports, leaderboard, identity, now }) {
   const listOf = (rows) => {
     const time = now();
     const list = rows.map((row) => notificationObject(row, timeText(row.created_at, time)));
@@ -135,6 +135,30 @@ export function socialHandlers({ social, chipsGifts, reports, identity, now }) {
       handle({ playerId: reporter }, { playerId, reportType, reportMessage }) {
         reports.add(reporter, playerId, reportType, reportMessage);
         return ok('', 'Thank you. Your report has been sent.');
+      },
+    },
+
+    GetLeaderboardList: {
+      fields: { playerId: 'string', type: 'string' },
+      handle({ playerId }, { type }) {
+        return ok({ leaderboard: leaderboard.list(playerId, type).map(buddyListObject) });
+      },
+    },
+
+    GetweeklyContestList: {
+      fields: { playerId: 'string', week: 'string' },
+      handle({ playerId }, { week }) {
+        const { entries, rank, prizes, chipsWon } = leaderboard.week(playerId, week);
+        return ok({
+          winnerPosition1Chips: chipsWon[0] ?? 0,
+          winnerPosition2Chips: chipsWon[1] ?? 0,
+          winnerPosition3Chips: chipsWon[2] ?? 0,
+          weeklyContest: entries.map(buddyListObject),
+          rank,
+          position1WinChipsAmount: prizes[0],
+          position2WinChipsAmount: prizes[1],
+          position3WinChipsAmount: prizes[2],
+        });
       },
     },
 
