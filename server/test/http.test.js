@@ -6,7 +6,7 @@ import { defaults } from '../src/config.js';
 import { createLogger, escapeLogText } from '../src/log.js';
 import { Pictures } from '../src/pictures.js';
 import { decodePng, encodePng } from '../src/png.js';
-import { request, signedIn, startProgram, startServer, tempDir } from './support/server.js';
+import { facebookUser, request, signedIn, startProgram, startServer, tempDir } from './support/server.js';
 
 const precheck = (env, fields) => fetch(`${env.url}/precheck`, {
   method: 'POST',
@@ -208,6 +208,25 @@ describe('HTTP routes', () => {
     assert.deepEqual([profile.result.profilePictureType, profile.result.avatarId], ['avatar', 7]);
     const fb = await request(socket, 'UpdateProfilePicture', { playerId: player.playerId, profilePictureType: 'fb', avatarId: 0 });
     assert.equal(fb.status, 'fail');
+  });
+
+  it('goes back from an avatar to the Facebook picture for a Facebook account', async () => {
+    const fb = await facebookUser(env, 'Mira', 'mira@fb.com');
+    const socket = env.connect('/');
+    const login = await request(socket, 'LoginPlayer', {
+      deviceId: 'd', isFbLogin: true, name: 'Mira', emailMobile: 'mira@fb.com', fbPlayerId: fb.id, platform: 'Linux',
+      fcmToken: '', imeiNumber: '', fbAccessToken: fb.accessToken,
+    });
+    const playerId = login.result.playerId;
+    const picture = async () => {
+      const { result } = await request(socket, 'GetPlayerProfile', { myPlayerId: playerId, playerId, roomId: '' });
+      return [result.profilePictureType, result.avatarId, result.fbPlayerId];
+    };
+    assert.deepEqual(await picture(), ['fb', 0, fb.id]);
+    assert.equal((await request(socket, 'UpdateProfilePicture', { playerId, profilePictureType: 'avatar', avatarId: 4 })).status, 'success');
+    assert.deepEqual(await picture(), ['avatar', 4, fb.id]);
+    assert.equal((await request(socket, 'UpdateProfilePicture', { playerId, profilePictureType: 'fb', avatarId: 0 })).status, 'success');
+    assert.deepEqual(await picture(), ['fb', 0, fb.id]);
   });
 
   it('saves an avatar id outside the stock avatars as avatar 0, as the client shows it', async () => {
