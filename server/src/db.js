@@ -153,6 +153,40 @@ CREATE TABLE IF NOT EXISTS lucky_winners (
   prize INTEGER NOT NULL,
   PRIMARY KEY (draw_id, player_id)
 );
+CREATE TABLE IF NOT EXISTS player_reports (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  reporter TEXT NOT NULL REFERENCES players(id),
+  reported TEXT NOT NULL,
+  reported_name TEXT NOT NULL,
+  reason TEXT NOT NULL,
+  message TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS weekly_contests (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  starts_at INTEGER NOT NULL,
+  ends_at INTEGER NOT NULL,
+  prize1 INTEGER NOT NULL,
+  prize2 INTEGER NOT NULL,
+  prize3 INTEGER NOT NULL,
+  closed_at INTEGER
+);
+CREATE TABLE IF NOT EXISTS weekly_scores (
+  contest_id INTEGER NOT NULL REFERENCES weekly_contests(id),
+  player_id TEXT NOT NULL REFERENCES players(id),
+  chips_won INTEGER NOT NULL,
+  reached_at INTEGER NOT NULL,
+  PRIMARY KEY (contest_id, player_id)
+);
+CREATE INDEX IF NOT EXISTS weekly_scores_rank ON weekly_scores(contest_id, chips_won DESC, reached_at);
+CREATE TABLE IF NOT EXISTS weekly_winners (
+  contest_id INTEGER NOT NULL REFERENCES weekly_contests(id),
+  position INTEGER NOT NULL,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  prize INTEGER NOT NULL,
+  PRIMARY KEY (contest_id, position)
+);
+CREATE INDEX IF NOT EXISTS players_chips ON players(chips DESC);
 `;
 
 // Columns added since the first release, for databases made before them.

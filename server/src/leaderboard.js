@@ -34,33 +34,6 @@ export class Leaderboard {
     this.timers = timers;
     this.log = log;
     this.timer = null;
-    db.exec(`
-      CREATE TABLE IF NOT EXISTS weekly_contests (
-        id INTEGER PRIMARY KEY AUTOINCREMENT,
-        starts_at INTEGER NOT NULL,
-        ends_at INTEGER NOT NULL,
-        prize1 INTEGER NOT NULL,
-        prize2 INTEGER NOT NULL,
-        prize3 INTEGER NOT NULL,
-        closed_at INTEGER
-      );
-      CREATE TABLE IF NOT EXISTS weekly_scores (
-        contest_id INTEGER NOT NULL REFERENCES weekly_contests(id),
-        player_id TEXT NOT NULL REFERENCES players(id),
-        chips_won INTEGER NOT NULL,
-        reached_at INTEGER NOT NULL,
-        PRIMARY KEY (contest_id, player_id)
-      );
-      CREATE INDEX IF NOT EXISTS weekly_scores_rank ON weekly_scores(contest_id, chips_won DESC, reached_at);
-      CREATE TABLE IF NOT EXISTS weekly_winners (
-        contest_id INTEGER NOT NULL REFERENCES weekly_contests(id),
-        position INTEGER NOT NULL,
-        player_id TEXT NOT NULL REFERENCES players(id),
-        prize INTEGER NOT NULL,
-        PRIMARY KEY (contest_id, position)
-      );
-      CREATE INDEX IF NOT EXISTS players_chips ON players(chips DESC);
-    `);
     const ranked = 'ORDER BY s.chips_won DESC, s.reached_at, s.player_id';
     this.q = {
       open: db.prepare('SELECT * FROM weekly_contests WHERE closed_at IS NULL ORDER BY id DESC LIMIT 1'),
@@ -178,8 +151,7 @@ export class Leaderboard {
 
   // "GetweeklyContestList": week 'current_week' or 'last_week'. Answers the standings (entries
   // with the chips won that week), the viewer's rank (the players ahead, plus one; 0 before any
-  // week closed), the prizes
-  // of the three places and the chips won by the players in them.
+  // week closed), the prizes of the three places and the chips won by the players in them.
   week(viewer, week) {
     let contest;
     if (week === 'current_week') contest = this.#current();

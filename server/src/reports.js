@@ -29,16 +29,6 @@ export class Reports {
     this.bots = bots;
     this.now = now;
     this.log = log;
-    db.exec(`CREATE TABLE IF NOT EXISTS player_reports (
-      id INTEGER PRIMARY KEY AUTOINCREMENT,
-      reporter TEXT NOT NULL REFERENCES players(id),
-      reported TEXT NOT NULL,
-      reported_name TEXT NOT NULL,
-      room_id TEXT NOT NULL DEFAULT '',
-      reason TEXT NOT NULL,
-      message TEXT NOT NULL,
-      created_at INTEGER NOT NULL
-    )`);
     this.q = {
       add: db.prepare(`INSERT INTO player_reports (reporter, reported, reported_name, reason, message, created_at)
         VALUES (@reporter, @reported, @reportedName, @reason, @message, @at)`),
