@@ -103,7 +103,7 @@ DialogFrame {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40
         spacing: 20
-        UiInput { widget: root.panel.inputChat; width: 1090 }
-        UiButton { widget: root.panel.btnSend; look: "green"; width: 270 }
+        UiInput { widget: root.panel.inputChat; width: 1110 }
+        UiButton { widget: root.panel.btnSend; look: "green"; width: 290 }
     }
 }
