@@ -63,6 +63,55 @@ CREATE TABLE IF NOT EXISTS round_forfeits (
   room_id TEXT PRIMARY KEY,
   chips INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS friendships (
+  player_a TEXT NOT NULL REFERENCES players(id),
+  player_b TEXT NOT NULL REFERENCES players(id),
+  requested_by TEXT NOT NULL REFERENCES players(id),
+  accepted INTEGER NOT NULL DEFAULT 0,
+  created_at INTEGER NOT NULL,
+  PRIMARY KEY (player_a, player_b),
+  CHECK (player_a < player_b)
+);
+CREATE INDEX IF NOT EXISTS friendships_b ON friendships(player_b);
+CREATE INDEX IF NOT EXISTS friendships_requester ON friendships(requested_by, accepted);
+CREATE TABLE IF NOT EXISTS facebook_friends (
+  reporter TEXT NOT NULL REFERENCES players(id),
+  friend TEXT NOT NULL REFERENCES players(id),
+  PRIMARY KEY (reporter, friend)
+);
+CREATE INDEX IF NOT EXISTS facebook_friends_friend ON facebook_friends(friend);
+CREATE TABLE IF NOT EXISTS blocks (
+  blocker TEXT NOT NULL REFERENCES players(id),
+  blocked TEXT NOT NULL REFERENCES players(id),
+  created_at INTEGER NOT NULL,
+  PRIMARY KEY (blocker, blocked)
+);
+CREATE INDEX IF NOT EXISTS blocks_blocked ON blocks(blocked);
+CREATE TABLE IF NOT EXISTS notifications (
+  id TEXT PRIMARY KEY,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  type TEXT NOT NULL,
+  from_player_id TEXT REFERENCES players(id),
+  title TEXT NOT NULL DEFAULT '',
+  chips INTEGER NOT NULL DEFAULT 0,
+  namespace TEXT NOT NULL DEFAULT '',
+  room_id TEXT NOT NULL DEFAULT '',
+  table_name TEXT NOT NULL DEFAULT '',
+  boot_amount INTEGER NOT NULL DEFAULT 0,
+  is_read INTEGER NOT NULL DEFAULT 0,
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS notifications_player ON notifications(player_id, created_at);
+CREATE INDEX IF NOT EXISTS notifications_sender ON notifications(from_player_id, player_id);
+CREATE TABLE IF NOT EXISTS personal_messages (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_a TEXT NOT NULL REFERENCES players(id),
+  player_b TEXT NOT NULL REFERENCES players(id),
+  from_player_id TEXT NOT NULL REFERENCES players(id),
+  message TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS personal_messages_pair ON personal_messages(player_a, player_b, id);
 `;
 
 export function openDatabase(dataDir) {

@@ -76,6 +76,10 @@ export function createFacebookService({ log } = {}) {
     userOf(accessToken) {
       return (typeof accessToken === 'string' && tokens.get(accessToken)) || '';
     },
+    // Whether Facebook counts the two users as friends: any two test users are.
+    areFriends(id, otherId) {
+      return id !== otherId && usersById.has(id) && usersById.has(otherId);
+    },
     routes: {
       'POST /test/facebook/login': (query, body) => login(body),
       'GET /test/facebook/graph': (query) => graph(query),

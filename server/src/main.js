@@ -4,7 +4,7 @@
 //                    [--time-scale N] [--max-connections-per-address N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
-// "notify PLAYER_ID TEXT".
+// "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications).
 
 import readline from 'node:readline';
 import { parseArgs } from 'node:util';
@@ -69,7 +69,10 @@ commands.on('line', (line) => {
   const [command, ...rest] = line.trim().split(/\s+/);
   if (command === 'maintenance') server.admin.maintenance(rest.join(' ') || undefined);
   else if (command === 'message') server.admin.message(rest.join(' '));
-  else if (command === 'notify' && rest.length >= 2) server.admin.notify(rest[0], rest.slice(1).join(' '));
+  else if (command === 'notify' && rest.length >= 2) {
+    const refusal = server.admin.notify(rest[0], rest.slice(1).join(' '));
+    if (refusal) process.stdout.write(`notify ${rest[0]}: ${refusal}\n`);
+  }
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
 });
 

@@ -99,6 +99,44 @@ export function botProfileResponse(bot, chips) {
   };
 }
 
+// One player of a buddy list or a search, as the social store describes them (see Social.list):
+// the status and table are given for buddies only.
+export function buddyListObject({ player, buddyType, status, room, isAlreadyBuddy }) {
+  return {
+    playerId: player.id,
+    name: player.name,
+    xpLevel: levelOf(player).level,
+    chips: player.chips,
+    buddyType,
+    status,
+    ...pictureOf(player),
+    isAlreadyBuddy: isAlreadyBuddy ? 'true' : 'false',
+    room: { roomId: room?.roomId || '', namespaceString: room?.namespace || '' },
+  };
+}
+
+// One notification row (joined with its sender's name and picture); an administrator notice
+// has no sender and is shown as "Admin".
+export function notificationObject(row, time) {
+  const sender = row.from_player_id
+    ? pictureOf({ fb_id: row.from_fb_id, picture_type: row.from_picture_type, picture_file: row.from_picture_file, avatar_id: row.from_avatar_id })
+    : { fbPlayerId: '', profilePictureType: 'avatar', profilePictureUrl: '', avatarId: 0 };
+  return {
+    notificationsId: row.id,
+    type: row.type,
+    name: row.from_player_id ? row.from_name : 'Admin',
+    time,
+    title: row.title,
+    fromPlayerId: row.from_player_id || '',
+    ...sender,
+    namespaceString: row.namespace,
+    roomId: row.room_id,
+    tableName: row.table_name,
+    bootAmount: row.boot_amount,
+    chips: row.chips,
+  };
+}
+
 // What a table needs to show a seated person.
 export function tableProfile(player) {
   return { playerId: player.id, name: player.name, ...pictureOf(player) };

@@ -19,7 +19,9 @@ import { FloodLimits } from './limits.js';
 import { createDispatcher } from './protocol.js';
 import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
+import { socialHandlers } from './requests/social.js';
 import { tableHandlers } from './requests/table.js';
+import { Social } from './social.js';
 import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
@@ -45,6 +47,7 @@ export async function createGameServer(options = {}) {
   const notes = tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
+  const social = new Social(db, { accounts, identity, tables, facebook, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -59,9 +62,9 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook };
+  const services = { accounts, identity, tables, pictures, config, log, facebook, social, now };
   const handlers = {
-    main: { ...accountHandlers(services), ...lobbyHandlers(services) },
+    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services) },
     game: tableHandlers(services),
   };
   const listen = createDispatcher({ handlers, identity, limits, log });
@@ -108,9 +111,17 @@ export async function createGameServer(options = {}) {
       io.of('/').emit('OnMessage', { message });
       log.info('admin message sent to everyone');
     },
+    // Stores an administrator notice in the player's notifications and shows it at once when the
+    // player is online; answers '' or why nothing was stored.
     notify(playerId, message) {
+      const refusal = social.notice(playerId, message);
+      if (refusal) {
+        log.info(`admin notification refused player=${playerId}: ${refusal}`);
+        return refusal;
+      }
       identity.emitTo(playerId, '/', 'OnNotification', { message });
       log.info(`admin notification sent player=${playerId}`);
+      return '';
     },
   };
 
@@ -129,8 +140,8 @@ export async function createGameServer(options = {}) {
       return { body: { status: 'success' } };
     },
     'POST /test/notify': (query) => {
-      admin.notify(query.get('playerId') || '', query.get('text') || '');
-      return { body: { status: 'success' } };
+      const refusal = admin.notify(query.get('playerId') || '', query.get('text') || '');
+      return refusal ? { status: 400, body: { status: 'fail', message: refusal } } : { body: { status: 'success' } };
     },
     // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
     // answer of steady bots), players=0 or 2..7 (how many seated players bots fill a table up to;
@@ -176,6 +187,7 @@ export async function createGameServer(options = {}) {
     dataDir,
     accounts,
     tables,
+    social,
     admin,
     async close() {
       closing = true;

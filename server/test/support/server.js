@@ -47,8 +47,9 @@ export async function startServer(options = {}) {
   };
 }
 
-// The server program (src/main.js) as its own process, so that it can be killed the hard way:
-// args are further options of the program; log holds the lines it wrote after the first.
+// The server program (src/main.js) as its own process, so that it can be killed the hard way or
+// given admin commands: args are further options of the program; log holds the lines it wrote
+// after the first.
 export async function startProgram(dataDir, args = [], port = 0) {
   const child = spawn(process.execPath, ['src/main.js', '--port', String(port), '--data', dataDir, ...args], {
     cwd: new URL('../..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'],
@@ -74,6 +75,10 @@ export async function startProgram(dataDir, args = [], port = 0) {
       if (manager) socket.connect();
       sockets.push(socket);
       return socket;
+    },
+    // Writes one admin command line to the program's standard input.
+    command(line) {
+      child.stdin.write(`${line}\n`);
     },
     async kill(signal) {
       for (const socket of sockets) socket.disconnect();
