@@ -6,6 +6,7 @@ Item {
     id: root
     required property BuddyNotificationRowObject row
 
+    property NodeWidget widget: row.objRow
     objectName: row.objRow.path
     visible: row.objRow.visible
     height: visible ? 140 : 0

@@ -7,6 +7,7 @@ Item {
     id: root
     required property BuddyRowObject row
 
+    property NodeWidget widget: row.objRow
     objectName: row.objRow.path
     visible: row.objRow.visible
     height: visible ? 132 : 0

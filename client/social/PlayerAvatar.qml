@@ -24,6 +24,7 @@ Item {
         fillMode: Image.PreserveAspectCrop
     }
     Rectangle {
+        property ImageWidget widget: root.statusDot
         objectName: root.statusDot ? root.statusDot.path : ""
         visible: root.statusDot !== null && root.statusDot.visible
         width: 30

@@ -21,6 +21,7 @@ Item {
         border.color: root.selected ? Theme.goldLight : Theme.goldDark
     }
     Item {
+        property ImageWidget widget: root.highlight
         objectName: root.highlight ? root.highlight.path : ""
         visible: root.selected
         anchors.fill: parent
