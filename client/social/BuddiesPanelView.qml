@@ -49,10 +49,18 @@ DialogFrame {
         anchors.margins: 40
         anchors.topMargin: 24
         clip: true
-        spacing: 10
         model: root.panel.buddyList
-        delegate: BuddyRowView {
+        // A hidden row takes no room, its gap included.
+        delegate: Item {
+            id: slot
+            required property BuddyRowObject row
             width: ListView.view.width
+            height: rowView.visible ? rowView.height + 10 : 0
+            BuddyRowView {
+                id: rowView
+                row: slot.row
+                width: slot.width
+            }
         }
     }
 

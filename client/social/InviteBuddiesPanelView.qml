@@ -50,10 +50,18 @@ DialogFrame {
         anchors.topMargin: 24
         anchors.bottomMargin: 20
         clip: true
-        spacing: 10
         model: root.panel.buddyList
-        delegate: InviteBuddyRowView {
+        // A hidden row takes no room, its gap included.
+        delegate: Item {
+            id: slot
+            required property InviteBuddyRowObject row
             width: ListView.view.width
+            height: rowView.visible ? rowView.height + 10 : 0
+            InviteBuddyRowView {
+                id: rowView
+                row: slot.row
+                width: slot.width
+            }
         }
     }
 

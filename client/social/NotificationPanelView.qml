@@ -28,10 +28,18 @@ DialogFrame {
         anchors.margins: 40
         anchors.topMargin: 24
         clip: true
-        spacing: 10
         model: root.panel.buddyNotificationList
-        delegate: BuddyNotificationRowView {
+        // A hidden row takes no room, its gap included.
+        delegate: Item {
+            id: slot
+            required property BuddyNotificationRowObject row
             width: ListView.view.width
+            height: rowView.visible ? rowView.height + 10 : 0
+            BuddyNotificationRowView {
+                id: rowView
+                row: slot.row
+                width: slot.width
+            }
         }
     }
 
