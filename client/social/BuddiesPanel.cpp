@@ -24,7 +24,6 @@ BuddiesPanel::BuddiesPanel(QObject* parent)
     btnSearch = MakeButton(QStringLiteral("btnSearch"));
     btnSearch->setLabel(QStringLiteral("Search"));
     txtNoDataAvailable = MakeText(QStringLiteral("txtNoDataAvailable"));
-    txtNoDataAvailable->SetText(QStringLiteral("No players to show here yet."));
     txtNoDataAvailable->setVisible(false);
     txtComingSoon = MakeText(QStringLiteral("txtComingSoon"));
     txtComingSoon->SetText(QStringLiteral("Coming soon"));
@@ -71,6 +70,7 @@ void BuddiesPanel::LoadTab(const QString& type, ImageWidget* highlight)
 {
     inputSearchedId->SetText(QString());
     txtNoDataAvailable->setVisible(false);
+    txtNoDataAvailable->SetText(NoBuddiesText);
     txtComingSoon->setVisible(false);
     DeselectAllButtons();
     highlight->setVisible(true);
@@ -88,6 +88,7 @@ void BuddiesPanel::SearchBuddy()
         return;
     currentBuddiesType.clear();
     txtNoDataAvailable->setVisible(false);
+    txtNoDataAvailable->SetText(NoSearchResultText);
     UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
     APIManager::Instance()->social().SearchBuddy<::GetBuddyListResponse>(text).OnAnswer(
         this, [this](const EventResponse<::GetBuddyListResponse>& answer) { SearchBuddyResponse(answer); });
@@ -106,6 +107,9 @@ void BuddiesPanel::SearchBuddyResponse(const EventResponse<::GetBuddyListRespons
 void BuddiesPanel::FillList(const EventResponse<::GetBuddyListResponse>& answer)
 {
     UIManager::Instance()->HideLoader();
+    // An answer that comes after the panel closed fills nothing.
+    if (!IsShown())
+        return;
     RemoveAllBuddy();
     if (!answer.IsSuccess()) {
         txtNoDataAvailable->setVisible(true);

@@ -43,6 +43,9 @@ public:
     // The rows in display order, owned by the list.
     RowList* buddyList;
 
+    static inline const QString NoBuddiesText = QStringLiteral("No players to show here yet.");
+    static inline const QString NoSearchResultText = QStringLiteral("No player has this id.");
+
     // The tab whose list is shown ("normal", "fb", "block"); empty while a search result shows.
     QString currentBuddiesType;
 

@@ -87,6 +87,9 @@ void InviteBuddiesPanel::LoadTab(PlayerOnlineStatus status, ImageWidget* highlig
         .OnAnswer(this, [this](const EventResponse<GetBuddyListResponse>& answer) {
             UIManager* ui = UIManager::Instance();
             ui->HideLoader();
+            // An answer that comes after the panel closed fills nothing.
+            if (!IsShown())
+                return;
             HideAllRows();
             if (!answer.IsSuccess()) {
                 ui->DisplayMessagePanel(answer.message);
@@ -135,6 +138,8 @@ void InviteBuddiesPanel::SearchBuddy()
         this, [this](const EventResponse<BuddyListObject>& answer) {
             UIManager* ui = UIManager::Instance();
             ui->HideLoader();
+            if (!IsShown())
+                return;
             if (answer.IsSuccess()) {
                 txtNoDataAvailable->setVisible(false);
                 AddBuddy(answer.result);

@@ -26,6 +26,9 @@ PersonalChatPanel::PersonalChatPanel(QObject* parent)
 
 void PersonalChatPanel::OpenPersonalChatPanel(const QString& senderPlayerId)
 {
+    // A chat with someone else in its place starts over with that player's conversation.
+    if (IsShown() && senderPlayerId != _friendsId)
+        Hide();
     SetFriendsId(senderPlayerId);
     MyExtension::Open(this);
 }
@@ -34,16 +37,15 @@ void PersonalChatPanel::OnShown()
 {
     ResetData();
     APIManager* api = APIManager::Instance();
-    api->social()
-        .GetPersonalMessage(_friendsId)
-        .OnAnswer(this, [this](const EventResponse<GetPersonalMessageResponse>& answer) {
-            if (!answer.IsSuccess()) {
-                UIManager::Instance()->DisplayMessagePanel(answer.message);
-                return;
-            }
-            for (const PersonalMessageClass& message : answer.result.messages)
-                WriteMessageOnHistoryPanel(message.fromPlayerName, message.message);
-        });
+    m_history = api->social().GetPersonalMessage(_friendsId);
+    m_history.OnAnswer(this, [this](const EventResponse<GetPersonalMessageResponse>& answer) {
+        if (!answer.IsSuccess()) {
+            UIManager::Instance()->DisplayMessagePanel(answer.message);
+            return;
+        }
+        for (const PersonalMessageClass& message : answer.result.messages)
+            WriteMessageOnHistoryPanel(message.fromPlayerName, message.message);
+    });
     emit scrollToBottomRequested();
     m_events.On<PersonalMessageClass>(api->defaultSocket(), Events::OnPersonalMessage,
                                       [this](const PersonalMessageClass& record) { OnPersonalMessage(record); });
@@ -52,6 +54,7 @@ void PersonalChatPanel::OnShown()
 void PersonalChatPanel::OnHidden()
 {
     m_events.Clear();
+    m_history.Abandon();
 }
 
 void PersonalChatPanel::ResetData()

@@ -56,4 +56,6 @@ private:
 
     QString _friendsId;
     EventSubscriptions m_events;
+    // The history of the conversation shown; dropped when the panel hides.
+    PendingAnswer<GetPersonalMessageResponse> m_history;
 };

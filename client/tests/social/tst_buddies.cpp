@@ -41,6 +41,7 @@ private slots:
         QVERIFY(f->Succeed(QStringLiteral("GetBuddiesList"), SocialFixture::Buddies(Json::array())));
         QVERIFY(!f->LoaderShows());
         QVERIFY(f->buddies->txtNoDataAvailable->visible());
+        QCOMPARE(f->buddies->txtNoDataAvailable->text(), BuddiesPanel::NoBuddiesText);
         QCOMPARE(f->buddies->buddyList->count(), 0);
 
         f->buddies->btnBlockBuddies->tap();
@@ -75,6 +76,10 @@ private slots:
         QCOMPARE(f->LastPayload(QStringLiteral("SearchBuddy")),
                  (Json{{"playerId", "p1"}, {"searchData", "U2"}, {"onlyMyBuddy", false}}));
         QVERIFY(f->buddies->currentBuddiesType.isEmpty());
+        QVERIFY(f->Succeed(QStringLiteral("SearchBuddy"), SocialFixture::Buddies(Json::array())));
+        QVERIFY(f->buddies->txtNoDataAvailable->visible());
+        QCOMPARE(f->buddies->txtNoDataAvailable->text(), BuddiesPanel::NoSearchResultText);
+        f->buddies->btnSearch->tap();
         QVERIFY(f->Succeed(QStringLiteral("SearchBuddy"),
                            SocialFixture::Buddies(Json::array({SocialFixture::Buddy("p7", "", "offline")}))));
         QCOMPARE(f->buddies->buddyList->count(), 1);
@@ -214,6 +219,14 @@ private slots:
         QCOMPARE(f->buddies->buddyList->count(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(row.isNull());
+
+        // An answer that comes once the panel is closed fills nothing.
+        Navigator::Open(PanelId::buddiesPanel);
+        f->buddies->btnClose->tap();
+        QVERIFY(f->Succeed(QStringLiteral("GetBuddiesList"),
+                           SocialFixture::Buddies(Json::array({SocialFixture::Buddy("p9", "fb", "online")}))));
+        QCOMPARE(f->buddies->buddyList->count(), 0);
+        QVERIFY(!f->LoaderShows());
     }
 
     void removeUnblockAndAdd()

@@ -158,6 +158,11 @@ private slots:
         QCOMPARE(Row(0)->imgStatusOnline->color(), QColor(0x2f, 0xa8, 0x5a));
         f->invite->btnClose->tap();
         QVERIFY(!Row(0)->objRow->visible() && !Row(1)->objRow->visible());
+        // An answer that comes once the panel is closed shows nobody.
+        f->invite->OpenPanel(3);
+        f->invite->btnClose->tap();
+        QVERIFY(f->Succeed(QStringLiteral("GetBuddiesList"), SocialFixture::Buddies(Online())));
+        QVERIFY(!Row(0)->objRow->visible() && !Row(1)->objRow->visible());
         Open(Json::array({changed}));
         QCOMPARE(f->invite->buddyList->count(), 2);
         QVERIFY(Row(0)->objRow->visible());

@@ -89,6 +89,27 @@ private slots:
         QVERIFY(History().isEmpty());
     }
 
+    void anotherPlayersChatStartsOver()
+    {
+        Open(Json::array({Message("p2", "Meera", "hi")}));
+        f->chat->OpenPersonalChatPanel(QStringLiteral("p2"));
+        QCOMPARE(f->Sent(QStringLiteral("GetPersonalMessage")), 1);
+        QCOMPARE(History(), QStringLiteral("Meera : hi"));
+
+        // The conversation with p2 is still loading when p3's takes its place.
+        f->chat->btnClose->tap();
+        f->chat->OpenPersonalChatPanel(QStringLiteral("p2"));
+        f->chat->OpenPersonalChatPanel(QStringLiteral("p3"));
+        QVERIFY(f->chat->IsShown());
+        QCOMPARE(f->LastPayload(QStringLiteral("GetPersonalMessage"))["toPlayerId"], "p3");
+        QVERIFY(f->Succeed(QStringLiteral("GetPersonalMessage"),
+                           Json{{"messages", Json::array({Message("p2", "Meera", "old")})}}));
+        QVERIFY(History().isEmpty());
+        QVERIFY(f->Succeed(QStringLiteral("GetPersonalMessage"), Json{{"messages", Json::array()}}));
+        Push(Message("p3", "Kiran", "yo", "n4"));
+        QCOMPARE(History(), QStringLiteral("Kiran : yo"));
+    }
+
     void sending()
     {
         Open(Json::array());
