@@ -170,7 +170,7 @@ void BuddyNotificationRowObject::OnBlockButtonTap()
 void BuddyNotificationRowObject::OnReplyButtonTap()
 {
     if (auto* chat = Navigator::Find<PersonalChatPanel>(PanelId::personalChatPanel))
-        chat->OpenPersonalChatPanel(data.fromPlayerId);
+        chat->OpenPersonalChatPanel(_playerId);
     APIManager::Instance()
         ->social()
         .RemoveNotification(data.notificationsId)

@@ -106,13 +106,12 @@ void BuddyRowObject::SetPlayerLevel(qint64 value)
 
 void BuddyRowObject::SetPlayerStatus(const QString& value)
 {
-    _playerStatus = value;
     imgStatusOnline->setColor(PlayerPicture::StatusColor(value));
 }
 
+// The buttons follow the shown record's type, status and room.
 void BuddyRowObject::SetBuddyType(const QString& value)
 {
-    _buddyType = value;
     for (ButtonWidget* button : {btnRemoveButton, btnSendChipsButton, btnChat, btnJoin, btnUnblock, btnAddBuddy})
         button->setVisible(false);
 

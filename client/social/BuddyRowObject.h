@@ -78,7 +78,5 @@ private:
     QString _fbPlayerId;
     QString _profilePictureUrl;
     qint32 _playerAvatarId = 0;
-    QString _buddyType;
-    QString _playerStatus;
     bool _IsAlreadyAdded = false;
 };
