@@ -62,6 +62,20 @@ export const BonusCycle = Object.freeze([
   { bonusDayNumber: 7, bonusChips: 25000, bonusDiamonds: 5, isSurprise: true },
 ]);
 
+// Where a code was "sent", as the stand-in of the SMS and mail gateways shows it: a mobile number
+// with all but its first and last two digits hidden, an e-mail address with all of its name but
+// the first two characters hidden.
+export function codeRecipient(contact) {
+  const text = String(contact ?? '');
+  const at = text.indexOf('@');
+  if (at >= 0) {
+    const name = text.slice(0, at);
+    return `e-mail ${name.slice(0, 2)}${'x'.repeat(Math.max(0, name.length - 2))}${text.slice(at)}`;
+  }
+  if (text.length <= 4) return `mobile ${'x'.repeat(text.length)}`;
+  return `mobile ${text.slice(0, 2)}${'x'.repeat(text.length - 4)}${text.slice(-2)}`;
+}
+
 const dayKey = (ms) => new Date(ms).toISOString().slice(0, 10);
 
 export class Accounts {
@@ -243,14 +257,14 @@ export class Accounts {
   }
 
   // One-time codes, 6 digits, valid for otpSeconds, a few attempts each, a few codes an hour. The
-  // code goes to the server's log, the stand-in for an SMS gateway.
-  issueOtp(purpose, playerId, mobile) {
+  // code goes to the server's log, the stand-in for an SMS gateway, with the recipient masked.
+  issueOtp(purpose, playerId, contact) {
     refuse(this.limits.codesByAccount.take(`${purpose}:${playerId}`), tooManyCodes);
     const code = String(crypto.randomInt(0, 1_000_000)).padStart(6, '0');
     this.otps.set(`${purpose}:${playerId}`, {
-      code, mobile, expires: this.now() + this.config.otpSeconds * 1000, attempts: 0,
+      code, mobile: contact, expires: this.now() + this.config.otpSeconds * 1000, attempts: 0,
     });
-    this.log.info(`otp delivery player=${playerId} purpose=${purpose} code=${code}`);
+    this.log.info(`otp delivery player=${playerId} purpose=${purpose}: code ${code} for ${codeRecipient(contact)}`);
     return code;
   }
 

@@ -157,8 +157,8 @@ export async function createGameServer(options = {}) {
     },
   };
 
+  const standInRoutes = { ...facebook.routes };
   const testRoutes = {
-    ...facebook.routes,
     'GET /test/otp': (query) => {
       const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
       return code ? { body: { code } } : { status: 404, body: { status: 'fail', message: 'No pending OTP.' } };
@@ -218,7 +218,7 @@ export async function createGameServer(options = {}) {
       return { body: { status: 'success', ...luckyDraw.draw(card) } };
     },
   };
-  routes = createHttpHandler({ config, pictures, testRoutes, log });
+  routes = createHttpHandler({ config, pictures, standInRoutes, testRoutes, log });
 
   const sweeper = setInterval(() => {
     tables.sweep();

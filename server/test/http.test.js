@@ -239,10 +239,23 @@ describe('HTTP routes', () => {
     }
   });
 
-  it('keeps the test routes away from a server without --test', async () => {
-    const plain = await startServer({ test: false });
+  it('serves the stand-ins of outside services without --test, and none of the test routes', async () => {
+    const logged = [];
+    const plain = await startServer({ test: false, log: createLogger((line) => logged.push(line)) });
     try {
       assert.equal((await fetch(`${plain.url}/test/otp?playerId=x`)).status, 404);
+      assert.equal((await fetch(`${plain.url}/test/maintenance`, { method: 'POST' })).status, 404);
+      const fb = await facebookUser(plain, 'Asha', 'asha@example.com');
+      const login = await request(plain.connect('/'), 'LoginPlayer', {
+        deviceId: 'd', isFbLogin: true, name: 'Asha', emailMobile: 'asha@example.com', fbPlayerId: fb.id,
+        platform: 'Linux', ip: '', longitude: 0, latitude: 0, city: '', region: '', fcmToken: '', imeiNumber: '',
+        fbAccessToken: fb.accessToken,
+      });
+      assert.equal(login.status, 'success', login.message);
+      const { socket, player } = await signedIn(plain, 'texted');
+      assert.equal((await request(socket, 'SendOtp', { playerId: player.playerId, Mobile: '9812345612' })).status, 'success');
+      const line = logged.find((entry) => entry.includes('otp delivery'));
+      assert.match(line, /: code \d{6} for mobile 98xxxxxx12$/);
     } finally {
       await plain.close();
     }

@@ -184,7 +184,7 @@ export async function person(env, username) {
 
 // Logs a test user in at the server's Facebook service: { id, accessToken }.
 export async function facebookUser(env, name, email) {
-  const res = await fetch(`${env.url}/test/facebook/login`, {
+  const res = await fetch(`${env.url}/stand-in/facebook/login`, {
     method: 'POST',
     headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
     body: new URLSearchParams({ name, email }).toString(),
