@@ -63,6 +63,22 @@ CREATE TABLE IF NOT EXISTS round_forfeits (
   room_id TEXT PRIMARY KEY,
   chips INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS support_messages (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  type TEXT NOT NULL,
+  message TEXT NOT NULL,
+  attachment TEXT NOT NULL DEFAULT '',
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS support_messages_player ON support_messages(player_id, id);
+CREATE TABLE IF NOT EXISTS feedback (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  rating INTEGER NOT NULL,
+  message TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
 `;
 
 export function openDatabase(dataDir) {

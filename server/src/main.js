@@ -4,7 +4,8 @@
 //                    [--time-scale N] [--max-connections-per-address N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
-// "notify PLAYER_ID TEXT".
+// "notify PLAYER_ID TEXT", "reply PLAYER_ID TEXT" (the support team's answer in the player's
+// customer-care chat).
 
 import readline from 'node:readline';
 import { parseArgs } from 'node:util';
@@ -70,6 +71,11 @@ commands.on('line', (line) => {
   if (command === 'maintenance') server.admin.maintenance(rest.join(' ') || undefined);
   else if (command === 'message') server.admin.message(rest.join(' '));
   else if (command === 'notify' && rest.length >= 2) server.admin.notify(rest[0], rest.slice(1).join(' '));
+  else if (command === 'reply' && rest.length >= 1) {
+    // The text keeps its own spacing: everything after the player id.
+    const text = line.trim().replace(/^reply\s+\S+\s?/, '');
+    if (!server.admin.reply(rest[0], text)) process.stdout.write(`unknown player: ${rest[0]}\n`);
+  }
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
 });
 

@@ -19,7 +19,9 @@ import { FloodLimits } from './limits.js';
 import { createDispatcher } from './protocol.js';
 import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
+import { supportHandlers } from './requests/support.js';
 import { tableHandlers } from './requests/table.js';
+import { Support, SupportType } from './support.js';
 import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
@@ -38,6 +40,7 @@ export async function createGameServer(options = {}) {
   const accounts = new Accounts(db, config, { now, log });
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config);
+  const support = new Support(db, { now });
   const tables = new TableRegistry({
     Table, accounts, store: new TableStore(db), identity, log, config,
     timers: options.timers, random: options.random, timing: options.tableTiming,
@@ -59,9 +62,9 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook };
+  const services = { accounts, identity, tables, pictures, config, log, facebook, support };
   const handlers = {
-    main: { ...accountHandlers(services), ...lobbyHandlers(services) },
+    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...supportHandlers(services) },
     game: tableHandlers(services),
   };
   const listen = createDispatcher({ handlers, identity, limits, log });
@@ -112,6 +115,15 @@ export async function createGameServer(options = {}) {
       identity.emitTo(playerId, '/', 'OnNotification', { message });
       log.info(`admin notification sent player=${playerId}`);
     },
+    // The support team's answer to a player: stored in the conversation and pushed to the
+    // player's open customer-care chat. False for a player who does not exist.
+    reply(playerId, message) {
+      if (!accounts.get(playerId)) return false;
+      const entry = support.add(playerId, SupportType.Reply, message);
+      identity.emitTo(playerId, '/', 'OnSuppotReplay', entry);
+      log.info(`admin support reply sent player=${playerId}`);
+      return true;
+    },
   };
 
   const testRoutes = {
@@ -126,6 +138,12 @@ export async function createGameServer(options = {}) {
     },
     'POST /test/message': (query) => {
       admin.message(query.get('text') || '');
+      return { body: { status: 'success' } };
+    },
+    'POST /test/reply': (query) => {
+      if (!admin.reply(query.get('playerId') || '', query.get('text') || '')) {
+        return { status: 404, body: { status: 'fail', message: 'No such player.' } };
+      }
       return { body: { status: 'success' } };
     },
     'POST /test/notify': (query) => {
@@ -176,6 +194,7 @@ export async function createGameServer(options = {}) {
     dataDir,
     accounts,
     tables,
+    support,
     admin,
     async close() {
       closing = true;
