@@ -15,6 +15,8 @@ export function createFacebookService({ log } = {}) {
   const usersByEmail = new Map();
   const usersById = new Map();
   const tokens = new Map();
+  const posts = [];
+  const requests = [];
 
   function login(body) {
     const form = new URLSearchParams(body);
@@ -66,6 +68,36 @@ export function createFacebookService({ log } = {}) {
     return fail(400, 'Unknown path.');
   }
 
+  // A share on the user's feed; its answer is the raw result a share reports ("postId").
+  function feed(query, body) {
+    const user = usersById.get(tokens.get(query.get('access_token') || ''));
+    if (!user) return fail(401, 'Invalid OAuth access token.');
+    const form = new URLSearchParams(body);
+    const link = form.get('link') || '';
+    if (!/^https?:\/\//.test(link) || link.length > 2048) return fail(400, 'A share needs a web link.');
+    const post = {
+      id: `${user.id}_${posts.length + 1}`, from: user.id, link,
+      name: (form.get('name') || '').slice(0, 500), caption: (form.get('caption') || '').slice(0, 500),
+      description: (form.get('description') || '').slice(0, 500),
+    };
+    posts.push(post);
+    log?.info(`facebook test share user=${user.id} post=${post.id}`);
+    return { body: { postId: post.id, callback_id: String(posts.length) } };
+  }
+
+  // An app request to the user's friends (every other test user, up to max_recipients).
+  function appRequest(query, body) {
+    const user = usersById.get(tokens.get(query.get('access_token') || ''));
+    if (!user) return fail(401, 'Invalid OAuth access token.');
+    const form = new URLSearchParams(body);
+    const max = Math.min(Math.max(parseInt(form.get('max_recipients'), 10) || 50, 1), 50);
+    const to = friends(user, max).data.map((friend) => friend.id);
+    const request = { id: String(10 ** 14 + requests.length + 1), from: user.id, to, message: (form.get('message') || '').slice(0, 500) };
+    requests.push(request);
+    log?.info(`facebook test app request user=${user.id} recipients=${to.length}`);
+    return { body: { request: request.id, to } };
+  }
+
   function logout(query) {
     tokens.delete(query.get('access_token') || '');
     return { body: { success: true } };
@@ -73,6 +105,8 @@ export function createFacebookService({ log } = {}) {
 
   return {
     // The Facebook id an access token was issued for, or '' for a token this service never gave.
+    // The posts shared on test users' feeds, oldest first.
+    posts,
     userOf(accessToken) {
       return (typeof accessToken === 'string' && tokens.get(accessToken)) || '';
     },
@@ -80,6 +114,8 @@ export function createFacebookService({ log } = {}) {
       'POST /test/facebook/login': (query, body) => login(body),
       'GET /test/facebook/graph': (query) => graph(query),
       'POST /test/facebook/logout': (query) => logout(query),
+      'POST /test/facebook/feed': (query, body) => feed(query, body),
+      'POST /test/facebook/apprequests': (query, body) => appRequest(query, body),
     },
   };
 }
