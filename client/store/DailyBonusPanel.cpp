@@ -18,7 +18,7 @@ namespace {
 
 // Canvas places of the animation: today's amount on the panel, the lobby's chip and diamond
 // balances in its top bar.
-constexpr QPointF kMainChip{960, 792};
+constexpr QPointF kMainChip{960, 744};
 constexpr QPointF kChipBalance{820, 66};
 constexpr QPointF kDiamondBalance{1240, 66};
 constexpr QSizeF kChipSize{70, 70};

@@ -40,7 +40,7 @@ DialogFrame {
     // Today's amount (the chips fly from here).
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 660
+        y: 612
         width: 520
         height: 84
         radius: height / 2
