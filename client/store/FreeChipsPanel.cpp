@@ -63,9 +63,6 @@ void FreeChipsPanel::ShowPage(bool freeChips)
 {
     FreeChipSubPanel->setVisible(freeChips);
     EarnChipSubPanel->setVisible(!freeChips);
-    // The page button of the page shown is not tapped again.
-    btnFreeChips->setInteractable(!freeChips);
-    btnEarnChips->setInteractable(freeChips);
 }
 
 void FreeChipsPanel::OnFreeChipsButtonTap()
