@@ -15,8 +15,8 @@ export function createFacebookService({ log } = {}) {
   const usersByEmail = new Map();
   const usersById = new Map();
   const tokens = new Map();
-  const posts = [];
-  const requests = [];
+  let posts = 0;
+  let requests = 0;
 
   function login(body) {
     const form = new URLSearchParams(body);
@@ -75,14 +75,10 @@ export function createFacebookService({ log } = {}) {
     const form = new URLSearchParams(body);
     const link = form.get('link') || '';
     if (!/^https?:\/\//.test(link) || link.length > 2048) return fail(400, 'A share needs a web link.');
-    const post = {
-      id: `${user.id}_${posts.length + 1}`, from: user.id, link,
-      name: (form.get('name') || '').slice(0, 500), caption: (form.get('caption') || '').slice(0, 500),
-      description: (form.get('description') || '').slice(0, 500),
-    };
-    posts.push(post);
-    log?.info(`facebook test share user=${user.id} post=${post.id}`);
-    return { body: { postId: post.id, callback_id: String(posts.length) } };
+    posts += 1;
+    const postId = `${user.id}_${posts}`;
+    log?.info(`facebook test share user=${user.id} post=${postId}`);
+    return { body: { postId, callback_id: String(posts) } };
   }
 
   // An app request to the user's friends (every other test user, up to max_recipients).
@@ -92,10 +88,9 @@ export function createFacebookService({ log } = {}) {
     const form = new URLSearchParams(body);
     const max = Math.min(Math.max(parseInt(form.get('max_recipients'), 10) || 50, 1), 50);
     const to = friends(user, max).data.map((friend) => friend.id);
-    const request = { id: String(10 ** 14 + requests.length + 1), from: user.id, to, message: (form.get('message') || '').slice(0, 500) };
-    requests.push(request);
+    requests += 1;
     log?.info(`facebook test app request user=${user.id} recipients=${to.length}`);
-    return { body: { request: request.id, to } };
+    return { body: { request: String(10 ** 14 + requests), to } };
   }
 
   function logout(query) {
@@ -105,8 +100,6 @@ export function createFacebookService({ log } = {}) {
 
   return {
     // The Facebook id an access token was issued for, or '' for a token this service never gave.
-    // The posts shared on test users' feeds, oldest first.
-    posts,
     userOf(accessToken) {
       return (typeof accessToken === 'string' && tokens.get(accessToken)) || '';
     },

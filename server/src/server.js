@@ -140,12 +140,6 @@ export async function createGameServer(options = {}) {
       admin.message(query.get('text') || '');
       return { body: { status: 'success' } };
     },
-    'POST /test/reply': (query) => {
-      if (!admin.reply(query.get('playerId') || '', query.get('text') || '')) {
-        return { status: 404, body: { status: 'fail', message: 'No such player.' } };
-      }
-      return { body: { status: 'success' } };
-    },
     'POST /test/notify': (query) => {
       admin.notify(query.get('playerId') || '', query.get('text') || '');
       return { body: { status: 'success' } };
