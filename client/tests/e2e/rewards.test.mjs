@@ -1,14 +1,14 @@
 // The store's rewards in the real client against the local game server: the daily bonus claimed
-// at the first showing of the lobby, a rating of three stars with a comment, and a customer-care
-// message answered by the server's admin command. Pictures of the free-chips pages and the
-// image picker's file dialog are taken on the way.
+// at the first showing of the lobby, the Facebook share's reward reported to the server, a
+// rating of three stars with a comment, and a customer-care message and picture, answered by the
+// server's admin command. Pictures of every panel are taken on the way.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { clientBinary } from '../../../scripts/lib/velmora.mjs';
 import { logIn, register, screenshot, waitSettled } from './accounts.mjs';
-import { answersOf, chipText, requestsOf, startBoth, waitAnswer, waitFor } from './flow.mjs';
+import { answersOf, chipText, requestsOf, startBoth, waitAnswer, waitFor, waitRequest } from './flow.mjs';
 
 const account = { name: 'Reward Tester', username: 'rewardtester', password: 'secret123' };
 
@@ -16,7 +16,7 @@ test('claims the daily bonus, rates the game and talks to customer care', { time
   assert.ok(fs.existsSync(clientBinary()), clientBinary());
   const { server, client, passed } = await startBoth(t);
   await register(server, account);
-  await logIn(client, account.username, account.password);
+  await logIn(client, account.username, account.password, { dailyBonus: 'leave' });
 
   // A new account's first day: the bonus opens by itself over the lobby.
   await waitSettled(client, 'DailyBonusPanel');
@@ -42,6 +42,26 @@ test('claims the daily bonus, rates the game and talks to customer care', { time
   await screenshot(client, 'free-chips');
   await client.tap('FreeChipsPanel/btnEarnChips');
   await screenshot(client, 'earn-chips');
+
+  // The share through the Facebook stand-in (a test user logs in first): its post id claims the
+  // reward, reported 5 seconds later with an empty receipt; the server's answer is shown.
+  await client.tap('FreeChipsPanel/btnFreeChips');
+  const shared = (await client.log()).length;
+  await client.tap('FreeChipsPanel/btnShareOnFacebook');
+  await waitSettled(client, 'FacebookLoginDialog');
+  await client.type('FacebookLoginDialog/inptName', 'Reward Tester');
+  await client.type('FacebookLoginDialog/inptEmail', 'reward.tester@example.com');
+  await client.tap('FacebookLoginDialog/btnLogin');
+  await client.waitLog(/^callback\.RawResult: \{"postId":"\d+_\d+"/, { from: shared });
+  const reward = await waitRequest(client, 'InAppPurchase', { from: shared, seconds: 15 });
+  assert.deepEqual(reward.record, {
+    playerId: reward.record.playerId, chips: 10000, diamonds: 0, isPurchaseType: 'chips', purchaseReceipt: '',
+  });
+  const rewarded = await waitAnswer(client, 'InAppPurchase', { from: shared });
+  await waitFor('the server\'s message', async () => (await client.get('messagePopupPanel/txtMessage')).visible);
+  assert.equal((await client.get('messagePopupPanel/txtMessage')).text, rewarded.record.message);
+  await client.tap('messagePopupPanel/btnOK');
+  await client.waitHidden('messagePopupPanel');
   await client.tap('FreeChipsPanel/btnClose');
   await client.waitHidden('FreeChipsPanel');
 
