@@ -44,7 +44,7 @@ ImageFileDialog::ImageFileDialog(QObject* parent)
     btnUp->OnTap(this, &ImageFileDialog::OnUpButtonTap);
     btnChoose->OnTap(this, &ImageFileDialog::OnChooseButtonTap);
     btnCancel->OnTap(this, &ImageFileDialog::OnCancelButtonTap);
-    inptPath->connect(inptPath, &InputWidget::submitted, this, &ImageFileDialog::OnChooseButtonTap);
+    connect(inptPath, &InputWidget::submitted, this, &ImageFileDialog::OnChooseButtonTap);
 }
 
 void ImageFileDialog::Ask(const QString& title, const QStringList& nameFilters, Answer answer)

@@ -36,7 +36,7 @@ CustomerCarePanel::CustomerCarePanel(QObject* parent)
     panelTempImage->setVisible(false);
 
     btnSend->OnTap(this, &CustomerCarePanel::SendTextChatToAdmin);
-    inputChat->connect(inputChat, &InputWidget::submitted, this, &CustomerCarePanel::SendTextChatToAdmin);
+    connect(inputChat, &InputWidget::submitted, this, &CustomerCarePanel::SendTextChatToAdmin);
     btnAttachment->OnTap(this, &CustomerCarePanel::OnAttachmentButtonTap);
     btnSendAttachment->OnTap(this, &CustomerCarePanel::SendAttachmentToAdmin);
     btnCloseTempImage->OnTap(this, &CustomerCarePanel::CloseTempImage);
