@@ -1,7 +1,8 @@
 // The headless demo: a newcomer's first run, driven through the client's automation channel.
 // Starts a game server of its own (fresh data), runs the client offscreen, and walks through
 // first start, language, sign-up, login, the first daily bonus, quick play, a round against bots
-// with a few actions, a chat line and the way back to the lobby. Saves a numbered screenshot of every stage.
+// with a few actions, a chat line and the way back to the lobby. Saves a numbered screenshot of
+// every stage.
 //
 //   node scripts/demo.mjs --shots DIR [--work DIR]
 import fs from 'node:fs';
