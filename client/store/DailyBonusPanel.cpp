@@ -19,8 +19,8 @@ namespace {
 // Canvas places of the animation: today's amount on the panel, the lobby's chip and diamond
 // balances in its top bar.
 constexpr QPointF kMainChip{960, 744};
-constexpr QPointF kChipBalance{820, 66};
-constexpr QPointF kDiamondBalance{1240, 66};
+constexpr QPointF kChipBalance{738, 85};
+constexpr QPointF kDiamondBalance{1168, 85};
 constexpr QSizeF kChipSize{70, 70};
 constexpr QSizeF kDiamondSize{80, 80};
 
