@@ -12,8 +12,6 @@
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
 
-#include <QPointer>
-
 namespace {
 
 // Canvas places of the animation: today's amount on the panel, the lobby's chip and diamond

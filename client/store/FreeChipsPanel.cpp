@@ -5,6 +5,7 @@
 #include "core/DebugLog.h"
 #include "net/APIManager.h"
 #include "net/Addresses.h"
+#include "net/LobbyRecords.h"
 #include "services/FaceBookScript.h"
 #include "services/SharingManager.h"
 #include "state/UserManager.h"

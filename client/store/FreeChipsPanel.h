@@ -1,6 +1,5 @@
 #pragma once
 
-#include "net/StoreRecords.h"
 #include "ui/Panel.h"
 
 // Free chips: the free-chips page (a Facebook share rewarded with chips, inviting Facebook
