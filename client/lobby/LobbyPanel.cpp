@@ -6,6 +6,7 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "services/AwaitAnswer.h"
 #include "services/FaceBookScript.h"
 #include "services/GlobalBackgroundEventManager.h"
 #include "services/GlobalBroadcastManager.h"
@@ -294,9 +295,11 @@ void LobbyPanel::OnLeaderboardButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::leaderboardPanel);
 }
+// The bonus panel opens only for a bonus that is due; otherwise the server says when it is.
 void LobbyPanel::OnDailyBonusButtonTap()
 {
-    Navigator::OpenOrNotice(PanelId::dailyBonusPanel);
+    AwaitAnswer(this, APIManager::Instance()->store().GetDailyBonus(),
+                [this](const EventResponse<GetDailyBonusResponse>& answer) { emit dailyBonusDue(answer.result); });
 }
 void LobbyPanel::OnFlashSaleButtonTap()
 {

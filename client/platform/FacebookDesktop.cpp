@@ -134,3 +134,66 @@ void FacebookDesktop::GraphGet(const QString& path, GraphDone done)
         done(true, QString::fromUtf8(body));
     });
 }
+
+void FacebookDesktop::FeedShare(const QUrl& link, const QString& linkName, const QString& caption,
+                                const QString& description, ResultDone done)
+{
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("link"), link.toString());
+    form.addQueryItem(QStringLiteral("name"), linkName);
+    form.addQueryItem(QStringLiteral("caption"), caption);
+    form.addQueryItem(QStringLiteral("description"), description);
+    PostAsUser(QStringLiteral("/stand-in/facebook/feed"), form, std::move(done));
+}
+
+void FacebookDesktop::AppRequest(const QString& message, const QString& title, int maxRecipients, ResultDone done)
+{
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("message"), message);
+    form.addQueryItem(QStringLiteral("title"), title);
+    form.addQueryItem(QStringLiteral("max_recipients"), QString::number(maxRecipients));
+    PostAsUser(QStringLiteral("/stand-in/facebook/apprequests"), form, std::move(done));
+}
+
+void FacebookDesktop::PostAsUser(const QString& route, const QUrlQuery& form, ResultDone done)
+{
+    const auto error = [](const QString& text) {
+        return QString::fromStdString(nlohmann::json{{"error", text.toStdString()}}.dump());
+    };
+    if (!m_network) {
+        done(error(QStringLiteral("Facebook is not available on this device")));
+        return;
+    }
+    if (m_accessToken.isEmpty()) {
+        QPointer<FacebookDesktop> self(this);
+        LogInWithReadPermissions({QStringLiteral("public_profile")},
+                                 [self, route, form, done](bool ok, const QString&) {
+                                     if (!self)
+                                         return;
+                                     if (!ok) {
+                                         done(QStringLiteral(R"({"cancelled":"true"})"));
+                                         return;
+                                     }
+                                     self->PostAsUser(route, form, done);
+                                 });
+        return;
+    }
+    QUrl url(m_baseUrl() + route);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("access_token"), m_accessToken);
+    url.setQuery(query.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply* reply = m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done, error] {
+        reply->deleteLater();
+        const QByteArray body = reply->readAll();
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == kUnauthorized)
+            KeepToken(QString());
+        if (reply->error() != QNetworkReply::NoError) {
+            done(error(reply->errorString()));
+            return;
+        }
+        done(QString::fromUtf8(body));
+    });
+}

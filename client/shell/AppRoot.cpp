@@ -32,9 +32,11 @@
 #include "lobby/PlayOnTablePanel.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
+#include "platform/ImagePickerDesktop.h"
 #include "platform/ShareDesktop.h"
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
+#include "shell/ImageFileDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -44,6 +46,10 @@
 #include "startup/OTPVerificationPanel.h"
 #include "startup/RecoverAccountPanel.h"
 #include "startup/SignupPanel.h"
+#include "store/CustomerCarePanel.h"
+#include "store/DailyBonusPanel.h"
+#include "store/FreeChipsPanel.h"
+#include "store/RateUsPanel.h"
 #include "table/ChangeDealerPanel.h"
 #include "table/ChatPanel.h"
 #include "table/GamePanel.h"
@@ -242,6 +248,21 @@ void AppRoot::RegisterPanels()
                  QStringLiteral("social/NotificationPanelView.qml"));
     ui->Register(PanelId::personalChatPanel, new PersonalChatPanel(),
                  QStringLiteral("social/PersonalChatPanelView.qml"));
+
+    auto* dailyBonus = new DailyBonusPanel();
+    ui->Register(PanelId::dailyBonusPanel, dailyBonus, QStringLiteral("store/DailyBonusPanelView.qml"));
+    QObject::connect(Navigator::Find<LobbyPanel>(PanelId::lobbyPanel), &LobbyPanel::dailyBonusDue, dailyBonus,
+                     &DailyBonusPanel::SetData);
+    ui->Register(PanelId::freeChipsPanel, new FreeChipsPanel(), QStringLiteral("store/FreeChipsPanelView.qml"));
+    ui->Register(PanelId::rateUsPanel, new RateUsPanel(), QStringLiteral("store/RateUsPanelView.qml"));
+    auto* customerCare = new CustomerCarePanel();
+    auto* fileDialog = new ImageFileDialog(ui);
+    ui->AddDialog(fileDialog, QStringLiteral("shell/ImageFileDialogView.qml"));
+    customerCare->imagePicker = std::make_unique<ImagePickerDesktop>(
+        [fileDialog](const QString& title, const QStringList& nameFilters, ImagePicker::Picked done) {
+            fileDialog->Ask(title, nameFilters, std::move(done));
+        });
+    ui->Register(PanelId::customerCarePanel, customerCare, QStringLiteral("store/CustomerCarePanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

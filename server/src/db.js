@@ -187,6 +187,22 @@ CREATE TABLE IF NOT EXISTS weekly_winners (
   PRIMARY KEY (contest_id, position)
 );
 CREATE INDEX IF NOT EXISTS players_chips ON players(chips DESC);
+CREATE TABLE IF NOT EXISTS support_messages (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  type TEXT NOT NULL,
+  message TEXT NOT NULL,
+  attachment TEXT NOT NULL DEFAULT '',
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS support_messages_player ON support_messages(player_id, id);
+CREATE TABLE IF NOT EXISTS feedback (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  rating INTEGER NOT NULL,
+  message TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
 `;
 
 // Columns added since the first release, for databases made before them.

@@ -15,6 +15,8 @@ export function createFacebookService({ log } = {}) {
   const usersByEmail = new Map();
   const usersById = new Map();
   const tokens = new Map();
+  let posts = 0;
+  let requests = 0;
 
   function login(body) {
     const form = new URLSearchParams(body);
@@ -66,6 +68,31 @@ export function createFacebookService({ log } = {}) {
     return fail(400, 'Unknown path.');
   }
 
+  // A share on the user's feed; its answer is the raw result a share reports ("postId").
+  function feed(query, body) {
+    const user = usersById.get(tokens.get(query.get('access_token') || ''));
+    if (!user) return fail(401, 'Invalid OAuth access token.');
+    const form = new URLSearchParams(body);
+    const link = form.get('link') || '';
+    if (!/^https?:\/\//.test(link) || link.length > 2048) return fail(400, 'A share needs a web link.');
+    posts += 1;
+    const postId = `${user.id}_${posts}`;
+    log?.info(`facebook test share user=${user.id} post=${postId}`);
+    return { body: { postId, callback_id: String(posts) } };
+  }
+
+  // An app request to the user's friends (every other test user, up to max_recipients).
+  function appRequest(query, body) {
+    const user = usersById.get(tokens.get(query.get('access_token') || ''));
+    if (!user) return fail(401, 'Invalid OAuth access token.');
+    const form = new URLSearchParams(body);
+    const max = Math.min(Math.max(parseInt(form.get('max_recipients'), 10) || 50, 1), 50);
+    const to = friends(user, max).data.map((friend) => friend.id);
+    requests += 1;
+    log?.info(`facebook test app request user=${user.id} recipients=${to.length}`);
+    return { body: { request: String(10 ** 14 + requests), to } };
+  }
+
   function logout(query) {
     tokens.delete(query.get('access_token') || '');
     return { body: { success: true } };
@@ -84,6 +111,8 @@ export function createFacebookService({ log } = {}) {
       'POST /stand-in/facebook/login': (query, body) => login(body),
       'GET /stand-in/facebook/graph': (query) => graph(query),
       'POST /stand-in/facebook/logout': (query) => logout(query),
+      'POST /stand-in/facebook/feed': (query, body) => feed(query, body),
+      'POST /stand-in/facebook/apprequests': (query, body) => appRequest(query, body),
     },
   };
 }

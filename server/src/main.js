@@ -5,7 +5,8 @@
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications),
-// "reports [N]" (the latest N reports of players, 20 without N).
+// "reports [N]" (the latest N reports of players, 20 without N), "reply PLAYER_ID TEXT" (the
+// support team's answer in the player's customer-care chat).
 
 import readline from 'node:readline';
 import { parseArgs } from 'node:util';
@@ -84,6 +85,11 @@ commands.on('line', (line) => {
   }
   else if (command === 'reports' && rest.length <= 1 && /^\d*$/.test(rest[0] ?? '')) {
     for (const text of server.admin.reports(rest[0] ? Number(rest[0]) : undefined)) process.stdout.write(`${text}\n`);
+  }
+  else if (command === 'reply' && rest.length >= 1) {
+    // The text keeps its own spacing: everything after the player id.
+    const text = line.trim().replace(/^reply\s+\S+\s?/, '');
+    if (!server.admin.reply(rest[0], text)) process.stdout.write(`unknown player: ${rest[0]}\n`);
   }
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
 });

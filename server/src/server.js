@@ -20,8 +20,10 @@ import { createDispatcher } from './protocol.js';
 import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
 import { socialHandlers } from './requests/social.js';
+import { supportHandlers } from './requests/support.js';
 import { tableHandlers } from './requests/table.js';
 import { Social } from './social.js';
+import { Support, SupportType } from './support.js';
 import { ChipsGifts } from './chips-gifts.js';
 import { Reports } from './reports.js';
 import { Leaderboard } from './leaderboard.js';
@@ -54,6 +56,7 @@ export async function createGameServer(options = {}) {
   const pictures = new Pictures(dataDir, config);
   const random = options.random || secureRandom;
   const timers = options.timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
+  const support = new Support(db, { now });
   const tables = new TableRegistry({
     Table, accounts, store: new TableStore(db), identity, log, config, timers, random, timing: options.tableTiming,
   });
@@ -87,9 +90,9 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, leaderboard, now };
+  const services = { accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, leaderboard, support, now };
   const handlers = {
-    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services) },
+    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services), ...supportHandlers(services) },
     game: tableHandlers(services),
     hi_low: hiLowHandlers({ hiLow }),
     scratch_card: scratchCardHandlers({ scratchCard }),
@@ -154,6 +157,15 @@ export async function createGameServer(options = {}) {
     // The latest reports of players, newest first, one line each.
     reports(limit) {
       return reports.lines(limit);
+    },
+    // The support team's answer to a player: stored in the conversation and pushed to the
+    // player's open customer-care chat. False for a player who does not exist.
+    reply(playerId, message) {
+      if (!accounts.get(playerId)) return false;
+      const entry = support.add(playerId, SupportType.Reply, message);
+      identity.emitTo(playerId, '/', 'OnSuppotReplay', entry);
+      log.info(`admin support reply sent player=${playerId}`);
+      return true;
     },
   };
 
@@ -247,6 +259,7 @@ export async function createGameServer(options = {}) {
     scratchCard,
     luckyDraw,
     leaderboard,
+    support,
     admin,
     async close() {
       closing = true;

@@ -31,6 +31,7 @@ describe('request envelope', () => {
     'AddDailyBonus', 'SearchBuddy', 'BuddyAction', 'InviteBuddy', 'GamePlayInvitation', 'FbBuddy',
     'GetPlayerNotifications', 'PlayerNotificationsAction', 'RemoveNotification', 'GetBuddiesList', 'GetPersonalMessage',
     'SendPersonalMessage', 'SendChips', 'ReportPlayer', 'GetLeaderboardList', 'GetweeklyContestList',
+    'Feedback', 'AddSupport', 'GetSupportList',
   ]);
   const namespaceOf = { main: '/', game: `/${Namespaces.quick_play}`, hi_low: '/hi_low', scratch_card: '/scratch_card', lucky_draw: '/lucky_draw' };
 

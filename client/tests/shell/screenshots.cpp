@@ -1,7 +1,7 @@
 // Writes offscreen screenshots of the app's look into a folder, so that anyone can regenerate
 // them and judge it: the message and confirmation dialogs, the loader, the notice, the settings
-// panel, the social panels with sample rows (the real window, at a desktop and a phone size),
-// and a gallery of card faces with the
+// panel, the social panels with sample rows, the daily bonus, free chips, rating and customer-care
+// panels (the real window, at a desktop and a phone size), and a gallery of card faces with the
 // hukum set, chips, avatars and dealers.
 //
 //   velmora_screenshots OUT_DIR
@@ -15,6 +15,9 @@
 #include "social/InviteBuddyRowObject.h"
 #include "social/NotificationPanel.h"
 #include "social/PersonalChatPanel.h"
+#include "store/CustomerCarePanel.h"
+#include "store/DailyBonusPanel.h"
+#include "store/FreeChipsPanel.h"
 #include "ui/UIManager.h"
 
 #include <QDir>
@@ -259,6 +262,36 @@ int main(int argc, char* argv[])
         MyExtension::Close(ui->GetPanel(PanelId::settingPanel));
 
         ok &= ShootSocial(window, out, suffix);
+        // The store's rewards, with the fourth day of the bonus cycle due.
+        GetDailyBonusResponse bonus;
+        bonus.bonusDayNumber = 4;
+        bonus.bonusChips = 5000;
+        for (int day = 1; day <= 7; ++day)
+            bonus.dayList.append({day, qint64(day) * 2500, day % 3 == 0 ? day : 0, day == 7});
+        auto* dailyBonus = qobject_cast<DailyBonusPanel*>(ui->GetPanel(PanelId::dailyBonusPanel));
+        dailyBonus->SetData(bonus);
+        ok &= Shoot(window, out, QStringLiteral("daily-bonus") + suffix);
+        dailyBonus->ClosePanle();
+
+        auto* freeChips = qobject_cast<FreeChipsPanel*>(ui->GetPanel(PanelId::freeChipsPanel));
+        MyExtension::Open(freeChips);
+        ok &= Shoot(window, out, QStringLiteral("free-chips") + suffix);
+        freeChips->OnEarnChipsButtonTap();
+        ok &= Shoot(window, out, QStringLiteral("earn-chips") + suffix);
+        freeChips->OnCloseButtonTap();
+
+        MyExtension::Open(ui->GetPanel(PanelId::rateUsPanel));
+        ok &= Shoot(window, out, QStringLiteral("rate-us") + suffix);
+        MyExtension::Close(ui->GetPanel(PanelId::rateUsPanel));
+
+        auto* customerCare = qobject_cast<CustomerCarePanel*>(ui->GetPanel(PanelId::customerCarePanel));
+        MyExtension::Open(customerCare);
+        customerCare->txtChatHistory->SetMarkup(
+            CustomerCarePanel::OwnName + QStringLiteral("I bought 50,000 chips but my balance did not change.") +
+            CustomerCarePanel::OwnName + CustomerCarePanel::AttachmentSent + CustomerCarePanel::AdminName +
+            QStringLiteral("Thank you for the receipt. The chips are in your account now."));
+        ok &= Shoot(window, out, QStringLiteral("customer-care") + suffix);
+        MyExtension::Close(customerCare);
     }
 
     QQmlComponent gallery(&engine);
