@@ -26,6 +26,9 @@
 #include "lobby/NoLimitTablePanel.h"
 #include "lobby/PlayHukumPanel.h"
 #include "lobby/PlayOnTablePanel.h"
+#include "minigames/HighLowGame.h"
+#include "minigames/LuckyDrawGame.h"
+#include "minigames/ScratchCardGame.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
 #include "platform/ShareDesktop.h"
@@ -231,6 +234,9 @@ void AppRoot::RegisterPanels()
     ui->Register(PanelId::tableHelpPanel, new TableHelpPanel(), QStringLiteral("table/TableHelpPanelView.qml"));
     ui->Register(PanelId::giftStorePanel, new GiftStorePanel(), QStringLiteral("table/GiftStorePanelView.qml"));
     ui->Register(PanelId::settingPanel, new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
+    ui->Register(PanelId::highLowGame, new HighLowGame(), QStringLiteral("minigames/HighLowGameView.qml"));
+    ui->Register(PanelId::scratchCardGame, new ScratchCardGame(), QStringLiteral("minigames/ScratchCardGameView.qml"));
+    ui->Register(PanelId::luckyDrawGame, new LuckyDrawGame(), QStringLiteral("minigames/LuckyDrawGameView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)
