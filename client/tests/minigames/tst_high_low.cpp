@@ -50,12 +50,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("empty") << "" << "100" << false;
-        QTest::newRow("below the minimum") << "99" << "100" << false;
-        QTest::newRow("above the maximum") << "5001" << "5000" << false;
-        QTest::newRow("too large to hold") << "99999999999999999999" << "5000" << false;
-        QTest::newRow("the minimum") << "100" << "100" << true;
-        QTest::newRow("the maximum") << "5000" << "5000" << true;
+        QTest::newRow("empty") << ""
+                               << "100" << false;
+        QTest::newRow("below the minimum") << "99"
+                                           << "100" << false;
+        QTest::newRow("above the maximum") << "5001"
+                                           << "5000" << false;
+        QTest::newRow("too large to hold") << "99999999999999999999"
+                                           << "5000" << false;
+        QTest::newRow("the minimum") << "100"
+                                     << "100" << true;
+        QTest::newRow("the maximum") << "5000"
+                                     << "5000" << true;
     }
     void theBetIsCorrectedToTheNearerBound()
     {
@@ -102,13 +108,20 @@ private slots:
         QTest::addColumn<QString>("right");
         QTest::addColumn<bool>("upRight");
         QTest::addColumn<bool>("downRight");
-        QTest::newRow("7 against 7") << "7H" << "7S" << true << true;
-        QTest::newRow("ace on the left, king") << "AS" << "KD" << false << true;
-        QTest::newRow("ace on the left, ace") << "AS" << "AD" << true << true;
-        QTest::newRow("two on the left, three") << "2C" << "3H" << true << false;
-        QTest::newRow("two on the left, two") << "2C" << "2D" << true << true;
-        QTest::newRow("ten below jack") << "TS" << "JH" << true << false;
-        QTest::newRow("queen above nine") << "QS" << "9H" << false << true;
+        QTest::newRow("7 against 7") << "7H"
+                                     << "7S" << true << true;
+        QTest::newRow("ace on the left, king") << "AS"
+                                               << "KD" << false << true;
+        QTest::newRow("ace on the left, ace") << "AS"
+                                              << "AD" << true << true;
+        QTest::newRow("two on the left, three") << "2C"
+                                                << "3H" << true << false;
+        QTest::newRow("two on the left, two") << "2C"
+                                              << "2D" << true << true;
+        QTest::newRow("ten below jack") << "TS"
+                                        << "JH" << true << false;
+        QTest::newRow("queen above nine") << "QS"
+                                          << "9H" << false << true;
     }
     void theRankRuleCountsEqualRanksRightForBoth()
     {

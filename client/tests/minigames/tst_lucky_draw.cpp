@@ -48,14 +48,20 @@ public:
 
 Json GameReply(bool freeTurn, bool enableCardsSelection = true, int played = 3, int max = 10)
 {
-    return Json{{"time", "10:30 PM"}, {"prize", 500000},      {"nx", 10},       {"isFreeTurn", freeTurn},
-                {"enableCardsSelection", enableCardsSelection}, {"gamePlayCount", played}, {"maxGamePlayCount", max}};
+    return Json{{"time", "10:30 PM"},
+                {"prize", 500000},
+                {"nx", 10},
+                {"isFreeTurn", freeTurn},
+                {"enableCardsSelection", enableCardsSelection},
+                {"gamePlayCount", played},
+                {"maxGamePlayCount", max}};
 }
 
 Json Winner(const std::string& name, qint64 prize, const std::string& type, int avatarId)
 {
-    return Json{{"playerId", "w-" + name}, {"playerName", name},  {"prize", prize},       {"fbPlayerId", "fb1"},
-                {"profilePictureType", type}, {"profilePictureUrl", "w.png"}, {"avatarId", avatarId}};
+    return Json{{"playerId", "w-" + name}, {"playerName", name},         {"prize", prize},
+                {"fbPlayerId", "fb1"},     {"profilePictureType", type}, {"profilePictureUrl", "w.png"},
+                {"avatarId", avatarId}};
 }
 
 } // namespace
@@ -351,8 +357,9 @@ private slots:
     void theWinnersAreNumberedInTheOrderReceived()
     {
         OpenWinners(Json{{"card", "QH"},
-                         {"winners", {Winner("Asha", 500000, "avatar", 3), Winner("Vikram", 250000, "avatar", 12),
-                                      Winner("Mira", 1000, "avatar", -1)}}});
+                         {"winners",
+                          {Winner("Asha", 500000, "avatar", 3), Winner("Vikram", 250000, "avatar", 12),
+                           Winner("Mira", 1000, "avatar", -1)}}});
         QVERIFY(winners()->imgWinnerCard->visible());
         QCOMPARE(winners()->imgWinnerCard->picture(), Utility::GetCard(QStringLiteral("QH")));
         QVERIFY(!winners()->txtDataNotFound->visible());
@@ -374,8 +381,8 @@ private slots:
     {
         OpenWinners(Json{{"card", "QH"}, {"winners", {Winner("Asha", 5, "avatar", 1)}}});
         g()->btnWinner->tap();
-        QVERIFY(f->Succeed(QStringLiteral("LuckyDrawWinner"), Json{{"card", "2C"}, {"winners", {Winner("B", 1, "avatar", 2)}}},
-                           kNsp));
+        QVERIFY(f->Succeed(QStringLiteral("LuckyDrawWinner"),
+                           Json{{"card", "2C"}, {"winners", {Winner("B", 1, "avatar", 2)}}}, kNsp));
         QCOMPARE(winners()->winnerList->count(), 1);
         QCOMPARE(winners()->winnerList->AtAs<LuckyDrawWinnerRowObject>(0)->txtPlayerName->text(), QStringLiteral("B"));
         g()->btnWinner->tap();

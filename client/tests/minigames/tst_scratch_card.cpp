@@ -213,8 +213,8 @@ private slots:
             f->clock.Advance(2.0);
             f->Dialog()->Hide();
             QCOMPARE(f->Sent(QStringLiteral("ScratchCardGame"), kNsp), turn + 1);
-            QVERIFY(f->Succeed(QStringLiteral("ScratchCardGame"), Json{{"prize", 1000}, {"daimondsforGamePlay", 5}},
-                               kNsp));
+            QVERIFY(
+                f->Succeed(QStringLiteral("ScratchCardGame"), Json{{"prize", 1000}, {"daimondsforGamePlay", 5}}, kNsp));
         }
         QCOMPARE(f->LastPayload(QStringLiteral("ScratchCardGame"), kNsp).value("scratchCardCount", -1), 0);
         QCOMPARE(g()->ScratchCardCount(), 0);
@@ -282,8 +282,8 @@ private:
     {
         g()->Show();
         QVERIFY(f->LoaderShown());
-        QVERIFY(f->Succeed(QStringLiteral("ScratchCardGame"), Json{{"prize", prize}, {"daimondsforGamePlay", fee}},
-                           kNsp));
+        QVERIFY(
+            f->Succeed(QStringLiteral("ScratchCardGame"), Json{{"prize", prize}, {"daimondsforGamePlay", fee}}, kNsp));
         QVERIFY(!f->LoaderShown());
     }
 
