@@ -102,6 +102,7 @@ export class Accounts {
       verify: db.prepare('UPDATE players SET mobile = ?, is_verified = 1, chips = chips + ? WHERE id = ?'),
       mobileTaken: db.prepare('SELECT id FROM players WHERE mobile = ? AND is_verified = 1 AND id <> ?'),
       debit: db.prepare('UPDATE players SET chips = chips - @amount WHERE id = @id AND chips >= @amount'),
+      debitDiamonds: db.prepare('UPDATE players SET diamonds = diamonds - @amount WHERE id = @id AND diamonds >= @amount'),
       credit: db.prepare('UPDATE players SET chips = chips + @chips, diamonds = diamonds + @diamonds WHERE id = @id'),
       insertSession: db.prepare('INSERT INTO sessions (token_hash, player_id, expires_at) VALUES (?, ?, ?)'),
       session: db.prepare('SELECT player_id, expires_at FROM sessions WHERE token_hash = ?'),
@@ -351,6 +352,14 @@ export class Accounts {
     if (!Number.isSafeInteger(amount) || amount < 0) return false;
     if (amount === 0) return Boolean(this.get(playerId));
     const ok = this.q.debit.run({ id: playerId, amount }).changes === 1;
+    if (ok) this.notifyBalance(playerId);
+    return ok;
+  }
+
+  debitDiamonds(playerId, amount) {
+    if (!Number.isSafeInteger(amount) || amount < 0) return false;
+    if (amount === 0) return Boolean(this.get(playerId));
+    const ok = this.q.debitDiamonds.run({ id: playerId, amount }).changes === 1;
     if (ok) this.notifyBalance(playerId);
     return ok;
   }

@@ -63,6 +63,46 @@ CREATE TABLE IF NOT EXISTS round_forfeits (
   room_id TEXT PRIMARY KEY,
   chips INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS hilow_games (
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  bet INTEGER NOT NULL,
+  multiplier INTEGER NOT NULL,
+  cards TEXT NOT NULL,
+  joined_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS scratch_turns (
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  amount INTEGER NOT NULL,
+  fee INTEGER NOT NULL,
+  joined_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS scratch_series (
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  played INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS lucky_draws (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  draw_at INTEGER NOT NULL,
+  prize INTEGER NOT NULL,
+  card TEXT,
+  drawn_at INTEGER
+);
+CREATE TABLE IF NOT EXISTS lucky_cards (
+  draw_id INTEGER NOT NULL REFERENCES lucky_draws(id),
+  player_id TEXT NOT NULL REFERENCES players(id),
+  card TEXT NOT NULL,
+  day TEXT NOT NULL,
+  receipt TEXT UNIQUE,
+  taken_at INTEGER NOT NULL,
+  PRIMARY KEY (draw_id, player_id, card)
+);
+CREATE INDEX IF NOT EXISTS lucky_cards_free ON lucky_cards(player_id, day) WHERE receipt IS NULL;
+CREATE TABLE IF NOT EXISTS lucky_winners (
+  draw_id INTEGER NOT NULL REFERENCES lucky_draws(id),
+  player_id TEXT NOT NULL REFERENCES players(id),
+  prize INTEGER NOT NULL,
+  PRIMARY KEY (draw_id, player_id)
+);
 `;
 
 export function openDatabase(dataDir) {

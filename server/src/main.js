@@ -1,7 +1,7 @@
 // Starts the local game server:
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
 //                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--signups-per-hour N]
-//                    [--time-scale N] [--max-connections-per-address N]
+//                    [--time-scale N] [--max-connections-per-address N] [--lucky-draw-minutes N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT".
@@ -34,12 +34,19 @@ const { values } = parseArgs({
     'signups-per-hour': { type: 'string' },
     'time-scale': { type: 'string' },
     'max-connections-per-address': { type: 'string' },
+    'lucky-draw-minutes': { type: 'string' },
   },
 });
 
 const timeScale = wholeNumber(values['time-scale'], '--time-scale');
 if (timeScale !== undefined && (timeScale < 1 || !values.test)) {
   process.stderr.write('--time-scale needs --test and a factor of 1 or more\n');
+  process.exit(2);
+}
+
+const luckyDrawMinutes = wholeNumber(values['lucky-draw-minutes'], '--lucky-draw-minutes');
+if (luckyDrawMinutes === 0) {
+  process.stderr.write('--lucky-draw-minutes needs 1 or more\n');
   process.exit(2);
 }
 
@@ -57,6 +64,7 @@ const server = await createGameServer({
   signupsPerAddressPerHour: wholeNumber(values['signups-per-hour'], '--signups-per-hour'),
   timeScale,
   maxConnectionsPerAddress: wholeNumber(values['max-connections-per-address'], '--max-connections-per-address'),
+  luckyDrawMinutes,
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 // The last resort once the server runs (a fault at start-up still ends it): a fault that escaped

@@ -20,14 +20,23 @@ import { createDispatcher } from './protocol.js';
 import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
 import { tableHandlers } from './requests/table.js';
+import { hiLowHandlers, luckyDrawHandlers, scratchCardHandlers } from './requests/minigames.js';
+import { isCardCode } from './game/cards.js';
+import { HiLow } from './minigames/hi-low.js';
+import { LuckyDraw, refuseEveryReceipt } from './minigames/lucky-draw.js';
+import { ScratchCard } from './minigames/scratch-card.js';
+import { secureRandom } from './random.js';
+import { RequestError } from './errors.js';
 import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
 
 const sweepMs = 5000;
 
-// options: the settings of config.js, plus log (a logger), now (a clock in ms), and for tests of
-// whole rounds timers, random and tableTiming (the table engine's step lengths).
+// options: the settings of config.js, plus log (a logger), now (a clock in ms), and for tests
+// timers (the tables' and the lucky draw's), random (a source of [0, 1), the secure generator of
+// random.js by default), tableTiming (the table engine's step lengths) and verifyLuckyCardReceipt
+// (the lucky draw's receipt check, see minigames/lucky-draw.js).
 export async function createGameServer(options = {}) {
   const config = makeConfig(options);
   const log = options.log || createLogger();
@@ -38,10 +47,18 @@ export async function createGameServer(options = {}) {
   const accounts = new Accounts(db, config, { now, log });
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config);
+  const random = options.random || secureRandom;
+  const timers = options.timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
   const tables = new TableRegistry({
-    Table, accounts, store: new TableStore(db), identity, log, config,
-    timers: options.timers, random: options.random, timing: options.tableTiming,
+    Table, accounts, store: new TableStore(db), identity, log, config, timers, random, timing: options.tableTiming,
   });
+  const miniGames = { db, accounts, config, now, random, log };
+  const hiLow = new HiLow(miniGames);
+  const scratchCard = new ScratchCard(miniGames);
+  // The receipt check of bought lucky cards: until the store's verifier is passed in here, every
+  // receipt is refused and only free cards are taken.
+  const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: options.verifyLuckyCardReceipt || refuseEveryReceipt });
+  luckyDraw.start();
   const notes = tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
@@ -63,6 +80,9 @@ export async function createGameServer(options = {}) {
   const handlers = {
     main: { ...accountHandlers(services), ...lobbyHandlers(services) },
     game: tableHandlers(services),
+    hi_low: hiLowHandlers({ hiLow }),
+    scratch_card: scratchCardHandlers({ scratchCard }),
+    lucky_draw: luckyDrawHandlers({ luckyDraw }),
   };
   const listen = createDispatcher({ handlers, identity, limits, log });
 
@@ -151,6 +171,27 @@ export async function createGameServer(options = {}) {
       log.info(`test bots steady=${play.steady} acceptSideShow=${play.acceptSideShow} tableSize=${play.tableSize}`);
       return { body: { status: 'success', play: { ...play } } };
     },
+    // The next High-Low join deals these cards: cards=7H,7S,AD (two or more different codes), for
+    // the player playerId=ID, or for anyone without it.
+    'POST /test/hilow': (query) => {
+      const cards = (query.get('cards') || '').split(',').filter(Boolean);
+      try {
+        hiLow.fixNextDeal(cards, query.get('playerId') || '');
+      } catch (error) {
+        if (!(error instanceof RequestError)) throw error;
+        return { status: 400, body: { status: 'fail', message: error.message } };
+      }
+      log.info(`test hilow deal fixed cards=${cards.length}`);
+      return { body: { status: 'success', cards } };
+    },
+    // Makes the lucky draw now, drawing card=AD when given; answers the winners.
+    'POST /test/luckydraw': (query) => {
+      const card = query.get('card');
+      if (card !== null && !isCardCode(card)) {
+        return { status: 400, body: { status: 'fail', message: 'Give a card code such as AD.' } };
+      }
+      return { body: { status: 'success', ...luckyDraw.draw(card) } };
+    },
   };
   routes = createHttpHandler({ config, pictures, testRoutes, log });
 
@@ -176,10 +217,14 @@ export async function createGameServer(options = {}) {
     dataDir,
     accounts,
     tables,
+    hiLow,
+    scratchCard,
+    luckyDraw,
     admin,
     async close() {
       closing = true;
       clearInterval(sweeper);
+      luckyDraw.stop();
       tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));

@@ -23,7 +23,8 @@ describe('request envelope', () => {
   after(() => env.close());
 
   const built = new Set([
-    ...Object.keys(catalogue.game),
+    ...Object.keys(catalogue.game), ...Object.keys(catalogue.hi_low), ...Object.keys(catalogue.scratch_card),
+    ...Object.keys(catalogue.lucky_draw),
     'UpdatePlayerSocket', 'ReconnectCommon', 'RegisterPlayer', 'LoginPlayer', 'SendOtp', 'OtpVerify', 'ForgotPassword',
     'RecoverAccount', 'LogOut', 'PlayerProfile', 'GetPlayerProfile', 'UpdateProfilePicture', 'LobbyAction',
     'GetNoLimitBoot', 'GetPrivateTableBoot', 'GetPlayOnData', 'GetPlayOnTableList', 'GetLiveCounter', 'GetDailyBonus',

@@ -186,3 +186,27 @@ export async function facebookUser(env, name, email) {
   });
   return res.json();
 }
+
+// A person logged in with sockets on the three mini-game namespaces of the same connection.
+export async function miniGamePlayer(env, username) {
+  const someone = await person(env, username);
+  const on = (namespace) => env.connect(namespace, { manager: someone.manager });
+  return { ...someone, hiLow: on('/hi_low'), scratch: on('/scratch_card'), lucky: on('/lucky_draw') };
+}
+
+// Posts to a test route: { status, body }.
+export async function testRoute(env, route, params = {}) {
+  const res = await fetch(`${env.url}${route}?${new URLSearchParams(params)}`, { method: 'POST' });
+  return { status: res.status, body: await res.json() };
+}
+
+// A second connection of a mini-game player, bound with the session token (a reconnection, or
+// another device of the same account), with its own sockets on the three namespaces.
+export async function resumedMiniGamePlayer(env, { id, token }) {
+  const manager = new Manager(env.url, { transports: ['websocket'], reconnection: false, autoConnect: false });
+  const main = env.connect('/', { manager, auth: { token } });
+  const resumed = await request(main, 'ReconnectCommon', { playerId: id });
+  if (resumed.status !== 'success') throw new Error(`ReconnectCommon: ${resumed.message}`);
+  const on = (namespace) => env.connect(namespace, { manager });
+  return { id, token, main, manager, hiLow: on('/hi_low'), scratch: on('/scratch_card'), lucky: on('/lucky_draw') };
+}
