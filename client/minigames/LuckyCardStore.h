@@ -20,8 +20,10 @@ public:
     // The store lists the product and it can be bought now.
     virtual bool CanBuy(const QString& productId) const = 0;
     // Asks the store to buy one; the store's own dialogs take over. `purchased` gets the id of the
-    // pending purchase, `failed` is called when it was not made.
-    virtual void Buy(const QString& productId, std::function<void(const QString& purchaseId)> purchased,
+    // pending purchase and its receipt (which the server checks when the card is taken), `failed`
+    // is called when it was not made.
+    virtual void Buy(const QString& productId,
+                     std::function<void(const QString& purchaseId, const QString& receipt)> purchased,
                      std::function<void()> failed) = 0;
     // The purchase's card was taken: the store may consume it.
     virtual void Complete(const QString& purchaseId) = 0;

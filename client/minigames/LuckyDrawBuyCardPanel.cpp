@@ -225,9 +225,9 @@ void LuckyDrawBuyCardPanel::OnBuyCardButtonTap()
     const QString card = _selectedCard;
     s_store->Buy(
         luckyCardGameProductId,
-        [self, card](const QString& purchaseId) {
+        [self, card](const QString& purchaseId, const QString& receipt) {
             if (self)
-                self->ProcessPurchase(purchaseId, card);
+                self->ProcessPurchase(purchaseId, receipt, card);
         },
         [self] {
             if (self)
@@ -235,21 +235,23 @@ void LuckyDrawBuyCardPanel::OnBuyCardButtonTap()
         });
 }
 
-void LuckyDrawBuyCardPanel::ProcessPurchase(const QString& purchaseId, const QString& card)
+void LuckyDrawBuyCardPanel::ProcessPurchase(const QString& purchaseId, const QString& receipt, const QString& card)
 {
     UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
     Clock::Instance()->After(kTakeCardAfterPurchase, this,
-                             [this, purchaseId, card] { JoinLuckyDrawGameAPI(card, purchaseId); });
+                             [this, purchaseId, receipt, card] { JoinLuckyDrawGameAPI(card, purchaseId, receipt); });
 }
 
 void LuckyDrawBuyCardPanel::OnPurchaseFailed()
 { }
 
-void LuckyDrawBuyCardPanel::JoinLuckyDrawGameAPI(const QString& card, const QString& purchaseId)
+void LuckyDrawBuyCardPanel::JoinLuckyDrawGameAPI(const QString& card, const QString& purchaseId, const QString& receipt)
 {
     UIManager::Instance()->DisplayLoader(Constants::Message::PleaseWait);
-    APIManager::Instance()->miniGames().JoinLuckyDrawGame(card).OnAnswer(
-        this, [this, purchaseId](const EventResponse<JoinLuckyDrawGameResponse>& answer) {
+    APIManager::Instance()
+        ->miniGames()
+        .JoinLuckyDrawGame(card, receipt)
+        .OnAnswer(this, [this, purchaseId](const EventResponse<JoinLuckyDrawGameResponse>& answer) {
             UIManager* ui = UIManager::Instance();
             ui->HideLoader();
             if (answer.IsSuccess()) {

@@ -78,7 +78,7 @@ public:
     // The store's callbacks.
     void OnInitialized(const QString& price);
     void OnInitializeFailed();
-    void ProcessPurchase(const QString& purchaseId, const QString& card);
+    void ProcessPurchase(const QString& purchaseId, const QString& receipt, const QString& card);
     void OnPurchaseFailed();
 
 protected:
@@ -87,8 +87,9 @@ protected:
 private:
     void ChooseSuit(QChar suit);
     void ShowTurns(bool freeTurn, bool enableCardsSelection, qint32 gamePlayCount, qint32 maxGamePlayCount);
-    // Sends "JoinLuckyDrawGame" for `card`; a purchase it pays for is completed once taken.
-    void JoinLuckyDrawGameAPI(const QString& card, const QString& purchaseId = {});
+    // Sends "JoinLuckyDrawGame" for `card`; a purchase it pays for (with its receipt) is
+    // completed once the card is taken.
+    void JoinLuckyDrawGameAPI(const QString& card, const QString& purchaseId = {}, const QString& receipt = {});
 
     QString _selectedCard;
     bool isFreeTurn = false;

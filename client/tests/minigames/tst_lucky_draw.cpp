@@ -27,7 +27,7 @@ public:
         onInitFailed = std::move(failed);
     }
     bool CanBuy(const QString& productId) const override { return available && productId == initializedFor; }
-    void Buy(const QString& productId, std::function<void(const QString&)> purchased,
+    void Buy(const QString& productId, std::function<void(const QString&, const QString&)> purchased,
              std::function<void()> failed) override
     {
         bought.append(productId);
@@ -42,7 +42,7 @@ public:
     QStringList completed;
     std::function<void(const QString&)> onReady;
     std::function<void()> onInitFailed;
-    std::function<void(const QString&)> onPurchased;
+    std::function<void(const QString&, const QString&)> onPurchased;
     std::function<void()> onBuyFailed;
 };
 
@@ -225,8 +225,9 @@ private slots:
         buy()->Card(12)->btnCard->tap();
         buy()->btnPlayNow->tap();
         QVERIFY(f->LoaderShown());
-        QCOMPARE(QString::fromStdString(f->LastPayload(QStringLiteral("JoinLuckyDrawGame"), kNsp).value("card", "")),
-                 QStringLiteral("KD"));
+        const Json sent = f->LastPayload(QStringLiteral("JoinLuckyDrawGame"), kNsp);
+        QCOMPARE(QString::fromStdString(sent.value("card", "")), QStringLiteral("KD"));
+        QVERIFY(!sent.contains("purchaseReceipt"));
         Json joined = GameReply(false, true, 4, 10);
         joined["yourCards"] = {"KD"};
         QVERIFY(f->Succeed(QStringLiteral("JoinLuckyDrawGame"), joined, kNsp, "Your card is in the draw."));
@@ -301,13 +302,14 @@ private slots:
         buy()->Card(0)->btnCard->tap();
         buy()->btnBuyCard->tap();
         QCOMPARE(store.bought, QStringList({"com.velmora.luckycardgame"}));
-        store.onPurchased(QStringLiteral("order-1"));
+        store.onPurchased(QStringLiteral("order-1"), QStringLiteral("receipt-1"));
         QVERIFY(f->LoaderShown());
         f->clock.Advance(4.95);
         QCOMPARE(f->Sent(QStringLiteral("JoinLuckyDrawGame"), kNsp), 0);
         f->clock.Advance(0.05);
-        QCOMPARE(QString::fromStdString(f->LastPayload(QStringLiteral("JoinLuckyDrawGame"), kNsp).value("card", "")),
-                 QStringLiteral("AS"));
+        const Json joined = f->LastPayload(QStringLiteral("JoinLuckyDrawGame"), kNsp);
+        QCOMPARE(QString::fromStdString(joined.value("card", "")), QStringLiteral("AS"));
+        QCOMPARE(QString::fromStdString(joined.value("purchaseReceipt", "")), QStringLiteral("receipt-1"));
         QVERIFY(store.completed.isEmpty());
         QVERIFY(f->Succeed(QStringLiteral("JoinLuckyDrawGame"), GameReply(false), kNsp, "Card bought."));
         QCOMPARE(store.completed, QStringList({"order-1"}));
@@ -323,7 +325,7 @@ private slots:
         store.onReady(QStringLiteral("₹ 80.00"));
         buy()->Card(5)->btnCard->tap();
         buy()->btnBuyCard->tap();
-        store.onPurchased(QStringLiteral("order-2"));
+        store.onPurchased(QStringLiteral("order-2"), QStringLiteral("receipt-2"));
         f->clock.Advance(5.0);
         QVERIFY(f->Fail(QStringLiteral("JoinLuckyDrawGame"), QStringLiteral("Receipt not found"), kNsp));
         QVERIFY(f->DialogShows(QStringLiteral("Receipt not found")));
