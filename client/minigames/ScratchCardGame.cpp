@@ -94,6 +94,8 @@ void ScratchCardGame::OnShown()
         SetChips(user->Chips());
         SetDiamonds(user->Diamonds());
     }
+    Clock::Instance()->Stop(m_restart);
+    m_restart = 0;
     ResetCards();
     ScratchCardGameEvent();
 }
@@ -177,7 +179,9 @@ void ScratchCardGame::ReportScratchedCard(ScratchCardRowObject* card)
             // Nothing is won under "Better luck next time": no chips fly and no win is announced.
             if (amount == 0)
                 return;
-            Clock::Instance()->Start(this, ChipsAnimation(from));
+            // No chips fly over the lobby when the game was closed meanwhile.
+            if (IsShown())
+                Clock::Instance()->Start(this, ChipsAnimation(from));
             WaitAndDisplayWinMessage(amount);
         });
 }
@@ -186,7 +190,11 @@ void ScratchCardGame::RestartGame()
 {
     if (_scratchCardCount >= kSeriesLength)
         _scratchCardCount = 0;
-    Clock::Instance()->After(kRestartDelay, this, [this] {
+    // A game closed meanwhile starts over when it is shown again.
+    m_restart = Clock::Instance()->After(kRestartDelay, this, [this] {
+        m_restart = 0;
+        if (!IsShown())
+            return;
         ResetCards();
         ScratchCardGameEvent();
     });

@@ -83,4 +83,5 @@ private:
     qint64 _hiddenChips = 0;
     qint32 _scratchCardCount = 0;
     qint64 winningChipsValue = 0;
+    quint64 m_restart = 0;
 };

@@ -232,6 +232,31 @@ private slots:
         QCOMPARE(f->LastPayload(QStringLiteral("ScratchCardGame"), kNsp).value("scratchCardCount", -1), 1);
     }
 
+    void aReportAnsweredAfterClosingStartsOverOnTheNextShowing()
+    {
+        Play(700);
+        Card(0)->OnBeginDrag(QPointF(100, 100));
+        Card(0)->OnPointerUp();
+        g()->btnClose->tap();
+        QVERIFY(f->Succeed(QStringLiteral("ScratchCardWinner"), Json{{"chips", 5700}}, kNsp));
+        QCOMPARE(f->net.user.Chips(), 5700);
+        QCOMPARE(f->Flying(QStringLiteral("scratchChip")), 0);
+        f->clock.Advance(1.0);
+        g()->Show();
+        QCOMPARE(f->Sent(QStringLiteral("ScratchCardGame"), kNsp), 2);
+        f->clock.Advance(3.0);
+        QCOMPARE(f->Sent(QStringLiteral("ScratchCardGame"), kNsp), 2);
+        g()->Hide();
+        Play(700);
+        Card(1)->OnBeginDrag(QPointF(100, 100));
+        Card(1)->OnPointerUp();
+        g()->Hide();
+        QVERIFY(f->Succeed(QStringLiteral("ScratchCardWinner"), Json{{"chips", 6400}}, kNsp));
+        f->clock.Advance(3.0);
+        QCOMPARE(f->Sent(QStringLiteral("ScratchCardGame"), kNsp), 3);
+        QVERIFY(!f->LoaderShown());
+    }
+
     void aZeroAmountIsBetterLuckNextTime()
     {
         Play(0);
