@@ -111,7 +111,12 @@ void HighLowGame::SetDiamonds(qint32 value)
 
 void HighLowGame::SetCurrency()
 {
-    txtCurrencyFormatted->SetText(NumberFormater::FormatNumberString(inputBetAmount->text()));
+    // The bet is a whole number: anything else typed into the field is dropped.
+    QString digits = inputBetAmount->text();
+    digits.removeIf([](QChar c) { return !c.isDigit(); });
+    if (digits != inputBetAmount->text())
+        inputBetAmount->SetText(digits);
+    txtCurrencyFormatted->SetText(NumberFormater::FormatNumberString(digits));
 }
 
 bool HighLowGame::IsGuessRight(const QString& current, const QString& next, bool up)
@@ -194,7 +199,7 @@ void HighLowGame::OnSubmitButtonTap()
     }
     bool ok = false;
     const qint64 bet = text.toLongLong(&ok);
-    // The field takes digits only, so a number it cannot hold is one too large.
+    // The field holds digits only, so a number it cannot hold is one too large.
     if (ok && bet < _minBetValue) {
         inputBetAmount->SetText(QString::number(_minBetValue));
         SetCurrency();

@@ -3,6 +3,8 @@
 // report, the chip flights and closing in the middle of a game.
 #include "MiniGamesFixture.h"
 
+#include "core/NumberFormater.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -62,6 +64,8 @@ private slots:
                                      << "100" << true;
         QTest::newRow("the maximum") << "5000"
                                      << "5000" << true;
+        QTest::newRow("other characters dropped") << "1,2a5"
+                                                  << "125" << true;
     }
     void theBetIsCorrectedToTheNearerBound()
     {
@@ -147,6 +151,14 @@ private slots:
         QCOMPARE(g()->imgRightCard->picture(), f->cards.cardBackSprite);
         QVERIFY(g()->btnUp->interactable());
         QVERIFY(g()->btnDown->interactable());
+    }
+
+    void theFieldShowsItsAmountShort()
+    {
+        Show(Bounds(100, 50000000));
+        g()->inputBetAmount->edit(QStringLiteral("1234567"));
+        QCOMPARE(g()->txtCurrencyFormatted->text(), NumberFormater::FormatNumberString(QStringLiteral("1234567")));
+        QVERIFY(g()->txtCurrencyFormatted->text() != QStringLiteral("1234567"));
     }
 
     void theBetChipsFlyHalfASecondAfterTheJoin()
