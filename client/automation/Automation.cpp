@@ -209,7 +209,7 @@ void Automation::Run(const Json& command, std::function<void(Json)> done)
 
     // The commands on one item.
     if (cmd != QLatin1String("get") && cmd != QLatin1String("tap") && cmd != QLatin1String("longpress") &&
-        cmd != QLatin1String("type"))
+        cmd != QLatin1String("type") && cmd != QLatin1String("stroke"))
         return done(Fail(QStringLiteral("unknown command '") + cmd + QLatin1Char('\'')));
     const QString path = Str(command.value("path", Json()));
     const Json indexValue = command.value("index", Json(0));
@@ -222,6 +222,8 @@ void Automation::Run(const Json& command, std::function<void(Json)> done)
         return done(Get(item));
     if (cmd == QLatin1String("tap"))
         return done(Tap(item));
+    if (cmd == QLatin1String("stroke"))
+        return done(Stroke(item, command.value("points", Json())));
     if (cmd == QLatin1String("type")) {
         const Json text = command.value("text", Json());
         if (!text.is_string())
@@ -334,6 +336,38 @@ Json Automation::Tap(QQuickItem* item)
     SendMouse(item, true);
     if (guard)
         SendMouse(item, false);
+    return Json{{"ok", true}};
+}
+
+void Automation::SendMouseAt(QEvent::Type type, const QPointF& scenePoint)
+{
+    const bool held = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, scenePoint, scenePoint, m_window->mapToGlobal(scenePoint),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(m_window, &event);
+}
+
+Json Automation::Stroke(QQuickItem* item, const Json& points)
+{
+    const QString refusal = Refusal(item);
+    if (!refusal.isEmpty())
+        return Fail(refusal);
+    QList<QPointF> scenePoints;
+    if (points.is_array()) {
+        for (const Json& point : points) {
+            if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+                return Fail(QStringLiteral("stroke points are [x, y] fractions of the item"));
+            scenePoints.append(item->mapToScene(
+                QPointF(point[0].get<double>() * item->width(), point[1].get<double>() * item->height())));
+        }
+    }
+    if (scenePoints.size() < 2)
+        return Fail(QStringLiteral("a stroke needs two points or more"));
+    SendMouseAt(QEvent::MouseButtonPress, scenePoints.first());
+    for (qsizetype i = 1; i < scenePoints.size(); ++i)
+        SendMouseAt(QEvent::MouseMove, scenePoints.at(i));
+    SendMouseAt(QEvent::MouseButtonRelease, scenePoints.last());
     return Json{{"ok", true}};
 }
 

@@ -3,8 +3,10 @@
 #ifdef VELMORA_TEST_BUILD
 
 #include <QByteArray>
+#include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -55,6 +57,9 @@ private:
     Json Panels() const;
     Json Get(QQuickItem* item) const;
     Json Tap(QQuickItem* item);
+    // A pointer stroke over the item: pressed at the first point, moved through the others,
+    // released at the last; each point is [x, y] in fractions of the item's size.
+    Json Stroke(QQuickItem* item, const Json& points);
     void LongPress(QQuickItem* item, double seconds, std::function<void(Json)> done);
     Json Type(QQuickItem* item, const QString& text);
     // The handler `method` of the object of class `target` at `index` (AppRoot::FindObjects).
@@ -64,6 +69,7 @@ private:
 
     QString Refusal(QQuickItem* item) const;
     void SendMouse(QQuickItem* item, bool press);
+    void SendMouseAt(QEvent::Type type, const QPointF& scenePoint);
 
     QPointer<QQuickWindow> m_window;
     AppRoot* m_root;

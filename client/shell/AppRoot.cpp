@@ -30,6 +30,9 @@
 #include "lobby/NoLimitTablePanel.h"
 #include "lobby/PlayHukumPanel.h"
 #include "lobby/PlayOnTablePanel.h"
+#include "minigames/HighLowGame.h"
+#include "minigames/LuckyDrawGame.h"
+#include "minigames/ScratchCardGame.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
 #include "platform/ImagePickerDesktop.h"
@@ -263,6 +266,10 @@ void AppRoot::RegisterPanels()
             fileDialog->Ask(title, nameFilters, std::move(done));
         });
     ui->Register(PanelId::customerCarePanel, customerCare, QStringLiteral("store/CustomerCarePanelView.qml"));
+
+    ui->Register(PanelId::highLowGame, new HighLowGame(), QStringLiteral("minigames/HighLowGameView.qml"));
+    ui->Register(PanelId::scratchCardGame, new ScratchCardGame(), QStringLiteral("minigames/ScratchCardGameView.qml"));
+    ui->Register(PanelId::luckyDrawGame, new LuckyDrawGame(), QStringLiteral("minigames/LuckyDrawGameView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

@@ -242,6 +242,11 @@ export class Client {
     return this.must({ cmd: 'type', path, text, index });
   }
 
+  // A pointer stroke over the item through `points`, each [x, y] in fractions of its size.
+  stroke(path, points, index = 0) {
+    return this.must({ cmd: 'stroke', path, points, index });
+  }
+
   invoke(target, method, args = []) {
     return this.must({ cmd: 'invoke', target, method, args });
   }

@@ -357,6 +357,12 @@ const std::vector<RequestCase>& Cases()
          "playerId:string,card:string",
          [](APIManager& a) { a.miniGames().JoinLuckyDrawGame("QH"); },
          {{"card", "QH"}}},
+        {"JoinLuckyDrawGame with a receipt",
+         "JoinLuckyDrawGame",
+         "/lucky_draw",
+         "playerId:string,card:string,purchaseReceipt:string",
+         [](APIManager& a) { a.miniGames().JoinLuckyDrawGame("QH", "receipt-7"); },
+         {{"card", "QH"}, {"purchaseReceipt", "receipt-7"}}},
         {"LuckyDrawWinner", "LuckyDrawWinner", "/lucky_draw", "playerId:string",
          [](APIManager& a) { a.miniGames().LuckyDrawWinner(); }},
     };
