@@ -4,7 +4,8 @@
 //                    [--time-scale N] [--max-connections-per-address N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
-// "notify PLAYER_ID TEXT".
+// "notify PLAYER_ID TEXT", "offers [PRODUCT_ID ...]" (the special offers; none clears them),
+// "flashsale on|off".
 
 import readline from 'node:readline';
 import { parseArgs } from 'node:util';
@@ -70,6 +71,13 @@ commands.on('line', (line) => {
   if (command === 'maintenance') server.admin.maintenance(rest.join(' ') || undefined);
   else if (command === 'message') server.admin.message(rest.join(' '));
   else if (command === 'notify' && rest.length >= 2) server.admin.notify(rest[0], rest.slice(1).join(' '));
+  else if (command === 'offers') {
+    try {
+      server.admin.offers(rest);
+    } catch (error) {
+      process.stdout.write(`offers: ${error.message}\n`);
+    }
+  } else if (command === 'flashsale' && (rest[0] === 'on' || rest[0] === 'off')) server.admin.flashSale(rest[0] === 'on');
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
 });
 

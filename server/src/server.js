@@ -20,6 +20,10 @@ import { createDispatcher } from './protocol.js';
 import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
 import { tableHandlers } from './requests/table.js';
+import { storeHandlers } from './requests/store.js';
+import { loadStoreKey } from './receipts.js';
+import { Store } from './store.js';
+import { createTestStore } from './test-store.js';
 import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
@@ -45,6 +49,8 @@ export async function createGameServer(options = {}) {
   const notes = tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
+  const storeKey = loadStoreKey(dataDir);
+  const store = new Store(db, accounts, { key: storeKey, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -59,9 +65,9 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook };
+  const services = { accounts, identity, tables, pictures, config, log, facebook, store };
   const handlers = {
-    main: { ...accountHandlers(services), ...lobbyHandlers(services) },
+    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...storeHandlers(services) },
     game: tableHandlers(services),
   };
   const listen = createDispatcher({ handlers, identity, limits, log });
@@ -108,6 +114,15 @@ export async function createGameServer(options = {}) {
       io.of('/').emit('OnMessage', { message });
       log.info('admin message sent to everyone');
     },
+    // The special offers by product id (none clears the list), and the flash-sale flag.
+    offers(productIds) {
+      store.setOffers(productIds);
+      log.info(`admin special offers: ${productIds.join(' ') || 'none'}`);
+    },
+    flashSale(on) {
+      store.setFlashSale(on);
+      log.info(`admin flash sale ${on ? 'on' : 'off'}`);
+    },
     notify(playerId, message) {
       identity.emitTo(playerId, '/', 'OnNotification', { message });
       log.info(`admin notification sent player=${playerId}`);
@@ -116,6 +131,7 @@ export async function createGameServer(options = {}) {
 
   const testRoutes = {
     ...facebook.routes,
+    ...createTestStore({ key: storeKey, now, log }),
     'GET /test/otp': (query) => {
       const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
       return code ? { body: { code } } : { status: 404, body: { status: 'fail', message: 'No pending OTP.' } };
@@ -176,6 +192,7 @@ export async function createGameServer(options = {}) {
     dataDir,
     accounts,
     tables,
+    store,
     admin,
     async close() {
       closing = true;
