@@ -8,6 +8,7 @@
 #include "services/FirebaseManager.h"
 #include "services/GlobalBackgroundEventManager.h"
 #include "services/GlobalBroadcastManager.h"
+#include "services/PurchaseManager.h"
 #include "services/SharingManager.h"
 #include "services/SoundManager.h"
 #include "settings/SettingPanel.h"
@@ -28,9 +29,11 @@
 #include "lobby/PlayOnTablePanel.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
+#include "platform/InAppPurchasingDesktop.h"
 #include "platform/ShareDesktop.h"
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
+#include "shell/TestStorePaymentDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -40,6 +43,9 @@
 #include "startup/OTPVerificationPanel.h"
 #include "startup/RecoverAccountPanel.h"
 #include "startup/SignupPanel.h"
+#include "store/FlashSalePanel.h"
+#include "store/InAppPurchasePanel.h"
+#include "store/InAppPurchaseSpecialOfferPanel.h"
 #include "table/ChangeDealerPanel.h"
 #include "table/ChatPanel.h"
 #include "table/GamePanel.h"
@@ -185,6 +191,16 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     Make<SharingManager>(std::make_unique<ShareDesktop>([ui](const QString& text) { ui->ShowNotification(text); }),
                          settings->ConfigDir() + QStringLiteral("/cache"));
 
+    auto purchasing = std::make_unique<InAppPurchasingDesktop>(
+        connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); });
+    auto* paymentDialog = new TestStorePaymentDialog(ui);
+    ui->AddDialog(paymentDialog, QStringLiteral("shell/TestStorePaymentDialogView.qml"));
+    purchasing->askPayment = [paymentDialog](const QString& title, const QString& price,
+                                             InAppPurchasingDesktop::PaymentAnswer answer) {
+        paymentDialog->Ask(title, price, std::move(answer));
+    };
+    Make<PurchaseManager>(std::move(purchasing), *settings);
+
     Make<GlobalBroadcastManager>();
     // The poll announces its answers to the screens, which listen from their start.
     Make<GlobalBackgroundEventManager>();
@@ -231,6 +247,11 @@ void AppRoot::RegisterPanels()
     ui->Register(PanelId::tableHelpPanel, new TableHelpPanel(), QStringLiteral("table/TableHelpPanelView.qml"));
     ui->Register(PanelId::giftStorePanel, new GiftStorePanel(), QStringLiteral("table/GiftStorePanelView.qml"));
     ui->Register(PanelId::settingPanel, new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
+    ui->Register(PanelId::inAppPurchasePanel, new InAppPurchasePanel(),
+                 QStringLiteral("store/InAppPurchasePanelView.qml"));
+    ui->Register(PanelId::inAppPurchaseSpecialOfferPanel, new InAppPurchaseSpecialOfferPanel(),
+                 QStringLiteral("store/InAppPurchaseSpecialOfferPanelView.qml"));
+    ui->Register(PanelId::flashSalePanel, new FlashSalePanel(), QStringLiteral("store/FlashSalePanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

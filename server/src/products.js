@@ -20,7 +20,7 @@ export const Products = Object.freeze([
   product('com.velmora.offer.chips', 5_00_000, 0, 160, 'chips', { oldChips: 2_00_000, oldDiamonds: 0, extra: '2.5x chips' }),
   product('com.velmora.offer.diamonds', 0, 120, 250, 'diamonds', { oldChips: 0, oldDiamonds: 70, extra: '' }),
   product('com.velmora.offer.combo', 10_00_000, 50, 499, 'chips', { oldChips: 4_00_000, oldDiamonds: 20, extra: '' }),
-  product('com.velmora.flashsale', 25_00_000, 25, 399, 'chips', { oldChips: 10_00_000, oldDiamonds: 0, extra: '' }),
+  product('com.velmora.flashsale', 25_00_000, 0, 399, 'chips', { oldChips: 10_00_000, oldDiamonds: 0, extra: '' }),
   // The lucky card of the lucky draw; the mini game credits what it buys.
   product('com.velmora.luckycardgame', 0, 0, 20, 'luckycard'),
 ]);

@@ -27,7 +27,7 @@ describe('request envelope', () => {
     'UpdatePlayerSocket', 'ReconnectCommon', 'RegisterPlayer', 'LoginPlayer', 'SendOtp', 'OtpVerify', 'ForgotPassword',
     'RecoverAccount', 'LogOut', 'PlayerProfile', 'GetPlayerProfile', 'UpdateProfilePicture', 'LobbyAction',
     'GetNoLimitBoot', 'GetPrivateTableBoot', 'GetPlayOnData', 'GetPlayOnTableList', 'GetLiveCounter', 'GetDailyBonus',
-    'AddDailyBonus',
+    'AddDailyBonus', 'InAppPurchase', 'GetSpecialOffers',
   ]);
   const namespaceOf = { main: '/', game: `/${Namespaces.quick_play}`, hi_low: '/hi_low', scratch_card: '/scratch_card', lucky_draw: '/lucky_draw' };
 
