@@ -13,14 +13,14 @@ Rectangle {
     border.width: 3
 
     UiImage {
-        widget: root.row.imgBackground
+        widget: root.row?.imgBackground ?? null
         anchors.fill: parent
         anchors.margins: 3
-        visible: root.row.imgBackground.picture !== ""
+        visible: (root.row?.imgBackground?.picture ?? "") !== ""
     }
     UiImage {
         id: picture
-        widget: root.row.imgItem
+        widget: root.row?.imgItem ?? null
         anchors.horizontalCenter: parent.horizontalCenter
         y: 24
         width: parent.width * 0.5
@@ -33,9 +33,9 @@ Rectangle {
         anchors.topMargin: 6
         height: 40
         spacing: 6
-        UiText { widget: root.row.txtPlus; height: 40; width: 30; color: Theme.green; font.pixelSize: Theme.fontSmall; font.bold: true }
+        UiText { widget: root.row?.txtPlus ?? null; height: 40; width: 30; color: Theme.green; font.pixelSize: Theme.fontSmall; font.bold: true }
         UiText {
-            widget: root.row.txtExtraChips
+            widget: root.row?.txtExtraChips ?? null
             height: 40; width: Math.min(implicitWidth, root.width - 140)
             visible: text !== ""
             color: Theme.goldLight
@@ -43,7 +43,7 @@ Rectangle {
             font.bold: true
             wrapMode: Text.NoWrap
         }
-        UiText { widget: root.row.txtFree; height: 40; width: 90; color: Theme.green; font.pixelSize: Theme.fontSmall; font.bold: true }
+        UiText { widget: root.row?.txtFree ?? null; height: 40; width: 90; color: Theme.green; font.pixelSize: Theme.fontSmall; font.bold: true }
     }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -51,7 +51,7 @@ Rectangle {
         anchors.topMargin: 4
         width: parent.width - 24
         UiText {
-            widget: root.row.txtOldQuantity
+            widget: root.row?.txtOldQuantity ?? null
             width: parent.width; height: visible ? 40 : 0
             visible: text !== ""
             color: Theme.textDim
@@ -59,7 +59,7 @@ Rectangle {
             font.strikeout: true
         }
         UiText {
-            widget: root.row.txtTitle
+            widget: root.row?.txtTitle ?? null
             width: parent.width; height: 56
             color: Theme.text
             font.pixelSize: Theme.fontBody
@@ -67,8 +67,8 @@ Rectangle {
         }
     }
     UiButton {
-        widget: root.row.btnBuy
-        labelText: root.row.txtPrice
+        widget: root.row?.btnBuy ?? null
+        labelText: root.row?.txtPrice ?? null
         look: "green"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
