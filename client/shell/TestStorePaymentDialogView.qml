@@ -8,7 +8,7 @@ DialogFrame {
     required property TestStorePaymentDialog panel
 
     cardWidth: 1000
-    cardHeight: 700
+    cardHeight: 600
 
     Rectangle {
         anchors.top: parent.top

@@ -19,7 +19,9 @@ InAppPurchaseItemRowObject::InAppPurchaseItemRowObject(QObject* parent)
     txtFree = new TextWidget(this, QStringLiteral("txtFree"));
     txtPlus = new TextWidget(this, QStringLiteral("txtPlus"));
     btnBuy = new ButtonWidget(this, QStringLiteral("btnBuy"));
-    // The row template: the labels of a bonus hidden until a pack has one.
+    // The row template: a stack of chips as the picture, the labels of a bonus hidden until a
+    // pack has one.
+    imgItem->setPicture(QStringLiteral("image://chips/100000"));
     txtFree->SetText(QStringLiteral("FREE"));
     txtFree->setVisible(false);
     txtPlus->SetText(QStringLiteral("+"));

@@ -34,4 +34,4 @@ export const productOf = (productId) => byId.get(productId);
 export const StorePurchaseTypes = Object.freeze(['chips', 'diamonds']);
 
 // The localised price text the test store shows: "₹80.00".
-export const priceText = (rupees) => `₹${rupees.toFixed(2)}`;
+export const priceText = (rupees) => `₹${rupees.toLocaleString('en-IN', { minimumFractionDigits: 2, maximumFractionDigits: 2 })}`;
