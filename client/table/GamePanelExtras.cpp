@@ -124,6 +124,11 @@ void GamePanel::OnLeaderboardButtonTap()
     Navigator::OpenOrNotice(PanelId::leaderboardPanel);
 }
 
+void GamePanel::OnChipStoreButtonTap()
+{
+    ChipStore::OpenChips();
+}
+
 void GamePanel::OnNotificationButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::notificationPanel);

@@ -46,6 +46,7 @@ Item {
         TableButton { widget: root.panel.btnMenu; look: "plain" }
         TableButton { widget: root.panel.btnInfo; look: "plain" }
         TableButton { widget: root.panel.btnSettings; look: "plain" }
+        TableButton { widget: root.panel.btnChipStore; look: "gold"; icon: "image://chips/1000" }
     }
 
     Row {

@@ -4,7 +4,7 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { productOf } from '../src/products.js';
 import { loadStoreKey, verifyReceipt } from '../src/receipts.js';
-import { request, signedIn, startServer, tempDir } from './support/server.js';
+import { request, signedIn, startProgram, startServer, tempDir, until } from './support/server.js';
 
 async function buy(env, productId) {
   const answer = await fetch(`${env.url}/test/store/purchase`, {
@@ -130,6 +130,30 @@ describe('store', () => {
       assert.equal((await request(socket, 'PlayerProfile', { playerId: player.playerId })).result.flashpopup, 'true');
     } finally {
       await env.close();
+    }
+  });
+
+  it('takes the special offers and the flash sale from the admin\'s commands, and keeps them', async () => {
+    const dataDir = tempDir();
+    let program = await startProgram(dataDir, ['--test']);
+    try {
+      const { socket, player } = await signedIn(program, 'admin-offers');
+      program.command('offers com.velmora.offer.diamonds com.velmora.offer.chips');
+      program.command('offers com.velmora.chips.starter');
+      program.command('flashsale on');
+      await until(() => program.log.some((line) => line.includes('admin flash sale on')), 'the flash sale');
+      assert.ok(program.log.some((line) => line.startsWith('offers: not special-offer products: com.velmora.chips.starter')));
+      const offers = (await request(socket, 'GetSpecialOffers', { playerId: player.playerId })).result.specialOffers;
+      assert.deepEqual(offers.map((offer) => offer.inAppPurchaseAndroidId), ['com.velmora.offer.diamonds', 'com.velmora.offer.chips']);
+      await program.kill('SIGTERM');
+      program = await startProgram(dataDir, ['--test']);
+      const again = await signedIn(program, 'admin-offers-2');
+      assert.equal((await request(again.socket, 'PlayerProfile', { playerId: again.player.playerId })).result.flashpopup, 'true');
+      const kept = (await request(again.socket, 'GetSpecialOffers', { playerId: again.player.playerId })).result.specialOffers;
+      assert.equal(kept.length, 2);
+    } finally {
+      await program.kill('SIGTERM');
+      fs.rmSync(dataDir, { recursive: true, force: true });
     }
   });
 });

@@ -67,6 +67,10 @@ export async function startProgram(dataDir, args = [], port = 0) {
     port: Number(match[1]),
     log,
     exited,
+    // Writes one admin command line to the program's standard input.
+    command(line) {
+      child.stdin.write(`${line}\n`);
+    },
     connect(namespace = '/', { auth, manager } = {}) {
       const socket = manager
         ? manager.socket(namespace, { auth })
