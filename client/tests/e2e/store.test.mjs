@@ -86,7 +86,15 @@ test('buys chips through the test store, and loses no purchase', { timeout: 600_
   await client.tap('InAppPurchasePanel/btnClosePanel');
   await waitFor('the balance after the server came back', async () => (await lobbyChips(client)) === chipText(expected), { seconds: 60 });
 
-  // The offers and the flash sale, pictured.
+  // The diamonds tab, the offers and the flash sale, pictured.
+  await openChipStore(client);
+  await client.tap('InAppPurchasePanel/btnDiamondIAP');
+  await waitFor('the diamond packs with the store\'s prices', async () =>
+    (await client.get('InAppPurchaseItemRowObject/txtTitle', 0)).text === '20 Diamonds'
+    && /\.00$/.test((await client.get('InAppPurchaseItemRowObject/txtPrice', 0)).text ?? ''));
+  await screenshot(client, 'store-diamonds');
+  await client.tap('InAppPurchasePanel/btnClosePanel');
+
   await client.tap('LobbyPanel/btnSpecialOffer');
   await waitSettled(client, 'InAppPurchaseSpecialOfferPanel');
   await waitFor('the special offers', async () => (await client.count('InAppPurchaseItemRowObject/txtOldQuantity')) > 0);
