@@ -7,7 +7,7 @@ DialogFrame {
     required property InAppPurchaseSpecialOfferPanel panel
 
     cardWidth: 1600
-    cardHeight: 900
+    cardHeight: 820
 
     PanelTitleBar {
         anchors.top: parent.top
@@ -27,12 +27,12 @@ DialogFrame {
 
     ListView {
         id: offers
-        x: 40; y: 190
-        width: 1520; height: 680
+        x: 40; y: 250
+        width: 1520; height: 500
         orientation: ListView.Horizontal
         spacing: 20
         clip: true
         model: root.panel.IAPObjectList
-        delegate: InAppPurchaseItemRowView { width: 360; height: offers.height - 20 }
+        delegate: InAppPurchaseItemRowView { width: 360; height: 480 }
     }
 }
