@@ -79,7 +79,7 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
         form.addQueryItem(QStringLiteral("name"), name);
         form.addQueryItem(QStringLiteral("email"), email);
         form.addQueryItem(QStringLiteral("scope"), permissions.join(QLatin1Char(',')));
-        QNetworkRequest request(QUrl(self->m_baseUrl() + QStringLiteral("/test/facebook/login")));
+        QNetworkRequest request(QUrl(self->m_baseUrl() + QStringLiteral("/stand-in/facebook/login")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         QNetworkReply* reply = self->m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
         QObject::connect(reply, &QNetworkReply::finished, self, [self, reply, done] {
@@ -100,7 +100,7 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
 void FacebookDesktop::LogOut()
 {
     if (m_network && !m_accessToken.isEmpty()) {
-        QUrl url(m_baseUrl() + QStringLiteral("/test/facebook/logout"));
+        QUrl url(m_baseUrl() + QStringLiteral("/stand-in/facebook/logout"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("access_token"), m_accessToken);
         url.setQuery(query.toString(QUrl::FullyEncoded), QUrl::StrictMode);
@@ -116,7 +116,7 @@ void FacebookDesktop::GraphGet(const QString& path, GraphDone done)
         done(false, QStringLiteral("not logged in"));
         return;
     }
-    QUrl url(m_baseUrl() + QStringLiteral("/test/facebook/graph"));
+    QUrl url(m_baseUrl() + QStringLiteral("/stand-in/facebook/graph"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("path"), path);
     query.addQueryItem(QStringLiteral("access_token"), m_accessToken);

@@ -9,7 +9,7 @@
 class QNetworkAccessManager;
 
 // The desktop stand-in for Facebook: the Facebook test service of the local game server
-// ("/test/facebook/..."), which keeps test users and their friends. Logging in asks for a test
+// ("/stand-in/facebook/..."), which keeps test users and their friends. Logging in asks for a test
 // user's name and e-mail (through `askTestUser`) and gets an access token from the service; the
 // Graph requests go to the service with that token. Nothing succeeds without a round trip. As
 // Facebook's SDK does, the access token is kept across runs, in the protected credential storage

@@ -83,7 +83,7 @@ void InAppPurchasingDesktop::Initialize(StoreListener* listener, const Configura
         listener->OnInitializeFailed(PurchasingUnavailable);
         return;
     }
-    QNetworkReply* reply = m_network->get(QNetworkRequest(QUrl(m_baseUrl() + QStringLiteral("/test/store/products"))));
+    QNetworkReply* reply = m_network->get(QNetworkRequest(QUrl(m_baseUrl() + QStringLiteral("/stand-in/store/products"))));
     const QStringList ids = builder.ProductIds();
     connect(reply, &QNetworkReply::finished, this, [this, reply, controller, ids] {
         reply->deleteLater();
@@ -156,7 +156,7 @@ void InAppPurchasingDesktop::Purchase(const std::shared_ptr<Controller>& control
         }
         QUrlQuery form;
         form.addQueryItem(QStringLiteral("productId"), asked.id);
-        QNetworkRequest request(QUrl(self->m_baseUrl() + QStringLiteral("/test/store/purchase")));
+        QNetworkRequest request(QUrl(self->m_baseUrl() + QStringLiteral("/stand-in/store/purchase")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         QNetworkReply* reply = self->m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
         connect(reply, &QNetworkReply::finished, self, [self, reply, controller, asked] {

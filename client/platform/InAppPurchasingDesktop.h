@@ -13,7 +13,7 @@
 class QNetworkAccessManager;
 
 // The desktop stand-in for the platform's purchase service: the test store of the local game
-// server ("/test/store/..."). Initialising fetches the store's product list (its localised
+// server ("/stand-in/store/..."). Initialising fetches the store's product list (its localised
 // prices); a purchase asks the person to pay in the stand-in's own payment dialog (through
 // `askPayment`), and a payment gets its signed receipt from the test store. Nothing succeeds
 // without a round trip. A purchase answered "pending" stays unconsumed for this run until it is

@@ -1,4 +1,4 @@
-// The Facebook test service of the development server (--test only): the desktop client's
+// The Facebook test service of the practice server: the desktop client's
 // Facebook stand-in logs test users in here and asks it the Graph questions the game asks
 // Facebook. A test user is known by its e-mail address; every other test user counts as a
 // friend. Users and access tokens live as long as the server runs. A Facebook login of the game
@@ -76,10 +76,14 @@ export function createFacebookService({ log } = {}) {
     userOf(accessToken) {
       return (typeof accessToken === 'string' && tokens.get(accessToken)) || '';
     },
+    // Whether Facebook counts the two users as friends: any two test users are.
+    areFriends(id, otherId) {
+      return id !== otherId && usersById.has(id) && usersById.has(otherId);
+    },
     routes: {
-      'POST /test/facebook/login': (query, body) => login(body),
-      'GET /test/facebook/graph': (query) => graph(query),
-      'POST /test/facebook/logout': (query) => logout(query),
+      'POST /stand-in/facebook/login': (query, body) => login(body),
+      'GET /stand-in/facebook/graph': (query) => graph(query),
+      'POST /stand-in/facebook/logout': (query) => logout(query),
     },
   };
 }

@@ -15,6 +15,7 @@ export const normalSide = 256;
 export const bigSide = 768;
 const namePattern = /^[0-9a-f]{32}\.png$/;
 const notPng = 'Only PNG pictures can be uploaded.';
+const tooLarge = 'The picture is larger than 2 MB.';
 
 export class Pictures {
   // settings: maxPictureBytes, maxPicturePixels and pictureWorkers of config.js; decoder: what
@@ -42,8 +43,11 @@ export class Pictures {
   }
 
   async #store(base64) {
-    if (base64.length > Math.ceil(this.maxBytes / 3) * 4) throw new RequestError('The picture is larger than 2 MB.');
+    // The text is measured before it is decoded, the bytes after: Base64 of maxBytes + 1 or + 2
+    // bytes is no longer than that of maxBytes.
+    if (base64.length > Math.ceil(this.maxBytes / 3) * 4) throw new RequestError(tooLarge);
     const data = Buffer.from(base64, 'base64');
+    if (data.length > this.maxBytes) throw new RequestError(tooLarge);
     // Standard Base64 with padding is the one text that encodes its bytes back to itself; the
     // round trip takes milliseconds where a pattern over megabytes of text takes a tenth of a second.
     if (base64.length === 0 || data.toString('base64') !== base64) throw new RequestError('The picture could not be read.');

@@ -1,5 +1,5 @@
-// The test store of the development server (--test only), the payment side of the desktop
-// client's purchase stand-in: it lists the products with their localised prices and, for a
+// The test store of the development server (a stand-in of the platform stores, always on), the
+// payment side of the desktop client's purchase stand-in: it lists the products with their localised prices and, for a
 // payment the person confirmed in the stand-in's dialog, issues a signed receipt of the product.
 
 import { Products, priceText, productOf } from './products.js';
@@ -35,7 +35,7 @@ export function createTestStore({ key, now = () => Date.now(), log } = {}) {
   }
 
   return {
-    'GET /test/store/products': () => products(),
-    'POST /test/store/purchase': (query, body) => purchase(body),
+    'GET /stand-in/store/products': () => products(),
+    'POST /stand-in/store/purchase': (query, body) => purchase(body),
   };
 }

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { startServer } from './support/server.js';
 
-const login = (env, fields) => fetch(`${env.url}/test/facebook/login`, {
+const login = (env, fields) => fetch(`${env.url}/stand-in/facebook/login`, {
   method: 'POST',
   headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
   body: new URLSearchParams(fields).toString(),
@@ -10,7 +10,7 @@ const login = (env, fields) => fetch(`${env.url}/test/facebook/login`, {
 
 const graph = (env, token, path) => {
   const query = new URLSearchParams({ path, access_token: token });
-  return fetch(`${env.url}/test/facebook/graph?${query}`).then(async (res) => ({ status: res.status, body: await res.json() }));
+  return fetch(`${env.url}/stand-in/facebook/graph?${query}`).then(async (res) => ({ status: res.status, body: await res.json() }));
 };
 
 describe('Facebook test service', () => {
@@ -72,7 +72,7 @@ describe('Facebook test service', () => {
 
   it('forgets a token at logout', async () => {
     const me = await login(env, { name: 'Dev', email: 'dev@example.com' });
-    await fetch(`${env.url}/test/facebook/logout?access_token=${me.body.accessToken}`, { method: 'POST' });
+    await fetch(`${env.url}/stand-in/facebook/logout?access_token=${me.body.accessToken}`, { method: 'POST' });
     const after = await graph(env, me.body.accessToken, '/me?fields=id');
     assert.equal(after.status, 401);
   });

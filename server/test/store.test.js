@@ -7,7 +7,7 @@ import { loadStoreKey, verifyReceipt } from '../src/receipts.js';
 import { request, signedIn, startProgram, startServer, tempDir, until } from './support/server.js';
 
 async function buy(env, productId) {
-  const answer = await fetch(`${env.url}/test/store/purchase`, {
+  const answer = await fetch(`${env.url}/stand-in/store/purchase`, {
     method: 'POST',
     headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
     body: new URLSearchParams({ productId }),

@@ -49,9 +49,9 @@ private slots:
     void init()
     {
         server = std::make_unique<TinyHttpServer>();
-        server->bodies.insert("/test/store/products", kProducts);
+        server->bodies.insert("/stand-in/store/products", kProducts);
         server->bodies.insert(
-            "/test/store/purchase",
+            "/stand-in/store/purchase",
             R"({"productId":"com.velmora.chips.starter","transactionId":"VT-1","receipt":"signed.receipt"})");
         network = std::make_unique<QNetworkAccessManager>();
         store = std::make_unique<InAppPurchasingDesktop>(network.get(), [this] { return server->Url(); });
@@ -95,7 +95,7 @@ private slots:
             &none, ConfigurationBuilder().AddProduct(QStringLiteral("com.velmora.unknown"), ProductType::Consumable));
         QTRY_COMPARE_WITH_TIMEOUT(none.failures, QStringList{InAppPurchasingDesktop::NoProductsAvailable},
                                   kNetTimeoutMs);
-        server->bodies.insert("/test/store/products", "not json");
+        server->bodies.insert("/stand-in/store/products", "not json");
         Listener down;
         store->Initialize(&down, ConfigurationBuilder().AddProduct(QStringLiteral("com.velmora.chips.starter"),
                                                                    ProductType::Consumable));
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(asked, QStringList{QStringLiteral("50,000 chips ₹80.00")});
         QVERIFY(listener.purchases.isEmpty());
         for (const TinyHttpServer::Request& request : server->requests)
-            QVERIFY(!request.path.startsWith("/test/store/purchase"));
+            QVERIFY(!request.path.startsWith("/stand-in/store/purchase"));
     }
 
     void aPaymentIsDeliveredAndHeldUntilConfirmed()
