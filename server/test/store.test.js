@@ -4,7 +4,7 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { productOf } from '../src/products.js';
 import { loadStoreKey, verifyReceipt } from '../src/receipts.js';
-import { request, signedIn, startProgram, startServer, tempDir, until } from './support/server.js';
+import { miniGamePlayer, request, signedIn, startProgram, startServer, tempDir, until } from './support/server.js';
 
 async function buy(env, productId) {
   const answer = await fetch(`${env.url}/stand-in/store/purchase`, {
@@ -154,6 +154,20 @@ describe('store', () => {
     } finally {
       await program.kill('SIGTERM');
       fs.rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+
+  it('lets the lucky draw take a bought card against a receipt of the test store, once', async () => {
+    const env = await startServer();
+    try {
+      const p = await miniGamePlayer(env, 'lucky-buyer');
+      const { receipt } = await buy(env, 'com.velmora.luckycardgame');
+      const join = (card, purchaseReceipt) => request(p.lucky, 'JoinLuckyDrawGame', { playerId: p.id, card, purchaseReceipt });
+      assert.equal((await join('AS', receipt)).status, 'success');
+      assert.equal((await join('KD', receipt)).status, 'fail', 'a receipt buys one card');
+      assert.equal((await join('QH', (await buy(env, 'com.velmora.chips.starter')).receipt)).status, 'fail', 'a chips receipt');
+    } finally {
+      await env.close();
     }
   });
 });
