@@ -83,7 +83,8 @@ void InAppPurchasingDesktop::Initialize(StoreListener* listener, const Configura
         listener->OnInitializeFailed(PurchasingUnavailable);
         return;
     }
-    QNetworkReply* reply = m_network->get(QNetworkRequest(QUrl(m_baseUrl() + QStringLiteral("/stand-in/store/products"))));
+    QNetworkReply* reply =
+        m_network->get(QNetworkRequest(QUrl(m_baseUrl() + QStringLiteral("/stand-in/store/products"))));
     const QStringList ids = builder.ProductIds();
     connect(reply, &QNetworkReply::finished, this, [this, reply, controller, ids] {
         reply->deleteLater();
