@@ -12,6 +12,7 @@
 #include "services/GlobalBroadcastManager.h"
 #include "state/TableManager.h"
 #include "state/UserManager.h"
+#include "ui/ChipStoreEntrance.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
 
@@ -70,6 +71,8 @@ LobbyPanel::LobbyPanel(QObject* parent)
     btnOpenNotificationPanel = MakeButton(QStringLiteral("btnOpenNotificationPanel"));
     btnDailyBonus = MakeButton(QStringLiteral("btnDailyBonus"));
     btnFlashSale = MakeButton(QStringLiteral("btnFlashSale"));
+    btnChipStore = MakeButton(QStringLiteral("btnChipStore"));
+    btnDiamondStore = MakeButton(QStringLiteral("btnDiamondStore"));
 
     btnFreeChips->setLabel(QStringLiteral("Free Chips"));
     btnSpecialOffer->setLabel(QStringLiteral("Special Offer"));
@@ -104,6 +107,8 @@ LobbyPanel::LobbyPanel(QObject* parent)
     btnOpenNotificationPanel->OnTap(this, &LobbyPanel::OpenNotificationPanel);
     btnDailyBonus->OnTap(this, &LobbyPanel::OnDailyBonusButtonTap);
     btnFlashSale->OnTap(this, &LobbyPanel::OnFlashSaleButtonTap);
+    btnChipStore->OnTap(this, &LobbyPanel::OnChipStoreButtonTap);
+    btnDiamondStore->OnTap(this, &LobbyPanel::OnDiamondStoreButtonTap);
 
     if (UserManager* user = UserManager::Instance()) {
         connect(user, &UserManager::chipsChanged, this, &LobbyPanel::SetChips);
@@ -304,6 +309,14 @@ void LobbyPanel::OnDailyBonusButtonTap()
 void LobbyPanel::OnFlashSaleButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::flashSalePanel);
+}
+void LobbyPanel::OnChipStoreButtonTap()
+{
+    ChipStore::OpenChips();
+}
+void LobbyPanel::OnDiamondStoreButtonTap()
+{
+    ChipStore::OpenDiamonds();
 }
 void LobbyPanel::OpenNotificationPanel()
 {

@@ -4,14 +4,15 @@
 
 #include <string>
 
-// The debug-log text of a payload or an answer. Passwords, session tokens and Facebook access
-// tokens are replaced wherever they appear; nesting deeper than a log line needs is cut, so that
+// The debug-log text of a payload or an answer. Passwords, session tokens, Facebook access
+// tokens and purchase receipts (each credits its purchase to whoever shows it first) are replaced
+// wherever they appear; nesting deeper than a log line needs is cut, so that
 // no answer of the server, however deep, can exhaust the stack.
 namespace LogRedaction {
 
 inline bool IsSecretKey(const std::string& key)
 {
-    return key == "password" || key == "sessionToken" || key == "fbAccessToken";
+    return key == "password" || key == "sessionToken" || key == "fbAccessToken" || key == "purchaseReceipt";
 }
 
 inline Json Redacted(const Json& json, int depth = 0)

@@ -8,6 +8,7 @@
 #include "services/FirebaseManager.h"
 #include "services/GlobalBackgroundEventManager.h"
 #include "services/GlobalBroadcastManager.h"
+#include "services/PurchaseManager.h"
 #include "services/SharingManager.h"
 #include "services/SoundManager.h"
 #include "settings/SettingPanel.h"
@@ -36,10 +37,12 @@
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
 #include "platform/ImagePickerDesktop.h"
+#include "platform/InAppPurchasingDesktop.h"
 #include "platform/ShareDesktop.h"
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
 #include "shell/ImageFileDialog.h"
+#include "shell/TestStorePaymentDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -51,7 +54,10 @@
 #include "startup/SignupPanel.h"
 #include "store/CustomerCarePanel.h"
 #include "store/DailyBonusPanel.h"
+#include "store/FlashSalePanel.h"
 #include "store/FreeChipsPanel.h"
+#include "store/InAppPurchasePanel.h"
+#include "store/InAppPurchaseSpecialOfferPanel.h"
 #include "store/RateUsPanel.h"
 #include "table/ChangeDealerPanel.h"
 #include "table/ChatPanel.h"
@@ -198,6 +204,16 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     Make<SharingManager>(std::make_unique<ShareDesktop>([ui](const QString& text) { ui->ShowNotification(text); }),
                          settings->ConfigDir() + QStringLiteral("/cache"));
 
+    auto purchasing = std::make_unique<InAppPurchasingDesktop>(
+        connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); });
+    auto* paymentDialog = new TestStorePaymentDialog(ui);
+    ui->AddDialog(paymentDialog, QStringLiteral("shell/TestStorePaymentDialogView.qml"));
+    purchasing->askPayment = [paymentDialog](const QString& title, const QString& price,
+                                             InAppPurchasingDesktop::PaymentAnswer answer) {
+        paymentDialog->Ask(title, price, std::move(answer));
+    };
+    Make<PurchaseManager>(std::move(purchasing), *settings);
+
     Make<GlobalBroadcastManager>();
     // The poll announces its answers to the screens, which listen from their start.
     Make<GlobalBackgroundEventManager>();
@@ -270,6 +286,12 @@ void AppRoot::RegisterPanels()
     ui->Register(PanelId::highLowGame, new HighLowGame(), QStringLiteral("minigames/HighLowGameView.qml"));
     ui->Register(PanelId::scratchCardGame, new ScratchCardGame(), QStringLiteral("minigames/ScratchCardGameView.qml"));
     ui->Register(PanelId::luckyDrawGame, new LuckyDrawGame(), QStringLiteral("minigames/LuckyDrawGameView.qml"));
+
+    ui->Register(PanelId::inAppPurchasePanel, new InAppPurchasePanel(),
+                 QStringLiteral("store/InAppPurchasePanelView.qml"));
+    ui->Register(PanelId::inAppPurchaseSpecialOfferPanel, new InAppPurchaseSpecialOfferPanel(),
+                 QStringLiteral("store/InAppPurchaseSpecialOfferPanelView.qml"));
+    ui->Register(PanelId::flashSalePanel, new FlashSalePanel(), QStringLiteral("store/FlashSalePanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

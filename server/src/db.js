@@ -60,6 +60,22 @@ CREATE TABLE IF NOT EXISTS round_stakes (
   chips INTEGER NOT NULL,
   PRIMARY KEY (room_id, player_id)
 );
+CREATE TABLE IF NOT EXISTS purchases (
+  transaction_id TEXT PRIMARY KEY,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  product_id TEXT NOT NULL,
+  chips INTEGER NOT NULL,
+  diamonds INTEGER NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS share_rewards (
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  day TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS server_settings (
+  key TEXT PRIMARY KEY,
+  value TEXT NOT NULL
+);
 CREATE TABLE IF NOT EXISTS round_forfeits (
   room_id TEXT PRIMARY KEY,
   chips INTEGER NOT NULL

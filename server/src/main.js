@@ -6,7 +6,8 @@
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications),
 // "reports [N]" (the latest N reports of players, 20 without N), "reply PLAYER_ID TEXT" (the
-// support team's answer in the player's customer-care chat).
+// support team's answer in the player's customer-care chat), "offers [PRODUCT_ID ...]" (the
+// special offers; none clears them), "flashsale on|off".
 
 import readline from 'node:readline';
 import { parseArgs } from 'node:util';
@@ -91,6 +92,13 @@ commands.on('line', (line) => {
     const text = line.trim().replace(/^reply\s+\S+\s?/, '');
     if (!server.admin.reply(rest[0], text)) process.stdout.write(`unknown player: ${rest[0]}\n`);
   }
+  else if (command === 'offers') {
+    try {
+      server.admin.offers(rest);
+    } catch (error) {
+      process.stdout.write(`offers: ${error.message}\n`);
+    }
+  } else if (command === 'flashsale' && (rest[0] === 'on' || rest[0] === 'off')) server.admin.flashSale(rest[0] === 'on');
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
 });
 

@@ -36,7 +36,7 @@ export function loginResponse(player, room, sessionToken) {
   };
 }
 
-export function playerProfileResponse(player) {
+export function playerProfileResponse(player, { flashSale = false } = {}) {
   const { level, progress } = levelOf(player);
   return {
     chips: player.chips,
@@ -46,7 +46,7 @@ export function playerProfileResponse(player) {
     username: player.username || '',
     isVerify: player.is_verified ? 'true' : 'false',
     fbPlayerId: player.fb_id || '',
-    flashpopup: 'false',
+    flashpopup: flashSale ? 'true' : 'false',
   };
 }
 

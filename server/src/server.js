@@ -30,10 +30,14 @@ import { Leaderboard } from './leaderboard.js';
 import { hiLowHandlers, luckyDrawHandlers, scratchCardHandlers } from './requests/minigames.js';
 import { isCardCode } from './game/cards.js';
 import { HiLow } from './minigames/hi-low.js';
-import { LuckyDraw, refuseEveryReceipt } from './minigames/lucky-draw.js';
+import { LuckyDraw } from './minigames/lucky-draw.js';
 import { ScratchCard } from './minigames/scratch-card.js';
 import { secureRandom } from './random.js';
 import { RequestError } from './errors.js';
+import { storeHandlers } from './requests/store.js';
+import { loadStoreKey, verifyReceipt } from './receipts.js';
+import { Store } from './store.js';
+import { createTestStore } from './test-store.js';
 import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
@@ -63,9 +67,10 @@ export async function createGameServer(options = {}) {
   const miniGames = { db, accounts, config, now, random, log };
   const hiLow = new HiLow(miniGames);
   const scratchCard = new ScratchCard(miniGames);
-  // The receipt check of bought lucky cards: until the store's verifier is passed in here, every
-  // receipt is refused and only free cards are taken.
-  const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: options.verifyLuckyCardReceipt || refuseEveryReceipt });
+  const storeKey = loadStoreKey(dataDir);
+  // Bought lucky cards are checked against the test store's receipts.
+  const verifyLuckyCardReceipt = options.verifyLuckyCardReceipt || (async (receipt) => verifyReceipt(storeKey, receipt));
+  const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: verifyLuckyCardReceipt });
   luckyDraw.start();
   const notes = tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
@@ -76,6 +81,7 @@ export async function createGameServer(options = {}) {
   const leaderboard = new Leaderboard(db, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
   tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
   leaderboard.start();
+  const store = new Store(db, accounts, { key: storeKey, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -90,9 +96,12 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, leaderboard, support, now };
+  const services = {
+    accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, leaderboard, support, now, store,
+  };
   const handlers = {
-    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services), ...supportHandlers(services) },
+    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services), ...storeHandlers(services),
+      ...supportHandlers(services) },
     game: tableHandlers(services),
     hi_low: hiLowHandlers({ hiLow }),
     scratch_card: scratchCardHandlers({ scratchCard }),
@@ -142,6 +151,15 @@ export async function createGameServer(options = {}) {
       io.of('/').emit('OnMessage', { message });
       log.info('admin message sent to everyone');
     },
+    // The special offers by product id (none clears the list), and the flash-sale flag.
+    offers(productIds) {
+      store.setOffers(productIds);
+      log.info(`admin special offers: ${productIds.join(' ') || 'none'}`);
+    },
+    flashSale(on) {
+      store.setFlashSale(on);
+      log.info(`admin flash sale ${on ? 'on' : 'off'}`);
+    },
     // Stores an administrator notice in the player's notifications and shows it at once when the
     // player is online; answers '' or why nothing was stored.
     notify(playerId, message) {
@@ -169,7 +187,7 @@ export async function createGameServer(options = {}) {
     },
   };
 
-  const standInRoutes = { ...facebook.routes };
+  const standInRoutes = { ...facebook.routes, ...createTestStore({ key: storeKey, now, log }) };
   const testRoutes = {
     'GET /test/otp': (query) => {
       const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
@@ -260,6 +278,7 @@ export async function createGameServer(options = {}) {
     luckyDraw,
     leaderboard,
     support,
+    store,
     admin,
     async close() {
       closing = true;

@@ -32,6 +32,7 @@ describe('request envelope', () => {
     'GetPlayerNotifications', 'PlayerNotificationsAction', 'RemoveNotification', 'GetBuddiesList', 'GetPersonalMessage',
     'SendPersonalMessage', 'SendChips', 'ReportPlayer', 'GetLeaderboardList', 'GetweeklyContestList',
     'Feedback', 'AddSupport', 'GetSupportList',
+    'InAppPurchase', 'GetSpecialOffers',
   ]);
   const namespaceOf = { main: '/', game: `/${Namespaces.quick_play}`, hi_low: '/hi_low', scratch_card: '/scratch_card', lucky_draw: '/lucky_draw' };
 

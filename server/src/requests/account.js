@@ -23,8 +23,8 @@ const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.ci
 // The address the limits count against: the connection's own, never the `ip` a request names.
 const addressOf = (socket) => callerAddress(socket.handshake.address);
 
-export function accountHandlers({ accounts, identity, tables, pictures, log, facebook, social }) {
-  const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId));
+export function accountHandlers({ accounts, identity, tables, pictures, log, facebook, social, store }) {
+  const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId), { flashSale: store.flashSale() });
 
   // Binds a reconnected connection when its handshake carries this player's session token.
   const register = {

@@ -68,7 +68,7 @@ export async function startProgram(dataDir, args = [], port = 0) {
     port: Number(match[1]),
     log,
     exited,
-    // One admin command on the program's standard input.
+    // Writes one admin command line to the program's standard input.
     command(line) {
       child.stdin.write(`${line}\n`);
     },
