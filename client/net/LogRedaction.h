@@ -6,8 +6,8 @@
 
 // The debug-log text of a payload or an answer. Passwords, session tokens, Facebook access
 // tokens and purchase receipts (each credits its purchase to whoever shows it first) are replaced
-// wherever they appear; nesting deeper than a log line needs is cut, so that
-// no answer of the server, however deep, can exhaust the stack.
+// wherever they appear, unless empty (an empty receipt is the share reward's, and says so); nesting deeper than a log
+// line needs is cut, so that no answer of the server, however deep, can exhaust the stack.
 namespace LogRedaction {
 
 inline bool IsSecretKey(const std::string& key)
@@ -25,7 +25,9 @@ inline Json Redacted(const Json& json, int depth = 0)
     if (json.is_object()) {
         Json copy = Json::object();
         for (auto it = json.begin(); it != json.end(); ++it)
-            copy[it.key()] = IsSecretKey(it.key()) ? Json("********") : Redacted(it.value(), depth + 1);
+            copy[it.key()] = !IsSecretKey(it.key())   ? Redacted(it.value(), depth + 1)
+                             : it.value() == Json("") ? Json("")
+                                                      : Json("********");
         return copy;
     }
     Json copy = Json::array();

@@ -12,7 +12,8 @@ import { logIn, register, screenshot, settled, waitSettled } from './accounts.mj
 import { chipText, messageText, startBoth, waitFor } from './flow.mjs';
 
 const account = { name: 'Store Tester', username: 'storetester', password: 'secret123' };
-const startingChips = 1_000_000;
+// A new account's chips with the first day's bonus, which logging in claims.
+const startingChips = 1_000_000 + 1_000;
 const starterPack = { id: 'com.velmora.chips.starter', chips: 50_000 };
 
 async function lobbyChips(client) {
