@@ -19,10 +19,11 @@ public:
                             std::function<void()> failed) = 0;
     // The store lists the product and it can be bought now.
     virtual bool CanBuy(const QString& productId) const = 0;
-    // Asks the store to buy one; the store's own dialogs take over. `purchased` gets the id of the
-    // pending purchase and its receipt (which the server checks when the card is taken), `failed`
-    // is called when it was not made.
-    virtual void Buy(const QString& productId,
+    // Asks the store to buy one for `card`; the store's own dialogs take over. A delivered
+    // purchase is kept pending with its card, so that it is never lost; `purchased` gets the id of
+    // the pending purchase and its receipt (which the server checks when the card is taken),
+    // `failed` is called when it was not made.
+    virtual void Buy(const QString& productId, const QString& card,
                      std::function<void(const QString& purchaseId, const QString& receipt)> purchased,
                      std::function<void()> failed) = 0;
     // The purchase's card was taken: the store may consume it.

@@ -224,7 +224,7 @@ void LuckyDrawBuyCardPanel::OnBuyCardButtonTap()
     const QPointer<LuckyDrawBuyCardPanel> self(this);
     const QString card = _selectedCard;
     s_store->Buy(
-        luckyCardGameProductId,
+        luckyCardGameProductId, card,
         [self, card](const QString& purchaseId, const QString& receipt) {
             if (self)
                 self->ProcessPurchase(purchaseId, receipt, card);

@@ -50,6 +50,31 @@ void PurchaseManager::KeepPending(const StoreProduct& purchase, qint64 chips, qi
     Log(QStringLiteral("kept pending: ") + purchase.id + QStringLiteral(" transaction ") + purchase.transactionID);
 }
 
+void PurchaseManager::KeepPendingCard(const StoreProduct& purchase, const QString& card)
+{
+    PendingPurchase pending;
+    pending.playerId = UserManager::Instance()->PlayerId();
+    pending.productId = purchase.id;
+    pending.transactionId = purchase.transactionID;
+    pending.receipt = purchase.receipt;
+    pending.card = card;
+    m_pending.Keep(pending);
+    Log(QStringLiteral("kept pending: ") + purchase.id + QStringLiteral(" for card ") + card +
+        QStringLiteral(" transaction ") + purchase.transactionID);
+}
+
+void PurchaseManager::Settle(const QString& transactionId)
+{
+    for (const PendingPurchase& purchase : m_pending.All()) {
+        if (purchase.transactionId != transactionId)
+            continue;
+        m_pending.Remove(purchase.receipt);
+        Log(QStringLiteral("settled: transaction ") + transactionId);
+    }
+    if (!transactionId.isEmpty())
+        m_purchasing->ConfirmPendingPurchase(transactionId);
+}
+
 void PurchaseManager::InAppPurchase(qint64 chips, qint64 diamonds, const QString& purchaseType,
                                     const QString& purchaseReceipt)
 {
@@ -74,7 +99,10 @@ void PurchaseManager::SendPendingPurchases()
             continue;
         Log(QStringLiteral("sending again: ") + purchase.productId + QStringLiteral(" transaction ") +
             purchase.transactionId);
-        Send(purchase, false);
+        if (purchase.card.isEmpty())
+            Send(purchase, false);
+        else
+            SendCard(purchase);
     }
 }
 
@@ -102,6 +130,25 @@ void PurchaseManager::Send(const PendingPurchase& purchase, bool playerWaits)
         if (wasPending)
             UIManager::Instance()->DisplayMessagePanel(reply.message);
     });
+}
+
+void PurchaseManager::SendCard(const PendingPurchase& purchase)
+{
+    const QString transactionId = purchase.transactionId;
+    const QString receipt = purchase.receipt;
+    APIManager::Instance()
+        ->miniGames()
+        .JoinLuckyDrawGame(purchase.card, receipt)
+        .OnAnswer(this, [this, transactionId, receipt](const EventResponse<JoinLuckyDrawGameResponse>& reply) {
+            if (!reply.IsSuccess()) {
+                Log(QStringLiteral("still pending: ") + reply.message);
+                return;
+            }
+            const bool wasPending = m_pending.Contains(receipt);
+            Settle(transactionId);
+            if (wasPending)
+                UIManager::Instance()->DisplayMessagePanel(reply.message);
+        });
 }
 
 void PurchaseManager::Credited(const QString& receipt, qint64 chips, qint64 diamonds)

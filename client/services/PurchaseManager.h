@@ -41,11 +41,20 @@ public:
     // it is complete; the server's message is shown in every case.
     void InAppPurchase(qint64 chips, qint64 diamonds, const QString& purchaseType, const QString& purchaseReceipt);
 
+    // A lucky card bought for `card`, which the lucky draw takes itself: kept pending with its
+    // card until the server has taken it (Settle), and sent again as "JoinLuckyDrawGame" after
+    // each login and renewed connection until then (the server takes a card once per receipt).
+    void KeepPendingCard(const StoreProduct& purchase, const QString& card);
+    // The server took what the purchase of this transaction pays for: it is forgotten and the
+    // store told that it is complete.
+    void Settle(const QString& transactionId);
+
     // Sends the logged-in player's pending purchases that are not waiting for their report.
     void SendPendingPurchases();
 
 private:
     void Send(const PendingPurchase& purchase, bool playerWaits);
+    void SendCard(const PendingPurchase& purchase);
     void Credited(const QString& receipt, qint64 chips, qint64 diamonds);
 
     std::unique_ptr<InAppPurchasing> m_purchasing;

@@ -32,6 +32,7 @@
 #include "lobby/PlayHukumPanel.h"
 #include "lobby/PlayOnTablePanel.h"
 #include "minigames/HighLowGame.h"
+#include "minigames/LuckyDrawBuyCardPanel.h"
 #include "minigames/LuckyDrawGame.h"
 #include "minigames/ScratchCardGame.h"
 #include "net/Addresses.h"
@@ -42,6 +43,7 @@
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
 #include "shell/ImageFileDialog.h"
+#include "shell/LuckyCardPurchases.h"
 #include "shell/TestStorePaymentDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
@@ -222,6 +224,8 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
 
 AppRoot::~AppRoot()
 {
+    LuckyDrawBuyCardPanel::SetStore(nullptr);
+    m_luckyCards.reset();
     while (!m_objects.empty())
         m_objects.pop_back();
 }
@@ -286,6 +290,8 @@ void AppRoot::RegisterPanels()
     ui->Register(PanelId::highLowGame, new HighLowGame(), QStringLiteral("minigames/HighLowGameView.qml"));
     ui->Register(PanelId::scratchCardGame, new ScratchCardGame(), QStringLiteral("minigames/ScratchCardGameView.qml"));
     ui->Register(PanelId::luckyDrawGame, new LuckyDrawGame(), QStringLiteral("minigames/LuckyDrawGameView.qml"));
+    m_luckyCards = std::make_unique<LuckyCardPurchases>();
+    LuckyDrawBuyCardPanel::SetStore(m_luckyCards.get());
 
     ui->Register(PanelId::inAppPurchasePanel, new InAppPurchasePanel(),
                  QStringLiteral("store/InAppPurchasePanelView.qml"));

@@ -17,7 +17,8 @@ QJsonObject ToJson(const PendingPurchase& purchase)
             {QStringLiteral("receipt"), purchase.receipt},
             {QStringLiteral("chips"), QString::number(purchase.chips)},
             {QStringLiteral("diamonds"), QString::number(purchase.diamonds)},
-            {QStringLiteral("purchaseType"), purchase.purchaseType}};
+            {QStringLiteral("purchaseType"), purchase.purchaseType},
+            {QStringLiteral("card"), purchase.card}};
 }
 
 PendingPurchase FromJson(const QJsonObject& object)
@@ -30,6 +31,7 @@ PendingPurchase FromJson(const QJsonObject& object)
     purchase.chips = object.value(QStringLiteral("chips")).toString().toLongLong();
     purchase.diamonds = object.value(QStringLiteral("diamonds")).toString().toLongLong();
     purchase.purchaseType = object.value(QStringLiteral("purchaseType")).toString();
+    purchase.card = object.value(QStringLiteral("card")).toString();
     return purchase;
 }
 

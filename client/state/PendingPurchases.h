@@ -6,7 +6,8 @@
 class SettingsStore;
 
 // A paid purchase that the game server has not credited yet: whose it is, the store's
-// transaction and receipt, and what the pack credits.
+// transaction and receipt, and what the pack credits, or for a bought lucky card the card that
+// the server is to take for it.
 struct PendingPurchase
 {
     QString playerId;
@@ -16,6 +17,7 @@ struct PendingPurchase
     qint64 chips = 0;
     qint64 diamonds = 0;
     QString purchaseType;
+    QString card;
 
     bool operator==(const PendingPurchase&) const = default;
 };

@@ -27,10 +27,10 @@ public:
         onInitFailed = std::move(failed);
     }
     bool CanBuy(const QString& productId) const override { return available && productId == initializedFor; }
-    void Buy(const QString& productId, std::function<void(const QString&, const QString&)> purchased,
-             std::function<void()> failed) override
+    void Buy(const QString& productId, const QString& card,
+             std::function<void(const QString&, const QString&)> purchased, std::function<void()> failed) override
     {
-        bought.append(productId);
+        bought.append(productId + QLatin1Char(':') + card);
         onPurchased = std::move(purchased);
         onBuyFailed = std::move(failed);
     }
@@ -301,7 +301,7 @@ private slots:
         buy()->btnCardSuitSpade->tap();
         buy()->Card(0)->btnCard->tap();
         buy()->btnBuyCard->tap();
-        QCOMPARE(store.bought, QStringList({"com.velmora.luckycardgame"}));
+        QCOMPARE(store.bought, QStringList({"com.velmora.luckycardgame:AS"}));
         store.onPurchased(QStringLiteral("order-1"), QStringLiteral("receipt-1"));
         QVERIFY(f->LoaderShown());
         f->clock.Advance(4.95);

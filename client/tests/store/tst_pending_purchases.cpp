@@ -4,6 +4,8 @@
 // next login or connection; several wait side by side.
 #include "StoreFixture.h"
 
+#include "shell/LuckyCardPurchases.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -132,6 +134,43 @@ private slots:
         QCOMPARE(f->purchases->Pending().All().size(), 1);
         f->clock.Advance(5.0);
         COMPARE_JSON(f->LastPayload(QStringLiteral("InAppPurchase"))["purchaseReceipt"], Json("receipt-t9"));
+    }
+
+    // A bought lucky card waits with its card: sent again as "JoinLuckyDrawGame" after the next
+    // login until the server takes it, and only then confirmed to the store.
+    void aBoughtLuckyCardIsTakenAfterTheNextLoginAndOnlyThenCompleted()
+    {
+        const QString product = QStringLiteral("com.velmora.luckycardgame");
+        const QString nsp = QStringLiteral("/lucky_draw");
+        LuckyCardPurchases cards;
+        QString price;
+        cards.Initialize(product, [&](const QString& shown) { price = shown; }, [] {});
+        f->purchasing->Ready(&cards);
+        QCOMPARE(price, QStringLiteral("₹100.00"));
+        QString delivered;
+        cards.Buy(product, QStringLiteral("KH"), [&](const QString& id, const QString&) { delivered = id; }, [] {});
+        QCOMPARE(f->purchasing->started, QStringList{product});
+        QCOMPARE(f->purchasing->Deliver(&cards, product, QStringLiteral("t7")), PurchaseProcessingResult::Pending);
+        QCOMPARE(delivered, QStringLiteral("t7"));
+        QCOMPARE(f->purchases->Pending().All().front().card, QStringLiteral("KH"));
+
+        // The run ends before the card was taken; the next one takes it after the login.
+        f->purchases.reset();
+        f->MakePurchases();
+        LogInAgain();
+        QCOMPARE(f->Sent(QStringLiteral("JoinLuckyDrawGame"), nsp), 1);
+        const Json join = f->LastPayload(QStringLiteral("JoinLuckyDrawGame"), nsp);
+        COMPARE_JSON(join["card"], Json("KH"));
+        COMPARE_JSON(join["purchaseReceipt"], Json("receipt-t7"));
+        QCOMPARE(f->Sent(QStringLiteral("InAppPurchase")), 0);
+        QVERIFY(f->Fail(QStringLiteral("JoinLuckyDrawGame"), QStringLiteral("Please try again."), nsp));
+        QVERIFY(f->purchasing->confirmed.isEmpty());
+        QCOMPARE(f->purchases->Pending().All().size(), 1);
+
+        LogInAgain();
+        QVERIFY(f->Succeed(QStringLiteral("JoinLuckyDrawGame"), Json::object(), nsp));
+        QVERIFY(f->purchases->Pending().All().isEmpty());
+        QCOMPARE(f->purchasing->confirmed, QStringList{QStringLiteral("t7")});
     }
 
 private:
