@@ -1,6 +1,6 @@
 // The three mini games of the real client against the local game server: High-Low played to a
 // loss and, with the server's test route dealing a known sequence, to a win; a scratch card
-// scratched with pointer strokes through the window and its amount credited; a free lucky card
+// scratched with pointer strokes through the window and its amount credited; a free lucky card and a bought one
 // taken, the draw made by the test route and its winner shown.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -122,6 +122,19 @@ test('plays the three mini games', { timeout: 600_000 }, async (t) => {
   assert.deepEqual(taken.record.result.yourCards, ['AD']);
   await closeMessage(client);
   assert.equal((await client.get('LuckyDrawBuyCardPanel/txtPlayNowButtonSubLine')).text, 'Games : 1/3');
+
+  // A second card bought through the desktop test store, taken once the server has the receipt.
+  await waitFor('the test store\'s price', async () => /^₹/.test((await client.get('LuckyDrawBuyCardPanel/btnBuyCard')).text ?? ''));
+  await client.tap('LuckyDrawSelectCardRowObject/btnCard', 1);
+  from = (await client.log()).length;
+  await client.tap('LuckyDrawBuyCardPanel/btnBuyCard');
+  await client.waitShown('TestStorePaymentDialog');
+  await client.tap('TestStorePaymentDialog/btnPay');
+  const bought = await waitAnswer(client, 'JoinLuckyDrawGame', { from, seconds: 30 });
+  assert.equal(bought.record.status, 'success', bought.record.message);
+  assert.deepEqual([...bought.record.result.yourCards].sort(), ['2D', 'AD']);
+  await closeMessage(client);
+  await client.waitLog(/settled: transaction /);
 
   const draw = await server.http('POST', '/test/luckydraw?card=AD');
   assert.equal(draw.card, 'AD');
