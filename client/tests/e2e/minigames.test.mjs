@@ -1,7 +1,8 @@
 // The three mini games of the real client against the local game server: High-Low played to a
 // loss and, with the server's test route dealing a known sequence, to a win; a scratch card
-// scratched with pointer strokes through the window and its amount credited; a free lucky card and a bought one
-// taken, the draw made by the test route and its winner shown.
+// scratched with pointer strokes through the window and its amount credited; a free lucky card
+// and one bought through the desktop test store taken, the draw made by the test route and its
+// winner shown.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
