@@ -92,7 +92,11 @@ LobbyPanel::LobbyPanel(QObject* parent)
 
     btnPlayerProfile->OnTap(this, &LobbyPanel::OnPlayerProfileButtonTap);
     btnFreeChips->OnTap(this, &LobbyPanel::OnFreeChipsButtonTap);
-    free1crChips->OnTap(this, &LobbyPanel::OnFreeChipsButtonTap);
+    free1crChips->OnTap(this, &LobbyPanel::OnFreeChipsMarkTap);
+    connect(UserManager::Instance(), &UserManager::verifiedChanged, this, [this](bool verified) {
+        if (verified)
+            free1crChips->setVisible(false);
+    });
     btnSpecialOffer->OnTap(this, &LobbyPanel::OnSpecialOfferButtonTap);
     btnBuddies->OnTap(this, &LobbyPanel::OnBuddiesButtonTap);
     btnLikeButton->OnTap(this, &LobbyPanel::OnLikeButtonTap);
@@ -189,6 +193,7 @@ void LobbyPanel::OnPlayerProfileResponse(const EventResponse<PlayerProfileRespon
     SetXPLevelProgress(static_cast<float>(answer.result.xpLevel));
     isFlashSale = answer.result.IsFlashPopup();
     free1crChips->setVisible(answer.result.isVerify == QLatin1String("false"));
+    user->SetVerified(!free1crChips->visible());
     SetChips(user->Chips());
 }
 
@@ -276,6 +281,12 @@ void LobbyPanel::OnPlayerProfileButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::playerProfile);
 }
+// The free-chips mark invites an unverified player to verify the mobile number for its reward.
+void LobbyPanel::OnFreeChipsMarkTap()
+{
+    Navigator::OpenOrNotice(PanelId::otpVerificationPanel);
+}
+
 void LobbyPanel::OnFreeChipsButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::freeChipsPanel);

@@ -85,6 +85,7 @@ public:
 
     Q_INVOKABLE void OnPlayerProfileButtonTap();
     Q_INVOKABLE void OnFreeChipsButtonTap();
+    Q_INVOKABLE void OnFreeChipsMarkTap();
     Q_INVOKABLE void OnSpecialOfferButtonTap();
     Q_INVOKABLE void OnBuddiesButtonTap();
     Q_INVOKABLE void OnLikeButtonTap();

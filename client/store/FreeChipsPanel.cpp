@@ -9,6 +9,7 @@
 #include "services/FaceBookScript.h"
 #include "services/SharingManager.h"
 #include "state/UserManager.h"
+#include "ui/Navigator.h"
 #include "ui/UIManager.h"
 
 #include <QLocale>
@@ -36,6 +37,7 @@ FreeChipsPanel::FreeChipsPanel(QObject* parent)
     btnShareOnFacebook = MakeButton(QStringLiteral("btnShareOnFacebook"));
     btnInviteFromFacebook = MakeButton(QStringLiteral("btnInviteFromFacebook"));
     btnInviteFromWhatsApp = MakeButton(QStringLiteral("btnInviteFromWhatsApp"));
+    btnVerifyMobile = MakeButton(QStringLiteral("btnVerifyMobile"));
     btnClose = MakeButton(QStringLiteral("btnClose"));
     txtShareReward = MakeText(QStringLiteral("txtShareReward"));
 
@@ -44,6 +46,7 @@ FreeChipsPanel::FreeChipsPanel(QObject* parent)
     btnShareOnFacebook->setLabel(QStringLiteral("Share"));
     btnInviteFromFacebook->setLabel(QStringLiteral("Invite"));
     btnInviteFromWhatsApp->setLabel(QStringLiteral("Invite"));
+    btnVerifyMobile->setLabel(QStringLiteral("Verify"));
     txtShareReward->SetText(QStringLiteral("Share Velmora on Facebook and get ") +
                             QLocale(QLocale::English).toString(kShareRewardChips) + QStringLiteral(" chips"));
 
@@ -52,6 +55,10 @@ FreeChipsPanel::FreeChipsPanel(QObject* parent)
     btnShareOnFacebook->OnTap(this, &FreeChipsPanel::OnShareOnFacebookButtonTap);
     btnInviteFromFacebook->OnTap(this, &FreeChipsPanel::OnInviteFriendFromFacebookButtonTap);
     btnInviteFromWhatsApp->OnTap(this, &FreeChipsPanel::OnInviteFriendFromWhatsAppButtonTap);
+    btnVerifyMobile->OnTap(this, &FreeChipsPanel::OnVerifyMobileButtonTap);
+    btnVerifyMobile->setVisible(!UserManager::Instance()->IsVerified());
+    connect(UserManager::Instance(), &UserManager::verifiedChanged, this,
+            [this](bool verified) { btnVerifyMobile->setVisible(!verified); });
     btnClose->OnTap(this, &FreeChipsPanel::OnCloseButtonTap);
 }
 
@@ -74,6 +81,11 @@ void FreeChipsPanel::OnFreeChipsButtonTap()
 void FreeChipsPanel::OnEarnChipsButtonTap()
 {
     ShowPage(false);
+}
+
+void FreeChipsPanel::OnVerifyMobileButtonTap()
+{
+    Navigator::OpenOrNotice(PanelId::otpVerificationPanel);
 }
 
 void FreeChipsPanel::OnShareOnFacebookButtonTap()

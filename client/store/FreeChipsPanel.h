@@ -3,7 +3,8 @@
 #include "ui/Panel.h"
 
 // Free chips: the free-chips page (a Facebook share rewarded with chips, inviting Facebook
-// friends, inviting through WhatsApp) and the earn-chips page (the other ways chips are won).
+// friends, inviting through WhatsApp, and for an unverified account the mobile verification) and
+// the earn-chips page (the other ways chips are won).
 class FreeChipsPanel : public Panel
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ class FreeChipsPanel : public Panel
     Q_PROPERTY(ButtonWidget* btnShareOnFacebook MEMBER btnShareOnFacebook CONSTANT)
     Q_PROPERTY(ButtonWidget* btnInviteFromFacebook MEMBER btnInviteFromFacebook CONSTANT)
     Q_PROPERTY(ButtonWidget* btnInviteFromWhatsApp MEMBER btnInviteFromWhatsApp CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnVerifyMobile MEMBER btnVerifyMobile CONSTANT)
     Q_PROPERTY(ButtonWidget* btnClose MEMBER btnClose CONSTANT)
     Q_PROPERTY(TextWidget* txtShareReward MEMBER txtShareReward CONSTANT)
 public:
@@ -39,6 +41,8 @@ public:
     ButtonWidget* btnShareOnFacebook;
     ButtonWidget* btnInviteFromFacebook;
     ButtonWidget* btnInviteFromWhatsApp;
+    // Shown while the mobile number is not verified: the way to its reward.
+    ButtonWidget* btnVerifyMobile;
     ButtonWidget* btnClose;
     TextWidget* txtShareReward;
 
@@ -47,6 +51,7 @@ public:
     Q_INVOKABLE void OnShareOnFacebookButtonTap();
     Q_INVOKABLE void OnInviteFriendFromFacebookButtonTap();
     Q_INVOKABLE void OnInviteFriendFromWhatsAppButtonTap();
+    Q_INVOKABLE void OnVerifyMobileButtonTap();
     Q_INVOKABLE void OnCloseButtonTap();
 
     // What the feed share reported (its raw result text).

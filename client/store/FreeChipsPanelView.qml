@@ -8,7 +8,7 @@ DialogFrame {
     required property FreeChipsPanel panel
 
     cardWidth: 1500
-    cardHeight: 920
+    cardHeight: 1000
 
     PanelTitleBar {
         id: title
@@ -41,7 +41,7 @@ DialogFrame {
         property string buttonLook: "green"
 
         width: parent ? parent.width : 0
-        height: 150
+        height: 140
         radius: Theme.radiusSmall
         color: Theme.navy
         border.width: 2
@@ -123,7 +123,7 @@ DialogFrame {
         anchors.right: parent.right
         anchors.leftMargin: 50
         anchors.rightMargin: 50
-        spacing: 22
+        spacing: 18
 
         OfferRow {
             glyph: "f"
@@ -148,6 +148,14 @@ DialogFrame {
             button: root.panel.btnInviteFromWhatsApp
             buttonLook: "blue"
         }
+        OfferRow {
+            visible: root.panel.btnVerifyMobile.visible
+            glyph: "✓"
+            glyphColor: Theme.goldDark
+            heading: "Verify your mobile number"
+            detail: "Confirm your number with a one-time code and get 1 Crore chips free."
+            button: root.panel.btnVerifyMobile
+        }
     }
 
     Column {
@@ -159,7 +167,7 @@ DialogFrame {
         anchors.right: parent.right
         anchors.leftMargin: 50
         anchors.rightMargin: 50
-        spacing: 22
+        spacing: 18
 
         OfferRow {
             glyph: "🎁"

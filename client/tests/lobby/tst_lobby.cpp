@@ -313,7 +313,7 @@ private slots:
         QTest::newRow("free chips") << "btnFreeChips"
                                     << "freeChipsPanel";
         QTest::newRow("free chips mark") << "free1crChips"
-                                         << "freeChipsPanel";
+                                         << "otpVerificationPanel";
         QTest::newRow("special offer") << "btnSpecialOffer"
                                        << "inAppPurchaseSpecialOfferPanel";
         QTest::newRow("buddies") << "btnBuddies"

@@ -1,8 +1,10 @@
 // Free chips: the two pages, the Facebook share and its reward (reported 5 seconds later as
-// "InAppPurchase" with an empty receipt), the Facebook app request and the WhatsApp text.
+// "InAppPurchase" with an empty receipt), the Facebook app request, the WhatsApp text and the
+// way to the mobile verification while the account is not verified.
 #include "RewardsFixture.h"
 
 #include "net/Addresses.h"
+#include "startup/OTPVerificationPanel.h"
 
 #include <QtTest>
 
@@ -36,6 +38,43 @@ private slots:
         QVERIFY(!f->freeChips->IsShown());
         f->lobby->btnFreeChips->tap();
         QVERIFY(f->freeChips->FreeChipSubPanel->visible());
+    }
+
+    // An unverified account reaches the mobile verification from the lobby's mark and from this
+    // panel; once verified, neither offers it any more.
+    void theMobileVerificationWhileUnverified()
+    {
+        auto* otp = new OTPVerificationPanel();
+        f->ui.Register(PanelId::otpVerificationPanel, otp, QStringLiteral("startup/OTPVerificationPanelView.qml"));
+        f->freeChips->btnClose->tap();
+        f->lobby->Show();
+        QVERIFY(f->Succeed(QStringLiteral("PlayerProfile"), Json{{"chips", 1000}, {"isVerify", "false"}}));
+        QVERIFY(f->lobby->free1crChips->visible());
+
+        f->lobby->free1crChips->tap();
+        QVERIFY(otp->IsShown());
+        otp->btnClosePanel->tap();
+        f->lobby->btnFreeChips->tap();
+        QVERIFY(f->freeChips->btnVerifyMobile->visible());
+        f->freeChips->btnVerifyMobile->tap();
+        QVERIFY(otp->IsShown());
+
+        otp->inputMobileNumber->SetText(QStringLiteral("9812345612"));
+        otp->btnSend->tap();
+        QVERIFY(f->Succeed(QStringLiteral("SendOtp")));
+        otp->inputOTP->SetText(QStringLiteral("123456"));
+        otp->btnVerify->tap();
+        QVERIFY(f->Fail(QStringLiteral("OtpVerify"), QStringLiteral("Invalid OTP.")));
+        QVERIFY(f->lobby->free1crChips->visible());
+        QVERIFY(f->freeChips->btnVerifyMobile->visible());
+        otp->inputMobileNumber->SetText(QStringLiteral("9812345612"));
+        otp->btnSend->tap();
+        QVERIFY(f->Succeed(QStringLiteral("SendOtp")));
+        otp->inputOTP->SetText(QStringLiteral("654321"));
+        otp->btnVerify->tap();
+        QVERIFY(f->Succeed(QStringLiteral("OtpVerify")));
+        QVERIFY(!f->lobby->free1crChips->visible());
+        QVERIFY(!f->freeChips->btnVerifyMobile->visible());
     }
 
     void shareIsRewarded()
