@@ -59,15 +59,27 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-ci-'));
 const cache = path.join(work, 'ccache');
 const env = { ...process.env, CCACHE_DIR: cache };
 delete env.VELMORA_BUILD;
-console.log(`./test from fresh clones of ${repo} on ${cores === 'all' ? `all ${os.cpus().length}` : `processors ${cores}`}, in ${work}`);
+// Both clones check out the commit the repository is at now, so that the second one measures the
+// cache the first filled even when the repository moves on meanwhile.
+const commit = await new Promise((resolve, reject) => {
+  const child = spawn('git', ['-C', repo, 'rev-parse', 'HEAD'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  let out = '';
+  child.stdout.on('data', (chunk) => (out += chunk));
+  child.on('error', reject);
+  child.on('exit', (code) => (code === 0 ? resolve(out.trim()) : reject(new Error(`git rev-parse exited with ${code}`))));
+});
+console.log(`./test from fresh clones of ${repo} at ${commit.slice(0, 12)} on ${cores === 'all' ? `all ${os.cpus().length}` : `processors ${cores}`}, in ${work}`);
 
 const results = [];
 for (const [title, folder] of [['empty compiler cache', 'first'], ['warm compiler cache', 'second']]) {
   const clone = path.join(work, folder);
   await run('git', ['clone', '--quiet', '--no-local', repo, clone]);
+  await run('git', ['-C', clone, 'checkout', '--quiet', commit]);
   const result = await timedTest(clone, env);
   print(title, result);
   results.push(result);
+  // Only the compiler cache carries over: the clone and its build folders go at once.
+  fs.rmSync(clone, { recursive: true, force: true });
 }
 fs.rmSync(work, { recursive: true, force: true });
 process.exit(results.every((r) => r.ok) ? 0 : 1);

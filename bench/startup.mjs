@@ -95,13 +95,20 @@ async function request(socket, event, payload) {
   return answer;
 }
 
-// The client's account.
+// The client's account, its first daily bonus already collected, so that every run's lobby opens
+// without the bonus panel over it.
 async function register() {
   const manager = new Manager(server.url, { transports: ['websocket'], reconnection: false });
-  await request(manager.socket('/'), 'RegisterPlayer', {
+  const main = manager.socket('/');
+  await request(main, 'RegisterPlayer', {
     deviceId: 'bench', name: 'Bench Player', username: 'benchplayer', emailMobile: 'bench@mail.com', password: 'secret123',
     referralCode: '', ...location,
   });
+  const login = await request(main, 'LoginPlayer', {
+    deviceId: 'bench', isFbLogin: false, username: 'benchplayer', password: 'secret123', platform: 'Linux', ...location,
+    imeiNumber: '',
+  });
+  await request(main, 'AddDailyBonus', { playerId: login.result.playerId });
   manager.engine.close();
 }
 

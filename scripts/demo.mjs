@@ -1,7 +1,8 @@
 // The headless demo: a newcomer's first run, driven through the client's automation channel.
 // Starts a game server of its own (fresh data), runs the client offscreen, and walks through
-// first start, language, sign-up, login, quick play, a round against bots with a few actions,
-// a chat line and the way back to the lobby. Saves a numbered screenshot of every stage.
+// first start, language, sign-up, login, the first daily bonus, quick play, a round against bots
+// with a few actions, a chat line and the way back to the lobby. Saves a numbered screenshot of
+// every stage.
 //
 //   node scripts/demo.mjs --shots DIR [--work DIR]
 import fs from 'node:fs';
@@ -91,6 +92,12 @@ async function main() {
   await client.waitShown('LobbyPanel', 30);
   await dismissMessage();
   await waitFor('the lobby to settle', async () => !(await client.isShown('loader')), { seconds: 30 });
+  // A newcomer's first day of the bonus cycle opens over the lobby.
+  await client.waitShown('DailyBonusPanel', 15);
+  await picture('daily-bonus');
+  await client.tapWhenReady('DailyBonusPanel/btnClaim');
+  await client.waitHidden('DailyBonusPanel', 15);
+  say('the first daily bonus is claimed');
   await picture('lobby');
   say('logged in; the lobby is shown');
 

@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 using namespace ArtPaint;
@@ -196,7 +197,31 @@ const Logo kLogos[] = {
     {"private", "PRIVATE", QColor(0x37, 0x47, 0x4F)},
 };
 
-const char* const kBadges[] = {"chaal", "blind", "pack", "diamond", "gift"};
+const char* const kBadges[] = {"chaal", "blind", "pack",  "diamond", "gift",
+                               "face1", "face2", "face3", "face4",   "face5"};
+
+// A rating face: 1 is unhappy, 3 plain, 5 delighted; the mouth bends with the mood.
+void DrawFace(QPainter& p, int mood)
+{
+    const double bend = (mood - 3) / 2.0;
+    QRadialGradient disc(QPointF(-18, -22), 70);
+    disc.setColorAt(0, QColor(0xFF, 0xE8, 0x7A));
+    disc.setColorAt(1, QColor(0xF2, 0xA6, 0x1C));
+    p.setPen(QPen(QColor(0x9C, 0x5A, 0x0E), 4));
+    p.setBrush(disc);
+    p.drawEllipse(QPointF(0, 0), 52, 52);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4A, 0x2A, 0x08));
+    const double eyeHeight = mood == 5 ? 6 : 10;
+    p.drawEllipse(QPointF(-18, -14), 6, eyeHeight);
+    p.drawEllipse(QPointF(18, -14), 6, eyeHeight);
+    QPainterPath mouth;
+    mouth.moveTo(-24, 18 - 4 * bend);
+    mouth.quadTo(0, 18 + 22 * bend, 24, 18 - 4 * bend);
+    p.setPen(QPen(QColor(0x4A, 0x2A, 0x08), 6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mouth);
+}
 
 QImage Begin(const QSize& size, QPainter& p, QImage& image)
 {
@@ -321,6 +346,8 @@ QImage PaintBadge(const QString& id, const QSize& size)
         DrawPackedCards(p);
     else if (id == QLatin1String("diamond"))
         DrawGem(p);
+    else if (id.startsWith(QLatin1String("face")))
+        DrawFace(p, id.mid(4).toInt());
     else
         DrawGiftBox(p);
     return image;

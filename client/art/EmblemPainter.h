@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Paints the table-kind logos ("hukum", "blind", "nolimit", "normal", "private") and the small
-// badges and icons ("chaal", "blind", "pack", "diamond", "gift").
+// badges and icons ("chaal", "blind", "pack", "diamond", "gift", the rating faces "face1" to
+// "face5").
 namespace EmblemPainter {
 
 inline constexpr QSize kDesignSize{200, 200};

@@ -184,7 +184,7 @@ void Automation::Run(const JsonValue& command, std::function<void(JsonPayload)> 
 
     // The commands on one item.
     if (cmd != QLatin1String("get") && cmd != QLatin1String("tap") && cmd != QLatin1String("longpress") &&
-        cmd != QLatin1String("type"))
+        cmd != QLatin1String("type") && cmd != QLatin1String("stroke"))
         return done(Fail(QStringLiteral("unknown command '") + cmd + QLatin1Char('\'')));
     const QString path = Str(command, "path");
     const qint64 index = Whole(command, "index", 0).value_or(-1);
@@ -196,6 +196,8 @@ void Automation::Run(const JsonValue& command, std::function<void(JsonPayload)> 
         return done(Get(item));
     if (cmd == QLatin1String("tap"))
         return done(Tap(item));
+    if (cmd == QLatin1String("stroke"))
+        return done(Stroke(item, command.Find("points").value_or(JsonValue())));
     if (cmd == QLatin1String("type")) {
         const std::optional<JsonValue> text = command.Find("text");
         if (!text || !text->IsString())
@@ -260,6 +262,7 @@ JsonPayload Automation::Get(QQuickItem* item) const
         answer["fill"] = image->fillAmount();
         answer["picture"] = image->picture();
         answer["loading"] = image->loading();
+        answer["color"] = image->color().name();
     }
     if (auto* slider = qobject_cast<SliderWidget*>(widget)) {
         answer["value"] = slider->value();
@@ -309,6 +312,38 @@ JsonPayload Automation::Tap(QQuickItem* item)
     SendMouse(item, true);
     if (guard)
         SendMouse(item, false);
+    return Ok();
+}
+
+void Automation::SendMouseAt(QEvent::Type type, const QPointF& scenePoint)
+{
+    const bool held = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, scenePoint, scenePoint, m_window->mapToGlobal(scenePoint),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(m_window, &event);
+}
+
+JsonPayload Automation::Stroke(QQuickItem* item, const JsonValue& points)
+{
+    const QString refusal = Refusal(item);
+    if (!refusal.isEmpty())
+        return Fail(refusal);
+    QList<QPointF> scenePoints;
+    const std::size_t count = points.IsArray() ? points.Size() : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const JsonValue point = points.At(i);
+        if (!point.IsArray() || point.Size() != 2 || !point.At(0).IsNumber() || !point.At(1).IsNumber())
+            return Fail(QStringLiteral("stroke points are [x, y] fractions of the item"));
+        scenePoints.append(
+            item->mapToScene(QPointF(point.At(0).Number() * item->width(), point.At(1).Number() * item->height())));
+    }
+    if (scenePoints.size() < 2)
+        return Fail(QStringLiteral("a stroke needs two points or more"));
+    SendMouseAt(QEvent::MouseButtonPress, scenePoints.first());
+    for (qsizetype i = 1; i < scenePoints.size(); ++i)
+        SendMouseAt(QEvent::MouseMove, scenePoints.at(i));
+    SendMouseAt(QEvent::MouseButtonRelease, scenePoints.last());
     return Ok();
 }
 

@@ -6,8 +6,10 @@
 #include "core/json/JsonWriter.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -54,6 +56,9 @@ private:
     JsonPayload Panels() const;
     JsonPayload Get(QQuickItem* item) const;
     JsonPayload Tap(QQuickItem* item);
+    // A pointer stroke over the item: pressed at the first point, moved through the others,
+    // released at the last; each point is [x, y] in fractions of the item's size.
+    JsonPayload Stroke(QQuickItem* item, const JsonValue& points);
     void LongPress(QQuickItem* item, double seconds, std::function<void(JsonPayload)> done);
     JsonPayload Type(QQuickItem* item, const QString& text);
     // The handler `method` of the object of class `target` at `index` (AppRoot::FindObjects).
@@ -63,6 +68,7 @@ private:
 
     QString Refusal(QQuickItem* item) const;
     void SendMouse(QQuickItem* item, bool press);
+    void SendMouseAt(QEvent::Type type, const QPointF& scenePoint);
 
     QPointer<QQuickWindow> m_window;
     AppRoot* m_root;

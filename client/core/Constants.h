@@ -19,6 +19,8 @@ public:
     static inline const QString IsFBLoggedIn = QStringLiteral("IsFBLoggedIn");
     static inline const QString IsGuestLoggedIn = QStringLiteral("IsGuestLoggedIn");
     static inline const QString Language = QStringLiteral("Language");
+    // The paid purchases that the server has not credited yet (state/PendingPurchases).
+    static inline const QString PendingPurchases = QStringLiteral("PendingPurchases");
 };
 
 class Message

@@ -6,11 +6,13 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "services/AwaitAnswer.h"
 #include "services/FaceBookScript.h"
 #include "services/GlobalBackgroundEventManager.h"
 #include "services/GlobalBroadcastManager.h"
 #include "state/TableManager.h"
 #include "state/UserManager.h"
+#include "ui/ChipStoreEntrance.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
 
@@ -69,6 +71,8 @@ LobbyPanel::LobbyPanel(QObject* parent)
     btnOpenNotificationPanel = MakeButton(QStringLiteral("btnOpenNotificationPanel"));
     btnDailyBonus = MakeButton(QStringLiteral("btnDailyBonus"));
     btnFlashSale = MakeButton(QStringLiteral("btnFlashSale"));
+    btnChipStore = MakeButton(QStringLiteral("btnChipStore"));
+    btnDiamondStore = MakeButton(QStringLiteral("btnDiamondStore"));
 
     btnFreeChips->setLabel(QStringLiteral("Free Chips"));
     btnSpecialOffer->setLabel(QStringLiteral("Special Offer"));
@@ -88,7 +92,11 @@ LobbyPanel::LobbyPanel(QObject* parent)
 
     btnPlayerProfile->OnTap(this, &LobbyPanel::OnPlayerProfileButtonTap);
     btnFreeChips->OnTap(this, &LobbyPanel::OnFreeChipsButtonTap);
-    free1crChips->OnTap(this, &LobbyPanel::OnFreeChipsButtonTap);
+    free1crChips->OnTap(this, &LobbyPanel::OnFreeChipsMarkTap);
+    connect(UserManager::Instance(), &UserManager::verifiedChanged, this, [this](bool verified) {
+        if (verified)
+            free1crChips->setVisible(false);
+    });
     btnSpecialOffer->OnTap(this, &LobbyPanel::OnSpecialOfferButtonTap);
     btnBuddies->OnTap(this, &LobbyPanel::OnBuddiesButtonTap);
     btnLikeButton->OnTap(this, &LobbyPanel::OnLikeButtonTap);
@@ -103,6 +111,8 @@ LobbyPanel::LobbyPanel(QObject* parent)
     btnOpenNotificationPanel->OnTap(this, &LobbyPanel::OpenNotificationPanel);
     btnDailyBonus->OnTap(this, &LobbyPanel::OnDailyBonusButtonTap);
     btnFlashSale->OnTap(this, &LobbyPanel::OnFlashSaleButtonTap);
+    btnChipStore->OnTap(this, &LobbyPanel::OnChipStoreButtonTap);
+    btnDiamondStore->OnTap(this, &LobbyPanel::OnDiamondStoreButtonTap);
 
     if (UserManager* user = UserManager::Instance()) {
         connect(user, &UserManager::chipsChanged, this, &LobbyPanel::SetChips);
@@ -183,6 +193,7 @@ void LobbyPanel::OnPlayerProfileResponse(const EventResponse<PlayerProfileRespon
     SetXPLevelProgress(static_cast<float>(answer.result.xpLevel));
     isFlashSale = answer.result.IsFlashPopup();
     free1crChips->setVisible(answer.result.isVerify == QLatin1String("false"));
+    user->SetVerified(!free1crChips->visible());
     SetChips(user->Chips());
 }
 
@@ -270,6 +281,12 @@ void LobbyPanel::OnPlayerProfileButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::playerProfile);
 }
+// The free-chips mark invites an unverified player to verify the mobile number for its reward.
+void LobbyPanel::OnFreeChipsMarkTap()
+{
+    Navigator::OpenOrNotice(PanelId::otpVerificationPanel);
+}
+
 void LobbyPanel::OnFreeChipsButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::freeChipsPanel);
@@ -294,13 +311,23 @@ void LobbyPanel::OnLeaderboardButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::leaderboardPanel);
 }
+// The bonus panel opens only for a bonus that is due; otherwise the server says when it is.
 void LobbyPanel::OnDailyBonusButtonTap()
 {
-    Navigator::OpenOrNotice(PanelId::dailyBonusPanel);
+    AwaitAnswer(this, APIManager::Instance()->store().GetDailyBonus(),
+                [this](const EventResponse<GetDailyBonusResponse>& answer) { emit dailyBonusDue(answer.result); });
 }
 void LobbyPanel::OnFlashSaleButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::flashSalePanel);
+}
+void LobbyPanel::OnChipStoreButtonTap()
+{
+    ChipStore::OpenChips();
+}
+void LobbyPanel::OnDiamondStoreButtonTap()
+{
+    ChipStore::OpenDiamonds();
 }
 void LobbyPanel::OpenNotificationPanel()
 {

@@ -42,6 +42,8 @@ class LobbyPanel : public Panel
     Q_PROPERTY(ButtonWidget* btnOpenNotificationPanel MEMBER btnOpenNotificationPanel CONSTANT)
     Q_PROPERTY(ButtonWidget* btnDailyBonus MEMBER btnDailyBonus CONSTANT)
     Q_PROPERTY(ButtonWidget* btnFlashSale MEMBER btnFlashSale CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnChipStore MEMBER btnChipStore CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnDiamondStore MEMBER btnDiamondStore CONSTANT)
 public:
     explicit LobbyPanel(QObject* parent = nullptr);
 
@@ -74,12 +76,16 @@ public:
     ButtonWidget* btnOpenNotificationPanel;
     ButtonWidget* btnDailyBonus;
     ButtonWidget* btnFlashSale;
+    // The "+" beside the chips and the diamonds: the chip store on that tab.
+    ButtonWidget* btnChipStore;
+    ButtonWidget* btnDiamondStore;
 
     // The flash-sale flag of the last profile reply; survives hiding and showing.
     bool isFlashSale = false;
 
     Q_INVOKABLE void OnPlayerProfileButtonTap();
     Q_INVOKABLE void OnFreeChipsButtonTap();
+    Q_INVOKABLE void OnFreeChipsMarkTap();
     Q_INVOKABLE void OnSpecialOfferButtonTap();
     Q_INVOKABLE void OnBuddiesButtonTap();
     Q_INVOKABLE void OnLikeButtonTap();
@@ -93,6 +99,8 @@ public:
     Q_INVOKABLE void OnMiniGameButtonTap();
     Q_INVOKABLE void OnDailyBonusButtonTap();
     Q_INVOKABLE void OnFlashSaleButtonTap();
+    Q_INVOKABLE void OnChipStoreButtonTap();
+    Q_INVOKABLE void OnDiamondStoreButtonTap();
     Q_INVOKABLE void OpenNotificationPanel();
     // Sends "PlayerProfile" again (the counter poll does after each successful answer).
     Q_INVOKABLE void RefreshProfile();

@@ -101,8 +101,8 @@ Rectangle {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 80
         spacing: 30
-        LobbyBalance { value: root.panel.txtChipsValue; picture: "image://chips/1000" }
-        LobbyBalance { value: root.panel.txtDiamondValue; picture: "image://badges/diamond"; width: 260 }
+        LobbyBalance { value: root.panel.txtChipsValue; picture: "image://chips/1000"; store: root.panel.btnChipStore }
+        LobbyBalance { value: root.panel.txtDiamondValue; picture: "image://badges/diamond"; width: 280; store: root.panel.btnDiamondStore }
     }
 
     Row {

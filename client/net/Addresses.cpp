@@ -14,6 +14,7 @@ struct AddressBook
     QString geoUrl;
     QString privacyPolicy;
     QString termsOfService;
+    QString storePage;
 };
 
 AddressBook Defaults()
@@ -27,6 +28,7 @@ AddressBook Defaults()
     book.geoUrl = QStringLiteral("https://geo.example.com/json");
     book.privacyPolicy = QStringLiteral("https://www.velmora.example.com/privacy-policy/");
     book.termsOfService = QStringLiteral("https://www.velmora.example.com/terms-of-service/");
+    book.storePage = QStringLiteral("https://play.google.com/store/apps/details?id=com.velmora.teenpatti");
     return book;
 }
 
@@ -120,6 +122,14 @@ void SubDomains::SetTermsOfServiceFullLink(const QString& url)
 {
     Book().termsOfService = url;
 }
+QString SubDomains::storePageLink()
+{
+    return Book().storePage;
+}
+void SubDomains::SetStorePageLink(const QString& url)
+{
+    Book().storePage = url;
+}
 
 void ResetAddresses()
 {
@@ -136,6 +146,7 @@ void ApplyAddressSettings(const QSettings& settings)
     ReadSetting(settings, QStringLiteral("GeoURL"), book.geoUrl, false);
     ReadSetting(settings, QStringLiteral("PrivacyPolicyURL"), book.privacyPolicy, false);
     ReadSetting(settings, QStringLiteral("TermsOfServiceURL"), book.termsOfService, false);
+    ReadSetting(settings, QStringLiteral("StorePageURL"), book.storePage, false);
 }
 
 } // namespace Constants

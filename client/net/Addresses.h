@@ -44,13 +44,17 @@ public:
     static QString termsOfServiceFullLink();
     static void SetPrivacyPolicyFullLink(const QString& url);
     static void SetTermsOfServiceFullLink(const QString& url);
+    // The app's page in the platform's store (shared, and rated there).
+    static QString storePageLink();
+    static void SetStorePageLink(const QString& url);
 };
 
 // Every address back at its default.
 void ResetAddresses();
 
 // Reads the address overrides of the settings file, group "Addresses": LiveBaseURL,
-// StagingBaseURL, LocalBaseURL, NewLiveBaseURL, GeoURL, PrivacyPolicyURL, TermsOfServiceURL.
+// StagingBaseURL, LocalBaseURL, NewLiveBaseURL, GeoURL, PrivacyPolicyURL, TermsOfServiceURL,
+// StorePageURL.
 // Absent or empty keys keep the current address.
 void ApplyAddressSettings(const QSettings& settings);
 

@@ -28,7 +28,8 @@
 //
 // Records are read straight from the parsed document (JsonValue), one pass over each object.
 
-// A field sent as the text "true" or "false" (any letter case) and used as a boolean.
+// A field sent as the text "true" or "false" (any letter case, blanks around allowed) and used as
+// a boolean.
 struct BoolText
 {
     bool value = false;
@@ -73,7 +74,13 @@ inline void ReadValue(Element element, BoolText& out)
         return;
     const std::string_view text = StringOf(element);
     constexpr std::string_view kTrue = "true";
-    bool same = text.size() == kTrue.size();
+    if (text.size() != kTrue.size()) {
+        out.value = QString::fromUtf8(text.data(), qsizetype(text.size()))
+                        .trimmed()
+                        .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        return;
+    }
+    bool same = true;
     for (std::size_t i = 0; same && i < text.size(); ++i)
         same = (text[i] | 0x20) == kTrue[i];
     out.value = same;

@@ -5,14 +5,16 @@
 
 #include <string_view>
 
-// The debug-log text of a payload or an answer. Passwords, session tokens and Facebook access
-// tokens are replaced wherever they appear; nesting deeper than a log line needs is cut, so that
-// no answer of the server, however deep, can exhaust the stack.
+// The debug-log text of a payload or an answer. Passwords, session tokens, Facebook access
+// tokens and purchase receipts (each credits its purchase to whoever shows it first) are replaced
+// wherever they appear, unless empty (an empty receipt is the share reward's, and says so);
+// nesting deeper than a log line needs is cut, so that no answer of the server, however deep, can
+// exhaust the stack.
 namespace LogRedaction {
 
 inline bool IsSecretKey(std::string_view key)
 {
-    return key == "password" || key == "sessionToken" || key == "fbAccessToken";
+    return key == "password" || key == "sessionToken" || key == "fbAccessToken" || key == "purchaseReceipt";
 }
 
 inline void Write(JsonWriter& writer, JsonRecord::Element element, int depth)
@@ -30,7 +32,10 @@ inline void Write(JsonWriter& writer, JsonRecord::Element element, int depth)
         for (const simdjson::dom::key_value_pair field : object) {
             writer.Key(field.key);
             if (IsSecretKey(field.key))
-                writer.String("********");
+                writer.String(field.value.type() == JsonRecord::Type::STRING &&
+                                      JsonRecord::StringOf(field.value).empty()
+                                  ? ""
+                                  : "********");
             else
                 Write(writer, field.value, depth + 1);
         }

@@ -75,10 +75,13 @@ PendingAnswer<LuckyDrawMyCardResponse> MiniGameRequests::LuckyDrawMyCards()
                                                       PlayerOnly(Context().playerId));
 }
 
-PendingAnswer<JoinLuckyDrawGameResponse> MiniGameRequests::JoinLuckyDrawGame(const QString& card)
+PendingAnswer<JoinLuckyDrawGameResponse> MiniGameRequests::JoinLuckyDrawGame(const QString& card,
+                                                                             const QString& purchaseReceipt)
 {
     JsonPayload payload = PlayerOnly(Context().playerId);
     payload["card"] = Std(card);
+    if (!purchaseReceipt.isEmpty())
+        payload["purchaseReceipt"] = Std(purchaseReceipt);
     return m_connection.Send<JoinLuckyDrawGameResponse>(m_connection.miniGameLuckyCard(), Events::JoinLuckyDrawGame,
                                                         payload);
 }

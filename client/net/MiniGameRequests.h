@@ -22,7 +22,9 @@ public:
     PendingAnswer<ScratchCardWinnerResponse> ScratchCardWinner(qint32 daimonds, qint32 scratchCardCount, qint64 amount);
     PendingAnswer<LuckyDrawGameResponse> LuckyDrawGame();
     PendingAnswer<LuckyDrawMyCardResponse> LuckyDrawMyCards();
-    PendingAnswer<JoinLuckyDrawGameResponse> JoinLuckyDrawGame(const QString& card);
+    // `purchaseReceipt`: the store's receipt of the bought card it takes; none for a free turn.
+    PendingAnswer<JoinLuckyDrawGameResponse> JoinLuckyDrawGame(const QString& card,
+                                                               const QString& purchaseReceipt = {});
     PendingAnswer<LuckyDrawWinnerResponse> LuckyDrawWinner();
 
 private:

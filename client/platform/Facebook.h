@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -26,4 +27,14 @@ public:
     virtual void LogOut() = 0;
     // A Graph API GET of `path` ("/me?fields=id,name,email"); the body is the answer's JSON text.
     virtual void GraphGet(const QString& path, GraphDone done) = 0;
+
+    // The raw result text of a share or a request, as Facebook reports it (JSON: "postId" of a
+    // done share, "cancelled" of a cancelled one, "error" of a failed one).
+    using ResultDone = std::function<void(const QString& rawResult)>;
+    // Shares `link` on the user's feed with its name, caption and description.
+    virtual void FeedShare(const QUrl& link, const QString& linkName, const QString& caption,
+                           const QString& description, ResultDone done) = 0;
+    // Asks friends (the user picks them, at most `maxRecipients`) to play, with a message and a
+    // title.
+    virtual void AppRequest(const QString& message, const QString& title, int maxRecipients, ResultDone done) = 0;
 };

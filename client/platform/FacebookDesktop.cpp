@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "core/json/JsonValue.h"
+#include "core/json/JsonWriter.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -78,7 +79,7 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
         form.addQueryItem(QStringLiteral("name"), name);
         form.addQueryItem(QStringLiteral("email"), email);
         form.addQueryItem(QStringLiteral("scope"), permissions.join(QLatin1Char(',')));
-        QNetworkRequest request(QUrl(self->m_baseUrl() + QStringLiteral("/test/facebook/login")));
+        QNetworkRequest request(QUrl(self->m_baseUrl() + QStringLiteral("/stand-in/facebook/login")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         QNetworkReply* reply = self->m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
         QObject::connect(reply, &QNetworkReply::finished, self, [self, reply, done] {
@@ -98,7 +99,7 @@ void FacebookDesktop::LogInWithReadPermissions(const QStringList& permissions, D
 void FacebookDesktop::LogOut()
 {
     if (m_network && !m_accessToken.isEmpty()) {
-        QUrl url(m_baseUrl() + QStringLiteral("/test/facebook/logout"));
+        QUrl url(m_baseUrl() + QStringLiteral("/stand-in/facebook/logout"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("access_token"), m_accessToken);
         url.setQuery(query.toString(QUrl::FullyEncoded), QUrl::StrictMode);
@@ -114,7 +115,7 @@ void FacebookDesktop::GraphGet(const QString& path, GraphDone done)
         done(false, QStringLiteral("not logged in"));
         return;
     }
-    QUrl url(m_baseUrl() + QStringLiteral("/test/facebook/graph"));
+    QUrl url(m_baseUrl() + QStringLiteral("/stand-in/facebook/graph"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("path"), path);
     query.addQueryItem(QStringLiteral("access_token"), m_accessToken);
@@ -130,5 +131,70 @@ void FacebookDesktop::GraphGet(const QString& path, GraphDone done)
             return;
         }
         done(true, QString::fromUtf8(body));
+    });
+}
+
+void FacebookDesktop::FeedShare(const QUrl& link, const QString& linkName, const QString& caption,
+                                const QString& description, ResultDone done)
+{
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("link"), link.toString());
+    form.addQueryItem(QStringLiteral("name"), linkName);
+    form.addQueryItem(QStringLiteral("caption"), caption);
+    form.addQueryItem(QStringLiteral("description"), description);
+    PostAsUser(QStringLiteral("/stand-in/facebook/feed"), form, std::move(done));
+}
+
+void FacebookDesktop::AppRequest(const QString& message, const QString& title, int maxRecipients, ResultDone done)
+{
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("message"), message);
+    form.addQueryItem(QStringLiteral("title"), title);
+    form.addQueryItem(QStringLiteral("max_recipients"), QString::number(maxRecipients));
+    PostAsUser(QStringLiteral("/stand-in/facebook/apprequests"), form, std::move(done));
+}
+
+void FacebookDesktop::PostAsUser(const QString& route, const QUrlQuery& form, ResultDone done)
+{
+    const auto error = [](const QString& text) {
+        JsonPayload answer;
+        answer["error"] = text;
+        return QString::fromStdString(answer.Text());
+    };
+    if (!m_network) {
+        done(error(QStringLiteral("Facebook is not available on this device")));
+        return;
+    }
+    if (m_accessToken.isEmpty()) {
+        QPointer<FacebookDesktop> self(this);
+        LogInWithReadPermissions({QStringLiteral("public_profile")},
+                                 [self, route, form, done](bool ok, const QString&) {
+                                     if (!self)
+                                         return;
+                                     if (!ok) {
+                                         done(QStringLiteral(R"({"cancelled":"true"})"));
+                                         return;
+                                     }
+                                     self->PostAsUser(route, form, done);
+                                 });
+        return;
+    }
+    QUrl url(m_baseUrl() + route);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("access_token"), m_accessToken);
+    url.setQuery(query.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply* reply = m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done, error] {
+        reply->deleteLater();
+        const QByteArray body = reply->readAll();
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == kUnauthorized)
+            KeepToken(QString());
+        if (reply->error() != QNetworkReply::NoError) {
+            done(error(reply->errorString()));
+            return;
+        }
+        done(QString::fromUtf8(body));
     });
 }

@@ -7,9 +7,10 @@
 #include <QString>
 
 class QNetworkAccessManager;
+class QUrlQuery;
 
 // The desktop stand-in for Facebook: the Facebook test service of the local game server
-// ("/test/facebook/..."), which keeps test users and their friends. Logging in asks for a test
+// ("/stand-in/facebook/..."), which keeps test users and their friends. Logging in asks for a test
 // user's name and e-mail (through `askTestUser`) and gets an access token from the service; the
 // Graph requests go to the service with that token. Nothing succeeds without a round trip. As
 // Facebook's SDK does, the access token is kept across runs, in the protected credential storage
@@ -34,9 +35,16 @@ public:
     void LogInWithReadPermissions(const QStringList& permissions, Done done) override;
     void LogOut() override;
     void GraphGet(const QString& path, GraphDone done) override;
+    // Both post to the service as the logged-in test user, logging one in first when none is.
+    void FeedShare(const QUrl& link, const QString& linkName, const QString& caption, const QString& description,
+                   ResultDone done) override;
+    void AppRequest(const QString& message, const QString& title, int maxRecipients, ResultDone done) override;
 
 private:
     void KeepToken(const QString& token);
+    // Posts the form to the service route with the access token; gives the answer's text (or the
+    // cancelled / error result Facebook would give).
+    void PostAsUser(const QString& route, const QUrlQuery& form, ResultDone done);
 
     QPointer<QNetworkAccessManager> m_network;
     QString m_keychainService;

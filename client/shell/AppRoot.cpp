@@ -8,9 +8,14 @@
 #include "services/FirebaseManager.h"
 #include "services/GlobalBackgroundEventManager.h"
 #include "services/GlobalBroadcastManager.h"
+#include "services/PurchaseManager.h"
 #include "services/SharingManager.h"
 #include "services/SoundManager.h"
 #include "settings/SettingPanel.h"
+#include "social/BuddiesPanel.h"
+#include "social/InviteBuddiesPanel.h"
+#include "social/NotificationPanel.h"
+#include "social/PersonalChatPanel.h"
 #include "state/CredentialStore.h"
 #include "state/RequestContextBinding.h"
 #include "state/SettingsStore.h"
@@ -26,11 +31,20 @@
 #include "lobby/NoLimitTablePanel.h"
 #include "lobby/PlayHukumPanel.h"
 #include "lobby/PlayOnTablePanel.h"
+#include "minigames/HighLowGame.h"
+#include "minigames/LuckyDrawBuyCardPanel.h"
+#include "minigames/LuckyDrawGame.h"
+#include "minigames/ScratchCardGame.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
+#include "platform/ImagePickerDesktop.h"
+#include "platform/InAppPurchasingDesktop.h"
 #include "platform/ShareDesktop.h"
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
+#include "shell/ImageFileDialog.h"
+#include "shell/LuckyCardPurchases.h"
+#include "shell/TestStorePaymentDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -40,6 +54,13 @@
 #include "startup/OTPVerificationPanel.h"
 #include "startup/RecoverAccountPanel.h"
 #include "startup/SignupPanel.h"
+#include "store/CustomerCarePanel.h"
+#include "store/DailyBonusPanel.h"
+#include "store/FlashSalePanel.h"
+#include "store/FreeChipsPanel.h"
+#include "store/InAppPurchasePanel.h"
+#include "store/InAppPurchaseSpecialOfferPanel.h"
+#include "store/RateUsPanel.h"
 #include "table/ChangeDealerPanel.h"
 #include "table/ChatPanel.h"
 #include "table/GamePanel.h"
@@ -185,6 +206,16 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     Make<SharingManager>(std::make_unique<ShareDesktop>([ui](const QString& text) { ui->ShowNotification(text); }),
                          settings->ConfigDir() + QStringLiteral("/cache"));
 
+    auto purchasing = std::make_unique<InAppPurchasingDesktop>(
+        connection->Network(), [connection] { return Constants::ServerDetail::BaseURL(connection->server); });
+    auto* paymentDialog = new TestStorePaymentDialog(ui);
+    ui->AddDialog(paymentDialog, QStringLiteral("shell/TestStorePaymentDialogView.qml"));
+    purchasing->askPayment = [paymentDialog](const QString& title, const QString& price,
+                                             InAppPurchasingDesktop::PaymentAnswer answer) {
+        paymentDialog->Ask(title, price, std::move(answer));
+    };
+    Make<PurchaseManager>(std::move(purchasing), *settings);
+
     Make<GlobalBroadcastManager>();
     // The poll announces its answers to the screens, which listen from their start.
     Make<GlobalBackgroundEventManager>();
@@ -193,6 +224,8 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
 
 AppRoot::~AppRoot()
 {
+    LuckyDrawBuyCardPanel::SetStore(nullptr);
+    m_luckyCards.reset();
     while (!m_objects.empty())
         m_objects.pop_back();
 }
@@ -231,6 +264,40 @@ void AppRoot::RegisterPanels()
     ui->Register(PanelId::tableHelpPanel, new TableHelpPanel(), QStringLiteral("table/TableHelpPanelView.qml"));
     ui->Register(PanelId::giftStorePanel, new GiftStorePanel(), QStringLiteral("table/GiftStorePanelView.qml"));
     ui->Register(PanelId::settingPanel, new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
+    ui->Register(PanelId::buddiesPanel, new BuddiesPanel(), QStringLiteral("social/BuddiesPanelView.qml"));
+    ui->Register(PanelId::inviteBuddiesPanel, new InviteBuddiesPanel(),
+                 QStringLiteral("social/InviteBuddiesPanelView.qml"));
+    ui->Register(PanelId::notificationPanel, new NotificationPanel(),
+                 QStringLiteral("social/NotificationPanelView.qml"));
+    ui->Register(PanelId::personalChatPanel, new PersonalChatPanel(),
+                 QStringLiteral("social/PersonalChatPanelView.qml"));
+
+    auto* dailyBonus = new DailyBonusPanel();
+    ui->Register(PanelId::dailyBonusPanel, dailyBonus, QStringLiteral("store/DailyBonusPanelView.qml"));
+    QObject::connect(Navigator::Find<LobbyPanel>(PanelId::lobbyPanel), &LobbyPanel::dailyBonusDue, dailyBonus,
+                     &DailyBonusPanel::SetData);
+    ui->Register(PanelId::freeChipsPanel, new FreeChipsPanel(), QStringLiteral("store/FreeChipsPanelView.qml"));
+    ui->Register(PanelId::rateUsPanel, new RateUsPanel(), QStringLiteral("store/RateUsPanelView.qml"));
+    auto* customerCare = new CustomerCarePanel();
+    auto* fileDialog = new ImageFileDialog(ui);
+    ui->AddDialog(fileDialog, QStringLiteral("shell/ImageFileDialogView.qml"));
+    customerCare->imagePicker = std::make_unique<ImagePickerDesktop>(
+        [fileDialog](const QString& title, const QStringList& nameFilters, ImagePicker::Picked done) {
+            fileDialog->Ask(title, nameFilters, std::move(done));
+        });
+    ui->Register(PanelId::customerCarePanel, customerCare, QStringLiteral("store/CustomerCarePanelView.qml"));
+
+    ui->Register(PanelId::highLowGame, new HighLowGame(), QStringLiteral("minigames/HighLowGameView.qml"));
+    ui->Register(PanelId::scratchCardGame, new ScratchCardGame(), QStringLiteral("minigames/ScratchCardGameView.qml"));
+    ui->Register(PanelId::luckyDrawGame, new LuckyDrawGame(), QStringLiteral("minigames/LuckyDrawGameView.qml"));
+    m_luckyCards = std::make_unique<LuckyCardPurchases>();
+    LuckyDrawBuyCardPanel::SetStore(m_luckyCards.get());
+
+    ui->Register(PanelId::inAppPurchasePanel, new InAppPurchasePanel(),
+                 QStringLiteral("store/InAppPurchasePanelView.qml"));
+    ui->Register(PanelId::inAppPurchaseSpecialOfferPanel, new InAppPurchaseSpecialOfferPanel(),
+                 QStringLiteral("store/InAppPurchaseSpecialOfferPanelView.qml"));
+    ui->Register(PanelId::flashSalePanel, new FlashSalePanel(), QStringLiteral("store/FlashSalePanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

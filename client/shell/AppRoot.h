@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class LuckyCardPurchases;
 class QQmlEngine;
 
 // The composition root: creates the app's long-lived objects in dependency order (each then is
@@ -77,4 +78,6 @@ private:
     void RegisterPanels();
 
     std::vector<std::unique_ptr<QObject>> m_objects;
+    // The lucky draw's purchases, through the PurchaseManager of m_objects.
+    std::unique_ptr<LuckyCardPurchases> m_luckyCards;
 };

@@ -73,6 +73,8 @@ void OTPVerificationPanel::OnVerifyOTP()
             if (!IsShown())
                 return;
             ShowNumberEntry(true);
+            if (answer.IsSuccess())
+                UserManager::Instance()->SetVerified(true);
             ShowResult(answer.IsSuccess(), answer.message, answer.IsSuccess());
         });
 }

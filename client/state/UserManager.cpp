@@ -79,6 +79,14 @@ void UserManager::SetXPLevel(qint32 value)
     emit xpLevelChanged(value);
 }
 
+void UserManager::SetVerified(bool value)
+{
+    if (m_verified == value)
+        return;
+    m_verified = value;
+    emit verifiedChanged(value);
+}
+
 QString UserManager::PlayerProfilePictureSprite() const
 {
     if (_profilePictureType == ProfilePictureType::avatar)

@@ -82,6 +82,11 @@ public:
     qint32 XPLevel() const { return _xpLevel; }
     void SetXPLevel(qint32 value);
 
+    // Whether the account's mobile number is verified, as the server last said (its profile, or a
+    // verification just made); emits verifiedChanged for a new value.
+    bool IsVerified() const { return m_verified; }
+    void SetVerified(bool value);
+
     // The location of the IP lookup; each setter emits locationChanged for a new value.
     double Latitude() const { return _latitude; }
     void SetLatitude(double value);
@@ -118,6 +123,7 @@ signals:
     void chipsChanged(qint64 chips);
     void diamondsChanged(qint32 diamonds);
     void xpLevelChanged(qint32 level);
+    void verifiedChanged(bool verified);
     // Show this picture as the own picture (lobby, own profile).
     void profilePictureShown(const QString& picture);
 
@@ -138,6 +144,7 @@ private:
     qint64 _chips = 0;
     qint32 _diamond = 0;
     qint32 _xpLevel = 0;
+    bool m_verified = true;
     double _latitude = 0;
     double _longitude = 0;
     QString _ipAddress;

@@ -41,6 +41,7 @@ GamePanel::GamePanel(QObject* parent)
     btnSettings = MakeButton(QStringLiteral("btnSettings"));
     btnMenu = MakeButton(QStringLiteral("btnMenu"));
     btnNotification = MakeButton(QStringLiteral("btnNotification"));
+    btnChipStore = MakeButton(QStringLiteral("btnChipStore"));
     txtNotificationCounter = MakeText(QStringLiteral("txtNotificationCounter"));
     txtBuddyOnlineCounter = MakeText(QStringLiteral("txtBuddyOnlineCounter"));
     btnSeeCardsUsedInPlayer5 = MakeButton(QStringLiteral("btnSeeCardsUsedInPlayer5"));
@@ -73,6 +74,7 @@ GamePanel::GamePanel(QObject* parent)
     btnSettings->setLabel(QStringLiteral("Settings"));
     btnMenu->setLabel(QStringLiteral("Menu"));
     btnNotification->setLabel(QStringLiteral("Alerts"));
+    btnChipStore->setLabel(QStringLiteral("Shop"));
     btnSeeCardsUsedInPlayer5->setLabel(QStringLiteral("See Cards"));
     btnSeeCardsUsedInPlayer7->setLabel(QStringLiteral("See Cards"));
     btnSeeCardsUsedInPlayer5->setVisible(false);
@@ -108,6 +110,7 @@ GamePanel::GamePanel(QObject* parent)
     btnSettings->OnTap(this, &GamePanel::OnSettingsButtonTap);
     btnMenu->OnTap(this, &GamePanel::OnMenuButtonTap);
     btnNotification->OnTap(this, &GamePanel::OnNotificationButtonTap);
+    btnChipStore->OnTap(this, &GamePanel::OnChipStoreButtonTap);
     btnSeeCardsUsedInPlayer5->OnTap(this, &GamePanel::OnSeeCardsButtonTap);
     btnSeeCardsUsedInPlayer7->OnTap(this, &GamePanel::OnSeeCardsButtonTap);
 

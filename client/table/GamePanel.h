@@ -51,6 +51,7 @@ class GamePanel : public Panel
     Q_PROPERTY(ButtonWidget* btnSettings MEMBER btnSettings CONSTANT)
     Q_PROPERTY(ButtonWidget* btnMenu MEMBER btnMenu CONSTANT)
     Q_PROPERTY(ButtonWidget* btnNotification MEMBER btnNotification CONSTANT)
+    Q_PROPERTY(ButtonWidget* btnChipStore MEMBER btnChipStore CONSTANT)
     Q_PROPERTY(TextWidget* txtNotificationCounter MEMBER txtNotificationCounter CONSTANT)
     Q_PROPERTY(TextWidget* txtBuddyOnlineCounter MEMBER txtBuddyOnlineCounter CONSTANT)
     // The chat's unread badge, drawn on the chat button (nullptr without a chat panel).
@@ -96,6 +97,8 @@ public:
     ButtonWidget* btnSettings;
     ButtonWidget* btnMenu;
     ButtonWidget* btnNotification;
+    // The chip store on its chips tab.
+    ButtonWidget* btnChipStore;
     TextWidget* txtNotificationCounter;
     TextWidget* txtBuddyOnlineCounter;
     ButtonWidget* btnSeeCardsUsedInPlayer5;
@@ -181,6 +184,7 @@ public:
     Q_INVOKABLE void OnBuddiesButtonTap();
     Q_INVOKABLE void OnLeaderboardButtonTap();
     Q_INVOKABLE void OnNotificationButtonTap();
+    Q_INVOKABLE void OnChipStoreButtonTap();
     Q_INVOKABLE void OnInfoButtonTap();
     Q_INVOKABLE void OnSettingsButtonTap();
     Q_INVOKABLE void OnMenuButtonTap();

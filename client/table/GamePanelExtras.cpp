@@ -8,6 +8,7 @@
 #include "core/Constants.h"
 #include "services/SharingManager.h"
 #include "state/TableManager.h"
+#include "ui/ChipStoreEntrance.h"
 #include "ui/UIManager.h"
 
 #include <QPointer>
@@ -96,7 +97,7 @@ void GamePanel::OnLowChipsAction(const LowChips& record)
     ui->DisplayConfirmationPanel(record.message, Constants::Text::Yes, Constants::Text::No,
                                  [self] {
                                      if (self)
-                                         Navigator::OpenOrNotice(PanelId::inAppPurchasePanel);
+                                         ChipStore::OpenChips();
                                  },
                                  {});
 }
@@ -121,6 +122,11 @@ void GamePanel::OnBuddiesButtonTap()
 void GamePanel::OnLeaderboardButtonTap()
 {
     Navigator::OpenOrNotice(PanelId::leaderboardPanel);
+}
+
+void GamePanel::OnChipStoreButtonTap()
+{
+    ChipStore::OpenChips();
 }
 
 void GamePanel::OnNotificationButtonTap()

@@ -75,6 +75,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.versionHeight + 2 * Theme.versionMargin
         spacing: 10
+        TableButton { widget: root.panel.btnChipStore; look: "green"; height: 56; icon: "image://chips/1000" }
         TableButton { widget: root.panel.btnDealer; look: "plain"; height: 56 }
         TableButton { widget: root.panel.btnTip; look: "gold"; height: 56 }
         TableButton {

@@ -13,4 +13,10 @@ Item {
     y: widget ? widget.position.y - height / 2 : 0
     scale: widget ? widget.scale : 1
     rotation: widget ? widget.rotation : 0
+    transform: Rotation {
+        origin.x: root.width / 2
+        origin.y: root.height / 2
+        axis { x: 0; y: 1; z: 0 }
+        angle: root.widget ? root.widget.turn : 0
+    }
 }

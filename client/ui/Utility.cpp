@@ -339,6 +339,7 @@ Sequence RotateSequence(QPointer<NodeWidget> obj, QVector3D from, QVector3D to, 
         t = Advanced(t, Clock::Instance()->DeltaTime(), time);
         const QVector3D angles = t >= 1.0 ? to : from + (to - from) * float(t);
         obj->setRotation(angles.z());
+        obj->setTurn(angles.y());
         if (t >= 1.0)
             co_return;
         co_await NextFrame();

@@ -102,8 +102,9 @@ public:
     // starts and ends after the frame in which it reaches its target, exactly there.
     void MoveObject(NodeWidget* obj, const QPointF& toPos, double time);
     void MoveObject(NodeWidget* obj, const QPointF& fromPos, const QPointF& toPos, double time);
-    // Turns the node from one orientation to another, each angle (degrees) on its own. The canvas
-    // is flat, so the node shows the turn about the axis facing the viewer (z).
+    // Turns the node from one orientation to another, each angle (degrees) on its own: z in the
+    // canvas's plane (its rotation), y about its vertical axis (its turn, as a card flips); the
+    // flat canvas shows no turn about x.
     void RotateObject(NodeWidget* obj, const QVector3D& fromPos, const QVector3D& toPos, double time);
     // Flies a dealt card to `toPos`, taking on the scale and rotation of the card's place
     // (`destination`, the picture at the seat), which is shown when the card arrives or as soon as

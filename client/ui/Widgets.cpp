@@ -334,6 +334,14 @@ void NodeWidget::setRotation(double rotation)
     emit rotationChanged();
 }
 
+void NodeWidget::setTurn(double turn)
+{
+    if (m_turn == turn)
+        return;
+    m_turn = turn;
+    emit turnChanged();
+}
+
 // --- RowList -------------------------------------------------------------------------------
 
 RowList::RowList(QObject* parent)

@@ -288,7 +288,8 @@ private:
 };
 
 // An object that moves on the design canvas: position (of its centre, in canvas units), scale,
-// rotation in degrees. Motion sequences step it on the clock.
+// rotation in degrees (in the canvas's plane) and turn in degrees (about its vertical axis, as a
+// card is flipped). Motion sequences step it on the clock.
 class NodeWidget : public WidgetState
 {
     Q_OBJECT
@@ -297,6 +298,7 @@ class NodeWidget : public WidgetState
     Q_PROPERTY(QPointF position READ position WRITE setPosition NOTIFY positionChanged)
     Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY scaleChanged)
     Q_PROPERTY(double rotation READ rotation WRITE setRotation NOTIFY rotationChanged)
+    Q_PROPERTY(double turn READ turn WRITE setTurn NOTIFY turnChanged)
 public:
     using WidgetState::WidgetState;
 
@@ -306,16 +308,20 @@ public:
     void setScale(double scale);
     double rotation() const { return m_rotation; }
     void setRotation(double rotation);
+    double turn() const { return m_turn; }
+    void setTurn(double turn);
 
 signals:
     void positionChanged();
     void scaleChanged();
     void rotationChanged();
+    void turnChanged();
 
 private:
     QPointF m_position;
     double m_scale = 1.0;
     double m_rotation = 0.0;
+    double m_turn = 0.0;
 };
 
 // A list of row objects (BuddyRowObject, ...), owned by the list: rows are inserted and removed

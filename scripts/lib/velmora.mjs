@@ -82,7 +82,8 @@ export class GameServer {
     if (this.timeScale !== 1) args.push('--time-scale', String(this.timeScale));
     args.push(...this.args);
     const out = this.logFile === null ? 'inherit' : fs.openSync(this.logFile, 'a');
-    const child = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', out] });
+    // Standard input carries the admin commands (command()).
+    const child = spawn(process.execPath, args, { stdio: ['pipe', 'pipe', out] });
     if (out !== 'inherit') fs.closeSync(out);
     this.process = child;
     this.exited = new Promise((resolve) => child.once('exit', resolve));
@@ -108,6 +109,11 @@ export class GameServer {
 
   logText() {
     return fs.readFileSync(this.logFile, 'utf8');
+  }
+
+  // One admin command on the server's standard input ("reply PLAYER_ID TEXT", "maintenance", ...).
+  command(line) {
+    this.process.stdin.write(`${line}\n`);
   }
 
   get url() {
@@ -234,6 +240,11 @@ export class Client {
 
   type(path, text, index = 0) {
     return this.must({ cmd: 'type', path, text, index });
+  }
+
+  // A pointer stroke over the item through `points`, each [x, y] in fractions of its size.
+  stroke(path, points, index = 0) {
+    return this.must({ cmd: 'stroke', path, points, index });
   }
 
   invoke(target, method, args = []) {

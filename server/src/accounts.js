@@ -62,6 +62,20 @@ export const BonusCycle = Object.freeze([
   { bonusDayNumber: 7, bonusChips: 25000, bonusDiamonds: 5, isSurprise: true },
 ]);
 
+// Where a code was "sent", as the stand-in of the SMS and mail gateways shows it: a mobile number
+// with all but its first and last two digits hidden, an e-mail address with all of its name but
+// the first two characters hidden.
+export function codeRecipient(contact) {
+  const text = String(contact ?? '');
+  const at = text.indexOf('@');
+  if (at >= 0) {
+    const name = text.slice(0, at);
+    return `e-mail ${name.slice(0, 2)}${'x'.repeat(Math.max(0, name.length - 2))}${text.slice(at)}`;
+  }
+  if (text.length <= 4) return `mobile ${'x'.repeat(text.length)}`;
+  return `mobile ${text.slice(0, 2)}${'x'.repeat(text.length - 4)}${text.slice(-2)}`;
+}
+
 const dayKey = (ms) => new Date(ms).toISOString().slice(0, 10);
 
 export class Accounts {
@@ -102,6 +116,7 @@ export class Accounts {
       verify: db.prepare('UPDATE players SET mobile = ?, is_verified = 1, chips = chips + ? WHERE id = ?'),
       mobileTaken: db.prepare('SELECT id FROM players WHERE mobile = ? AND is_verified = 1 AND id <> ?'),
       debit: db.prepare('UPDATE players SET chips = chips - @amount WHERE id = @id AND chips >= @amount'),
+      debitDiamonds: db.prepare('UPDATE players SET diamonds = diamonds - @amount WHERE id = @id AND diamonds >= @amount'),
       credit: db.prepare('UPDATE players SET chips = chips + @chips, diamonds = diamonds + @diamonds WHERE id = @id'),
       insertSession: db.prepare('INSERT INTO sessions (token_hash, player_id, expires_at) VALUES (?, ?, ?)'),
       session: db.prepare('SELECT player_id, expires_at FROM sessions WHERE token_hash = ?'),
@@ -109,7 +124,7 @@ export class Accounts {
       dropExpired: db.prepare('DELETE FROM sessions WHERE expires_at <= ?'),
       picture: db.prepare('UPDATE players SET picture_type = ?, picture_file = ?, avatar_id = ? WHERE id = ?'),
       round: db.prepare(`UPDATE players SET games_played = games_played + 1, games_won = games_won + @won,
-        biggest_chips_won = MAX(biggest_chips_won, @chipsWon) WHERE id = @id`),
+        biggest_chips_won = MAX(biggest_chips_won, @chipsWon), highest_chips = MAX(highest_chips, chips) WHERE id = @id`),
       bestHand: db.prepare('UPDATE players SET best_hand = ? WHERE id = ?'),
       bonus: db.prepare(`UPDATE players SET bonus_day = @day, bonus_date = @date, chips = chips + @chips,
         diamonds = diamonds + @diamonds WHERE id = @id AND bonus_date <> @date`),
@@ -242,14 +257,14 @@ export class Accounts {
   }
 
   // One-time codes, 6 digits, valid for otpSeconds, a few attempts each, a few codes an hour. The
-  // code goes to the server's log, the stand-in for an SMS gateway.
-  issueOtp(purpose, playerId, mobile) {
+  // code goes to the server's log, the stand-in for an SMS gateway, with the recipient masked.
+  issueOtp(purpose, playerId, contact) {
     refuse(this.limits.codesByAccount.take(`${purpose}:${playerId}`), tooManyCodes);
     const code = String(crypto.randomInt(0, 1_000_000)).padStart(6, '0');
     this.otps.set(`${purpose}:${playerId}`, {
-      code, mobile, expires: this.now() + this.config.otpSeconds * 1000, attempts: 0,
+      code, mobile: contact, expires: this.now() + this.config.otpSeconds * 1000, attempts: 0,
     });
-    this.log.info(`otp delivery player=${playerId} purpose=${purpose} code=${code}`);
+    this.log.info(`otp delivery player=${playerId} purpose=${purpose}: code ${code} for ${codeRecipient(contact)}`);
     return code;
   }
 
@@ -355,6 +370,14 @@ export class Accounts {
     return ok;
   }
 
+  debitDiamonds(playerId, amount) {
+    if (!Number.isSafeInteger(amount) || amount < 0) return false;
+    if (amount === 0) return Boolean(this.get(playerId));
+    const ok = this.q.debitDiamonds.run({ id: playerId, amount }).changes === 1;
+    if (ok) this.notifyBalance(playerId);
+    return ok;
+  }
+
   credit(playerId, chips, diamonds = 0) {
     if (!Number.isSafeInteger(chips) || !Number.isSafeInteger(diamonds) || chips < 0 || diamonds < 0) return false;
     const ok = this.q.credit.run({ id: playerId, chips, diamonds }).changes === 1;
@@ -366,7 +389,8 @@ export class Accounts {
     this.q.picture.run(type, file, avatarId, playerId);
   }
 
-  // One finished round of one person: played, won, chips won.
+  // One finished round of one person, once its pot is paid: played, won, the biggest pot won
+  // and the most chips held at the end of a round.
   recordRound({ playerId, won, chipsWon }) {
     this.q.round.run({ id: playerId, won: won ? 1 : 0, chipsWon: Math.max(0, chipsWon || 0) });
   }

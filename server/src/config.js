@@ -65,6 +65,31 @@ export const defaults = Object.freeze({
   // closed past its refusals keeps its place for floodPenaltySeconds.
   maxConnectionsPerAddress: 32,
   floodPenaltySeconds: 30,
+  // High-Low: the bounds of a bet, the guesses of one game (it deals one card more) and the
+  // multiplier of a win.
+  hiLowMinBet: 100,
+  hiLowMaxBet: 100_000,
+  hiLowGuesses: 5,
+  hiLowMultiplier: 3,
+  // Scratch card: the fee of a card in diamonds (the fifth card of every series of five is free)
+  // and the prize table, drawn by weight; its largest amount is the prize announced.
+  scratchFeeDiamonds: 1,
+  scratchPrizes: [
+    { amount: 0, weight: 40 },
+    { amount: 1_000, weight: 25 },
+    { amount: 2_500, weight: 15 },
+    { amount: 5_000, weight: 10 },
+    { amount: 10_000, weight: 6 },
+    { amount: 25_000, weight: 3 },
+    { amount: 100_000, weight: 1 },
+  ],
+  // Lucky draw: minutes between draws (draws fall on whole multiples of it), the prize of every
+  // holder of the drawn card, and the free cards of one player per day (UTC).
+  luckyDrawMinutes: 10,
+  luckyDrawPrize: 250_000,
+  luckyDrawFreeCardsPerDay: 3,
+  // Weekly contest: the chips paid to the players in places 1, 2 and 3 of a week.
+  weeklyContestPrizes: [1_000_000, 500_000, 250_000],
 });
 
 export function makeConfig(overrides = {}) {

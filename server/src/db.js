@@ -29,6 +29,7 @@ CREATE TABLE IF NOT EXISTS players (
   games_played INTEGER NOT NULL DEFAULT 0,
   games_won INTEGER NOT NULL DEFAULT 0,
   biggest_chips_won INTEGER NOT NULL DEFAULT 0,
+  highest_chips INTEGER NOT NULL DEFAULT 0,
   best_hand TEXT NOT NULL DEFAULT '[]',
   bonus_day INTEGER NOT NULL DEFAULT 0,
   bonus_date TEXT NOT NULL DEFAULT '',
@@ -59,11 +60,178 @@ CREATE TABLE IF NOT EXISTS round_stakes (
   chips INTEGER NOT NULL,
   PRIMARY KEY (room_id, player_id)
 );
+CREATE TABLE IF NOT EXISTS purchases (
+  transaction_id TEXT PRIMARY KEY,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  product_id TEXT NOT NULL,
+  chips INTEGER NOT NULL,
+  diamonds INTEGER NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS share_rewards (
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  day TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS server_settings (
+  key TEXT PRIMARY KEY,
+  value TEXT NOT NULL
+);
 CREATE TABLE IF NOT EXISTS round_forfeits (
   room_id TEXT PRIMARY KEY,
   chips INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS friendships (
+  player_a TEXT NOT NULL REFERENCES players(id),
+  player_b TEXT NOT NULL REFERENCES players(id),
+  requested_by TEXT NOT NULL REFERENCES players(id),
+  accepted INTEGER NOT NULL DEFAULT 0,
+  created_at INTEGER NOT NULL,
+  PRIMARY KEY (player_a, player_b),
+  CHECK (player_a < player_b)
+);
+CREATE INDEX IF NOT EXISTS friendships_b ON friendships(player_b);
+CREATE INDEX IF NOT EXISTS friendships_requester ON friendships(requested_by, accepted);
+CREATE TABLE IF NOT EXISTS facebook_friends (
+  reporter TEXT NOT NULL REFERENCES players(id),
+  friend TEXT NOT NULL REFERENCES players(id),
+  PRIMARY KEY (reporter, friend)
+);
+CREATE INDEX IF NOT EXISTS facebook_friends_friend ON facebook_friends(friend);
+CREATE TABLE IF NOT EXISTS blocks (
+  blocker TEXT NOT NULL REFERENCES players(id),
+  blocked TEXT NOT NULL REFERENCES players(id),
+  created_at INTEGER NOT NULL,
+  PRIMARY KEY (blocker, blocked)
+);
+CREATE INDEX IF NOT EXISTS blocks_blocked ON blocks(blocked);
+CREATE TABLE IF NOT EXISTS notifications (
+  id TEXT PRIMARY KEY,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  type TEXT NOT NULL,
+  from_player_id TEXT REFERENCES players(id),
+  title TEXT NOT NULL DEFAULT '',
+  chips INTEGER NOT NULL DEFAULT 0,
+  namespace TEXT NOT NULL DEFAULT '',
+  room_id TEXT NOT NULL DEFAULT '',
+  table_name TEXT NOT NULL DEFAULT '',
+  boot_amount INTEGER NOT NULL DEFAULT 0,
+  is_read INTEGER NOT NULL DEFAULT 0,
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS notifications_player ON notifications(player_id, created_at);
+CREATE INDEX IF NOT EXISTS notifications_sender ON notifications(from_player_id, player_id);
+CREATE TABLE IF NOT EXISTS personal_messages (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_a TEXT NOT NULL REFERENCES players(id),
+  player_b TEXT NOT NULL REFERENCES players(id),
+  from_player_id TEXT NOT NULL REFERENCES players(id),
+  message TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS personal_messages_pair ON personal_messages(player_a, player_b, id);
+CREATE TABLE IF NOT EXISTS hilow_games (
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  bet INTEGER NOT NULL,
+  multiplier INTEGER NOT NULL,
+  cards TEXT NOT NULL,
+  joined_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS scratch_turns (
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  amount INTEGER NOT NULL,
+  fee INTEGER NOT NULL,
+  joined_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS scratch_series (
+  player_id TEXT PRIMARY KEY REFERENCES players(id),
+  played INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS lucky_draws (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  draw_at INTEGER NOT NULL,
+  prize INTEGER NOT NULL,
+  card TEXT,
+  drawn_at INTEGER
+);
+CREATE TABLE IF NOT EXISTS lucky_cards (
+  draw_id INTEGER NOT NULL REFERENCES lucky_draws(id),
+  player_id TEXT NOT NULL REFERENCES players(id),
+  card TEXT NOT NULL,
+  day TEXT NOT NULL,
+  receipt TEXT UNIQUE,
+  taken_at INTEGER NOT NULL,
+  PRIMARY KEY (draw_id, player_id, card)
+);
+CREATE INDEX IF NOT EXISTS lucky_cards_free ON lucky_cards(player_id, day) WHERE receipt IS NULL;
+CREATE TABLE IF NOT EXISTS lucky_winners (
+  draw_id INTEGER NOT NULL REFERENCES lucky_draws(id),
+  player_id TEXT NOT NULL REFERENCES players(id),
+  prize INTEGER NOT NULL,
+  PRIMARY KEY (draw_id, player_id)
+);
+CREATE TABLE IF NOT EXISTS player_reports (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  reporter TEXT NOT NULL REFERENCES players(id),
+  reported TEXT NOT NULL,
+  reported_name TEXT NOT NULL,
+  reason TEXT NOT NULL,
+  message TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS weekly_contests (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  starts_at INTEGER NOT NULL,
+  ends_at INTEGER NOT NULL,
+  prize1 INTEGER NOT NULL,
+  prize2 INTEGER NOT NULL,
+  prize3 INTEGER NOT NULL,
+  closed_at INTEGER
+);
+CREATE TABLE IF NOT EXISTS weekly_scores (
+  contest_id INTEGER NOT NULL REFERENCES weekly_contests(id),
+  player_id TEXT NOT NULL REFERENCES players(id),
+  chips_won INTEGER NOT NULL,
+  reached_at INTEGER NOT NULL,
+  PRIMARY KEY (contest_id, player_id)
+);
+CREATE INDEX IF NOT EXISTS weekly_scores_rank ON weekly_scores(contest_id, chips_won DESC, reached_at);
+CREATE TABLE IF NOT EXISTS weekly_winners (
+  contest_id INTEGER NOT NULL REFERENCES weekly_contests(id),
+  position INTEGER NOT NULL,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  prize INTEGER NOT NULL,
+  PRIMARY KEY (contest_id, position)
+);
+CREATE INDEX IF NOT EXISTS players_chips ON players(chips DESC);
+CREATE TABLE IF NOT EXISTS support_messages (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  type TEXT NOT NULL,
+  message TEXT NOT NULL,
+  attachment TEXT NOT NULL DEFAULT '',
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS support_messages_player ON support_messages(player_id, id);
+CREATE TABLE IF NOT EXISTS feedback (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id TEXT NOT NULL REFERENCES players(id),
+  rating INTEGER NOT NULL,
+  message TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
 `;
+
+// Columns added since the first release, for databases made before them.
+const addedColumns = [
+  ['players', 'highest_chips', 'INTEGER NOT NULL DEFAULT 0'],
+];
+
+function addMissingColumns(db) {
+  for (const [table, column, definition] of addedColumns) {
+    const present = db.prepare(`PRAGMA table_info(${table})`).all().some((row) => row.name === column);
+    if (!present) db.exec(`ALTER TABLE ${table} ADD COLUMN ${column} ${definition}`);
+  }
+}
 
 export function openDatabase(dataDir) {
   const file = dataDir ? path.join(dataDir, 'velmora.sqlite') : ':memory:';
@@ -76,5 +244,6 @@ export function openDatabase(dataDir) {
   db.pragma('synchronous = NORMAL');
   db.pragma('foreign_keys = ON');
   db.exec(schema);
+  addMissingColumns(db);
   return db;
 }

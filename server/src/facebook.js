@@ -1,4 +1,4 @@
-// The Facebook test service of the development server (--test only): the desktop client's
+// The Facebook test service of the practice server: the desktop client's
 // Facebook stand-in logs test users in here and asks it the Graph questions the game asks
 // Facebook. A test user is known by its e-mail address; every other test user counts as a
 // friend. Users and access tokens live as long as the server runs. A Facebook login of the game
@@ -15,6 +15,8 @@ export function createFacebookService({ log } = {}) {
   const usersByEmail = new Map();
   const usersById = new Map();
   const tokens = new Map();
+  let posts = 0;
+  let requests = 0;
 
   function login(body) {
     const form = new URLSearchParams(body);
@@ -66,6 +68,31 @@ export function createFacebookService({ log } = {}) {
     return fail(400, 'Unknown path.');
   }
 
+  // A share on the user's feed; its answer is the raw result a share reports ("postId").
+  function feed(query, body) {
+    const user = usersById.get(tokens.get(query.get('access_token') || ''));
+    if (!user) return fail(401, 'Invalid OAuth access token.');
+    const form = new URLSearchParams(body);
+    const link = form.get('link') || '';
+    if (!/^https?:\/\//.test(link) || link.length > 2048) return fail(400, 'A share needs a web link.');
+    posts += 1;
+    const postId = `${user.id}_${posts}`;
+    log?.info(`facebook test share user=${user.id} post=${postId}`);
+    return { body: { postId, callback_id: String(posts) } };
+  }
+
+  // An app request to the user's friends (every other test user, up to max_recipients).
+  function appRequest(query, body) {
+    const user = usersById.get(tokens.get(query.get('access_token') || ''));
+    if (!user) return fail(401, 'Invalid OAuth access token.');
+    const form = new URLSearchParams(body);
+    const max = Math.min(Math.max(parseInt(form.get('max_recipients'), 10) || 50, 1), 50);
+    const to = friends(user, max).data.map((friend) => friend.id);
+    requests += 1;
+    log?.info(`facebook test app request user=${user.id} recipients=${to.length}`);
+    return { body: { request: String(10 ** 14 + requests), to } };
+  }
+
   function logout(query) {
     tokens.delete(query.get('access_token') || '');
     return { body: { success: true } };
@@ -76,10 +103,16 @@ export function createFacebookService({ log } = {}) {
     userOf(accessToken) {
       return (typeof accessToken === 'string' && tokens.get(accessToken)) || '';
     },
+    // Whether Facebook counts the two users as friends: any two test users are.
+    areFriends(id, otherId) {
+      return id !== otherId && usersById.has(id) && usersById.has(otherId);
+    },
     routes: {
-      'POST /test/facebook/login': (query, body) => login(body),
-      'GET /test/facebook/graph': (query) => graph(query),
-      'POST /test/facebook/logout': (query) => logout(query),
+      'POST /stand-in/facebook/login': (query, body) => login(body),
+      'GET /stand-in/facebook/graph': (query) => graph(query),
+      'POST /stand-in/facebook/logout': (query) => logout(query),
+      'POST /stand-in/facebook/feed': (query, body) => feed(query, body),
+      'POST /stand-in/facebook/apprequests': (query, body) => appRequest(query, body),
     },
   };
 }

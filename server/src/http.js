@@ -1,5 +1,6 @@
 // Plain HTTP routes beside the Socket.IO endpoint: the start-up pre-check, the geolocation
-// stand-in, uploaded pictures, and with --test the routes that tests and stand-ins use.
+// stand-in, uploaded pictures, the stand-ins of outside services ("/stand-in/...", always) and
+// with --test the routes that steer the server for tests ("/test/...").
 
 import fs from 'node:fs';
 
@@ -64,7 +65,7 @@ export function preCheck(config, { ips, version }) {
 
 // The request handler of the HTTP server. No request can end the process: a target that does
 // not parse, an unreadable body or any other fault of a route answers 400.
-export function createHttpHandler({ config, pictures, testRoutes, log }) {
+export function createHttpHandler({ config, pictures, standInRoutes, testRoutes, log }) {
   async function serve(req, res) {
     const url = new URL(req.url, 'http://localhost');
     const caller = callerAddress(req.socket.remoteAddress);
@@ -83,13 +84,13 @@ export function createHttpHandler({ config, pictures, testRoutes, log }) {
       if (!file) return notFound(res);
       return send(res, 200, fs.readFileSync(file), 'image/png');
     }
-    if (config.test && url.pathname.startsWith('/test/')) {
-      const route = testRoutes[`${req.method} ${url.pathname}`];
-      if (route) {
-        const body = req.method === 'POST' ? await readBody(req) : '';
-        const { status = 200, body: answer } = route(url.searchParams, body);
-        return send(res, status, answer);
-      }
+    const key = `${req.method} ${url.pathname}`;
+    const route = url.pathname.startsWith('/stand-in/') ? standInRoutes[key]
+      : config.test && url.pathname.startsWith('/test/') ? testRoutes[key] : undefined;
+    if (route) {
+      const body = req.method === 'POST' ? await readBody(req) : '';
+      const { status = 200, body: answer } = route(url.searchParams, body);
+      return send(res, status, answer);
     }
     return notFound(res);
   }

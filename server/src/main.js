@@ -1,10 +1,13 @@
 // Starts the local game server:
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
 //                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--signups-per-hour N]
-//                    [--time-scale N] [--max-connections-per-address N]
+//                    [--time-scale N] [--max-connections-per-address N] [--lucky-draw-minutes N]
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
-// "notify PLAYER_ID TEXT".
+// "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications),
+// "reports [N]" (the latest N reports of players, 20 without N), "reply PLAYER_ID TEXT" (the
+// support team's answer in the player's customer-care chat), "offers [PRODUCT_ID ...]" (the
+// special offers; none clears them), "flashsale on|off".
 
 import readline from 'node:readline';
 import { parseArgs } from 'node:util';
@@ -34,12 +37,19 @@ const { values } = parseArgs({
     'signups-per-hour': { type: 'string' },
     'time-scale': { type: 'string' },
     'max-connections-per-address': { type: 'string' },
+    'lucky-draw-minutes': { type: 'string' },
   },
 });
 
 const timeScale = wholeNumber(values['time-scale'], '--time-scale');
 if (timeScale !== undefined && (timeScale < 1 || !values.test)) {
   process.stderr.write('--time-scale needs --test and a factor of 1 or more\n');
+  process.exit(2);
+}
+
+const luckyDrawMinutes = wholeNumber(values['lucky-draw-minutes'], '--lucky-draw-minutes');
+if (luckyDrawMinutes === 0) {
+  process.stderr.write('--lucky-draw-minutes needs 1 or more\n');
   process.exit(2);
 }
 
@@ -57,6 +67,7 @@ const server = await createGameServer({
   signupsPerAddressPerHour: wholeNumber(values['signups-per-hour'], '--signups-per-hour'),
   timeScale,
   maxConnectionsPerAddress: wholeNumber(values['max-connections-per-address'], '--max-connections-per-address'),
+  luckyDrawMinutes,
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 // The last resort once the server runs (a fault at start-up still ends it): a fault that escaped
@@ -69,7 +80,25 @@ commands.on('line', (line) => {
   const [command, ...rest] = line.trim().split(/\s+/);
   if (command === 'maintenance') server.admin.maintenance(rest.join(' ') || undefined);
   else if (command === 'message') server.admin.message(rest.join(' '));
-  else if (command === 'notify' && rest.length >= 2) server.admin.notify(rest[0], rest.slice(1).join(' '));
+  else if (command === 'notify' && rest.length >= 2) {
+    const refusal = server.admin.notify(rest[0], rest.slice(1).join(' '));
+    if (refusal) process.stdout.write(`notify ${rest[0]}: ${refusal}\n`);
+  }
+  else if (command === 'reports' && rest.length <= 1 && /^\d*$/.test(rest[0] ?? '')) {
+    for (const text of server.admin.reports(rest[0] ? Number(rest[0]) : undefined)) process.stdout.write(`${text}\n`);
+  }
+  else if (command === 'reply' && rest.length >= 1) {
+    // The text keeps its own spacing: everything after the player id.
+    const text = line.trim().replace(/^reply\s+\S+\s?/, '');
+    if (!server.admin.reply(rest[0], text)) process.stdout.write(`unknown player: ${rest[0]}\n`);
+  }
+  else if (command === 'offers') {
+    try {
+      server.admin.offers(rest);
+    } catch (error) {
+      process.stdout.write(`offers: ${error.message}\n`);
+    }
+  } else if (command === 'flashsale' && (rest[0] === 'on' || rest[0] === 'off')) server.admin.flashSale(rest[0] === 'on');
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
 });
 

@@ -19,15 +19,35 @@ import { FloodLimits } from './limits.js';
 import { createDispatcher } from './protocol.js';
 import { accountHandlers } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
+import { socialHandlers } from './requests/social.js';
+import { supportHandlers } from './requests/support.js';
 import { tableHandlers } from './requests/table.js';
+import { Social } from './social.js';
+import { Support, SupportType } from './support.js';
+import { ChipsGifts } from './chips-gifts.js';
+import { Reports } from './reports.js';
+import { Leaderboard } from './leaderboard.js';
+import { hiLowHandlers, luckyDrawHandlers, scratchCardHandlers } from './requests/minigames.js';
+import { isCardCode } from './game/cards.js';
+import { HiLow } from './minigames/hi-low.js';
+import { LuckyDraw } from './minigames/lucky-draw.js';
+import { ScratchCard } from './minigames/scratch-card.js';
+import { secureRandom } from './random.js';
+import { RequestError } from './errors.js';
+import { storeHandlers } from './requests/store.js';
+import { loadStoreKey, verifyReceipt } from './receipts.js';
+import { Store } from './store.js';
+import { createTestStore } from './test-store.js';
 import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
 
 const sweepMs = 5000;
 
-// options: the settings of config.js, plus log (a logger), now (a clock in ms), and for tests of
-// whole rounds timers, random and tableTiming (the table engine's step lengths).
+// options: the settings of config.js, plus log (a logger), now (a clock in ms), and for tests
+// timers (the tables' and the lucky draw's), random (a source of [0, 1), the secure generator of
+// random.js by default), tableTiming (the table engine's step lengths) and verifyLuckyCardReceipt
+// (the lucky draw's receipt check, see minigames/lucky-draw.js).
 export async function createGameServer(options = {}) {
   const config = makeConfig(options);
   const log = options.log || createLogger();
@@ -38,13 +58,30 @@ export async function createGameServer(options = {}) {
   const accounts = new Accounts(db, config, { now, log });
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config);
+  const random = options.random || secureRandom;
+  const timers = options.timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
+  const support = new Support(db, { now });
   const tables = new TableRegistry({
-    Table, accounts, store: new TableStore(db), identity, log, config,
-    timers: options.timers, random: options.random, timing: options.tableTiming,
+    Table, accounts, store: new TableStore(db), identity, log, config, timers, random, timing: options.tableTiming,
   });
+  const miniGames = { db, accounts, config, now, random, log };
+  const hiLow = new HiLow(miniGames);
+  const scratchCard = new ScratchCard(miniGames);
+  const storeKey = loadStoreKey(dataDir);
+  // Bought lucky cards are checked against the test store's receipts.
+  const verifyLuckyCardReceipt = options.verifyLuckyCardReceipt || (async (receipt) => verifyReceipt(storeKey, receipt));
+  const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: verifyLuckyCardReceipt });
+  luckyDraw.start();
   const notes = tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
+  const social = new Social(db, { accounts, identity, tables, facebook, now, log });
+  const chipsGifts = new ChipsGifts(db, { accounts, social, log });
+  const reports = new Reports(db, { accounts, bots: tables.bots, now, log });
+  const leaderboard = new Leaderboard(db, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
+  tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
+  leaderboard.start();
+  const store = new Store(db, accounts, { key: storeKey, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -59,10 +96,16 @@ export async function createGameServer(options = {}) {
   });
   io.engine.on('connection', (conn) => limits.opened(conn));
 
-  const services = { accounts, identity, tables, pictures, config, log, facebook };
+  const services = {
+    accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, leaderboard, support, now, store,
+  };
   const handlers = {
-    main: { ...accountHandlers(services), ...lobbyHandlers(services) },
+    main: { ...accountHandlers(services), ...lobbyHandlers(services), ...socialHandlers(services), ...storeHandlers(services),
+      ...supportHandlers(services) },
     game: tableHandlers(services),
+    hi_low: hiLowHandlers({ hiLow }),
+    scratch_card: scratchCardHandlers({ scratchCard }),
+    lucky_draw: luckyDrawHandlers({ luckyDraw }),
   };
   const listen = createDispatcher({ handlers, identity, limits, log });
 
@@ -108,14 +151,44 @@ export async function createGameServer(options = {}) {
       io.of('/').emit('OnMessage', { message });
       log.info('admin message sent to everyone');
     },
+    // The special offers by product id (none clears the list), and the flash-sale flag.
+    offers(productIds) {
+      store.setOffers(productIds);
+      log.info(`admin special offers: ${productIds.join(' ') || 'none'}`);
+    },
+    flashSale(on) {
+      store.setFlashSale(on);
+      log.info(`admin flash sale ${on ? 'on' : 'off'}`);
+    },
+    // Stores an administrator notice in the player's notifications and shows it at once when the
+    // player is online; answers '' or why nothing was stored.
     notify(playerId, message) {
+      const refusal = social.notice(playerId, message);
+      if (refusal) {
+        log.info(`admin notification refused player=${playerId}: ${refusal}`);
+        return refusal;
+      }
       identity.emitTo(playerId, '/', 'OnNotification', { message });
       log.info(`admin notification sent player=${playerId}`);
+      return '';
+    },
+    // The latest reports of players, newest first, one line each.
+    reports(limit) {
+      return reports.lines(limit);
+    },
+    // The support team's answer to a player: stored in the conversation and pushed to the
+    // player's open customer-care chat. False for a player who does not exist.
+    reply(playerId, message) {
+      if (!accounts.get(playerId)) return false;
+      const entry = support.add(playerId, SupportType.Reply, message);
+      identity.emitTo(playerId, '/', 'OnSuppotReplay', entry);
+      log.info(`admin support reply sent player=${playerId}`);
+      return true;
     },
   };
 
+  const standInRoutes = { ...facebook.routes, ...createTestStore({ key: storeKey, now, log }) };
   const testRoutes = {
-    ...facebook.routes,
     'GET /test/otp': (query) => {
       const code = accounts.pendingOtp(query.get('purpose') || 'verify', query.get('playerId') || '');
       return code ? { body: { code } } : { status: 404, body: { status: 'fail', message: 'No pending OTP.' } };
@@ -129,8 +202,8 @@ export async function createGameServer(options = {}) {
       return { body: { status: 'success' } };
     },
     'POST /test/notify': (query) => {
-      admin.notify(query.get('playerId') || '', query.get('text') || '');
-      return { body: { status: 'success' } };
+      const refusal = admin.notify(query.get('playerId') || '', query.get('text') || '');
+      return refusal ? { status: 400, body: { status: 'fail', message: refusal } } : { body: { status: 'success' } };
     },
     // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
     // answer of steady bots), players=0 or 2..7 (how many seated players bots fill a table up to;
@@ -151,8 +224,31 @@ export async function createGameServer(options = {}) {
       log.info(`test bots steady=${play.steady} acceptSideShow=${play.acceptSideShow} tableSize=${play.tableSize}`);
       return { body: { status: 'success', play: { ...play } } };
     },
+    // The next High-Low join deals these cards: cards=7H,7S,AD (two or more different codes), for
+    // the player playerId=ID, or for anyone without it.
+    'POST /test/hilow': (query) => {
+      const cards = (query.get('cards') || '').split(',').filter(Boolean);
+      try {
+        hiLow.fixNextDeal(cards, query.get('playerId') || '');
+      } catch (error) {
+        if (!(error instanceof RequestError)) throw error;
+        return { status: 400, body: { status: 'fail', message: error.message } };
+      }
+      log.info(`test hilow deal fixed cards=${cards.length}`);
+      return { body: { status: 'success', cards } };
+    },
+    // Closes the weekly contest now and pays its prizes; answers the winners.
+    'POST /test/weekly-contest/close': () => ({ body: { status: 'success', winners: leaderboard.closeNow() } }),
+    // Makes the lucky draw now, drawing card=AD when given; answers the winners.
+    'POST /test/luckydraw': (query) => {
+      const card = query.get('card');
+      if (card !== null && !isCardCode(card)) {
+        return { status: 400, body: { status: 'fail', message: 'Give a card code such as AD.' } };
+      }
+      return { body: { status: 'success', ...luckyDraw.draw(card) } };
+    },
   };
-  routes = createHttpHandler({ config, pictures, testRoutes, log });
+  routes = createHttpHandler({ config, pictures, standInRoutes, testRoutes, log });
 
   const sweeper = setInterval(() => {
     tables.sweep();
@@ -176,10 +272,19 @@ export async function createGameServer(options = {}) {
     dataDir,
     accounts,
     tables,
+    social,
+    hiLow,
+    scratchCard,
+    luckyDraw,
+    leaderboard,
+    support,
+    store,
     admin,
     async close() {
       closing = true;
       clearInterval(sweeper);
+      luckyDraw.stop();
+      leaderboard.stop();
       tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));

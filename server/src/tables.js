@@ -9,27 +9,37 @@ import { BotRoster } from './game/bots.js';
 import { DEFAULT_TIMING, scaleTiming } from './game/table.js';
 import { compareHands } from './game/hands.js';
 import { RequestError } from './errors.js';
+import { secureRandom } from './random.js';
 import { balanceUpdate, tableProfile } from './records.js';
 import { chaalLimitOf, Classes, Logos, maxBlindTurns, Namespaces, potLimitOf, TableTypeNames } from './lobby.js';
 
 export const TableGone = 'This table is no longer available.';
 
 export class TableRegistry {
-  // store: a TableStore; timers, random and timing (the engine's step lengths) are injected by tests.
+  // store: a TableStore; timers: { setTimeout, clearTimeout }; random and timing (the engine's step
+  // lengths) are injected by tests. Deals, bots' choices and bots' identities draw from random, the
+  // secure generator by default.
   // Under config.timeScale the step lengths are that many times shorter (see scaleTiming).
-  constructor({ Table, accounts, store, identity, log, config, timers, random = Math.random, timing }) {
+  constructor({ Table, accounts, store, identity, log, config, timers, random = secureRandom, timing }) {
     this.Table = Table;
     this.accounts = accounts;
     this.store = store;
     this.identity = identity;
     this.log = log;
-    this.timers = timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
+    this.timers = timers;
     this.random = random;
     this.timing = scaleTiming({ ...DEFAULT_TIMING, graceMs: config.graceSeconds * 1000, ...timing }, config.timeScale);
     this.bots = new BotRoster({ random });
     this.rooms = new Map();
     this.namespaces = new Map(); // "/teenpatti" -> the Socket.IO namespace, once a client connected to it
     this.nextTableNumber = 101;
+    this.roundListeners = [];
+  }
+
+  // listener(stats) learns of every finished round once its pot is paid and its statistics are
+  // kept (stats as Table reports them to bank.roundFinished).
+  onRoundFinished(listener) {
+    this.roundListeners.push(listener);
   }
 
   addNamespace(nsp) {
@@ -143,6 +153,7 @@ export class TableRegistry {
         this.accounts.setBestHand(entry.playerId, entry.cards);
       }
     }
+    for (const listener of this.roundListeners) listener(stats);
   }
 
   joinResponse(room) {

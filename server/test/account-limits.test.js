@@ -62,7 +62,7 @@ describe('Facebook logins', () => {
       const nila = await facebookUser(env, 'Nila', 'nila@example.com');
       const other = await facebookUser(env, 'Other', 'other@example.com');
       const old = await facebookUser(env, 'Gone', 'gone@example.com');
-      await fetch(`${env.url}/test/facebook/logout?access_token=${old.accessToken}`, { method: 'POST' });
+      await fetch(`${env.url}/stand-in/facebook/logout?access_token=${old.accessToken}`, { method: 'POST' });
       const answer = await request(closeLater(env.connect('/')), 'LoginPlayer', payload(nila, other, old));
       assert.deepEqual([answer.status, answer.message], ['fail', 'Facebook login failed. Please try again.']);
     });

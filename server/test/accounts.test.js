@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { facebookUser, registration, request, signedIn, startServer, userLogin } from './support/server.js';
+import { codeRecipient } from '../src/accounts.js';
 
 async function otpOf(env, playerId, purpose) {
   const res = await fetch(`${env.url}/test/otp?playerId=${playerId}&purpose=${purpose}`);
@@ -210,5 +211,19 @@ describe('accounts', () => {
     assert.equal((await request(socket, 'LogOut', { playerId: player.playerId })).status, 'success');
     assert.equal((await request(socket, 'PlayerProfile', { playerId: player.playerId })).status, 'fail');
     assert.equal(env.server.accounts.tokenOwner(token), '');
+  });
+});
+
+describe('the stand-in of the SMS and mail gateways', () => {
+  it('names where a code went with the recipient masked', () => {
+    for (const [contact, shown] of [
+      ['9812345612', 'mobile 98xxxxxx12'],
+      ['12345', 'mobile 12x45'],
+      ['1234', 'mobile xxxx'],
+      ['asha@example.com', 'e-mail asxx@example.com'],
+      ['a@b.in', 'e-mail a@b.in'],
+    ]) {
+      assert.equal(codeRecipient(contact), shown, contact);
+    }
   });
 });

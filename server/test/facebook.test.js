@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { startServer } from './support/server.js';
 
-const login = (env, fields) => fetch(`${env.url}/test/facebook/login`, {
+const login = (env, fields) => fetch(`${env.url}/stand-in/facebook/login`, {
   method: 'POST',
   headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
   body: new URLSearchParams(fields).toString(),
@@ -10,7 +10,7 @@ const login = (env, fields) => fetch(`${env.url}/test/facebook/login`, {
 
 const graph = (env, token, path) => {
   const query = new URLSearchParams({ path, access_token: token });
-  return fetch(`${env.url}/test/facebook/graph?${query}`).then(async (res) => ({ status: res.status, body: await res.json() }));
+  return fetch(`${env.url}/stand-in/facebook/graph?${query}`).then(async (res) => ({ status: res.status, body: await res.json() }));
 };
 
 describe('Facebook test service', () => {
@@ -72,8 +72,34 @@ describe('Facebook test service', () => {
 
   it('forgets a token at logout', async () => {
     const me = await login(env, { name: 'Dev', email: 'dev@example.com' });
-    await fetch(`${env.url}/test/facebook/logout?access_token=${me.body.accessToken}`, { method: 'POST' });
+    await fetch(`${env.url}/stand-in/facebook/logout?access_token=${me.body.accessToken}`, { method: 'POST' });
     const after = await graph(env, me.body.accessToken, '/me?fields=id');
     assert.equal(after.status, 401);
+  });
+
+  const post = (env, route, token, fields) => fetch(`${env.url}/stand-in/facebook/${route}?access_token=${token}`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+    body: new URLSearchParams(fields).toString(),
+  }).then(async (res) => ({ status: res.status, body: await res.json() }));
+
+  it('answers a feed share with a new post id, and refuses one without a web link or a token', async () => {
+    const me = await login(env, { name: 'Sharer', email: 'sharer@example.com' });
+    const share = { link: 'https://play.google.com/store/apps/details?id=com.velmora', name: 'Velmora', caption: 'Use my referral code & register: 42', description: 'Play' };
+    const first = await post(env, 'feed', me.body.accessToken, share);
+    const second = await post(env, 'feed', me.body.accessToken, share);
+    assert.equal(first.status, 200);
+    assert.match(first.body.postId, new RegExp(`^${me.body.id}_\\d+$`));
+    assert.notEqual(second.body.postId, first.body.postId);
+    assert.equal((await post(env, 'feed', me.body.accessToken, { ...share, link: 'javascript:alert(1)' })).status, 400);
+    assert.equal((await post(env, 'feed', 'not-a-token', share)).status, 401);
+  });
+
+  it('sends an app request to at most the asked number of friends', async () => {
+    const me = await login(env, { name: 'Inviter', email: 'inviter@example.com' });
+    const answer = await post(env, 'apprequests', me.body.accessToken, { message: "Let's play", title: "Let's Play", max_recipients: '2' });
+    assert.equal(answer.status, 200);
+    assert.equal(answer.body.to.length, 2);
+    assert.ok(!answer.body.to.includes(me.body.id));
   });
 });

@@ -6,7 +6,7 @@ import { defaults } from '../src/config.js';
 import { createLogger, escapeLogText } from '../src/log.js';
 import { Pictures } from '../src/pictures.js';
 import { decodePng, encodePng } from '../src/png.js';
-import { request, signedIn, startProgram, startServer, tempDir } from './support/server.js';
+import { facebookUser, request, signedIn, startProgram, startServer, tempDir } from './support/server.js';
 
 const precheck = (env, fields) => fetch(`${env.url}/precheck`, {
   method: 'POST',
@@ -116,20 +116,31 @@ describe('HTTP routes', () => {
     assert.equal(login.result.profilePictureUrl, answer.result.profilePictureUrl);
   });
 
+  const notPng = 'Only PNG pictures can be uploaded.';
+  const tooLarge = 'The picture is larger than 2 MB.';
+  const smallPng = encodePng({ width: 4, height: 4, rgba: Buffer.alloc(64, 0x80) });
+  // A real PNG followed by junk, one byte past 2 MiB in all.
+  const paddedPng = Buffer.concat([smallPng, Buffer.alloc(2 * 1024 * 1024 + 1 - smallPng.length, 7)]);
   const refusedPictures = [
-    ['a JPEG', Buffer.from([0xff, 0xd8, 0xff, 0xe0, 0, 16, 0x4a, 0x46, 0x49, 0x46]).toString('base64')],
-    ['text that is not Base64', 'not base64!!'],
-    ['more than 2 MB', 'A'.repeat(3 * 1024 * 1024)],
+    ['a JPEG', Buffer.from([0xff, 0xd8, 0xff, 0xe0, 0, 16, 0x4a, 0x46, 0x49, 0x46]).toString('base64'), notPng],
+    ['plain text', Buffer.from('hello, this is no picture').toString('base64'), notPng],
+    ['a PNG cut short', smallPng.subarray(0, smallPng.length - 20).toString('base64'), notPng],
+    ['text that is not Base64', 'not base64!!', 'The picture could not be read.'],
+    ['an empty picture', '', 'The picture could not be read.'],
+    ['a PNG one byte over 2 MB', paddedPng.toString('base64'), tooLarge],
+    ['3 MB of text', 'A'.repeat(3 * 1024 * 1024), tooLarge],
   ];
-  for (const [title, profilePicture] of refusedPictures) {
-    it(`refuses ${title} as a picture`, async () => {
-      const { socket, player } = await signedIn(env, `refused${refusedPictures.findIndex((r) => r[0] === title)}`);
+  refusedPictures.forEach(([title, profilePicture, message], index) => {
+    it(`refuses ${title} as a picture and keeps the picture as it was`, async () => {
+      const { socket, player } = await signedIn(env, `refused${index}`);
       const answer = await request(socket, 'UpdateProfilePicture', {
         playerId: player.playerId, profilePictureType: 'manual', avatarId: 0, profilePicture,
       });
-      assert.equal(answer.status, 'fail');
+      assert.deepEqual([answer.status, answer.message], ['fail', message]);
+      const profile = await request(socket, 'GetPlayerProfile', { myPlayerId: player.playerId, playerId: player.playerId, roomId: '' });
+      assert.deepEqual([profile.result.profilePictureType, profile.result.profilePictureUrl], ['avatar', '']);
     });
-  }
+  });
 
   it('refuses a 64 KiB all-zero PNG of 4096 × 4096 pixels before decoding it', async () => {
     const side = 4096;
@@ -199,10 +210,52 @@ describe('HTTP routes', () => {
     assert.equal(fb.status, 'fail');
   });
 
-  it('keeps the test routes away from a server without --test', async () => {
-    const plain = await startServer({ test: false });
+  it('goes back from an avatar to the Facebook picture for a Facebook account', async () => {
+    const fb = await facebookUser(env, 'Mira', 'mira@fb.com');
+    const socket = env.connect('/');
+    const login = await request(socket, 'LoginPlayer', {
+      deviceId: 'd', isFbLogin: true, name: 'Mira', emailMobile: 'mira@fb.com', fbPlayerId: fb.id, platform: 'Linux',
+      fcmToken: '', imeiNumber: '', fbAccessToken: fb.accessToken,
+    });
+    const playerId = login.result.playerId;
+    const picture = async () => {
+      const { result } = await request(socket, 'GetPlayerProfile', { myPlayerId: playerId, playerId, roomId: '' });
+      return [result.profilePictureType, result.avatarId, result.fbPlayerId];
+    };
+    assert.deepEqual(await picture(), ['fb', 0, fb.id]);
+    assert.equal((await request(socket, 'UpdateProfilePicture', { playerId, profilePictureType: 'avatar', avatarId: 4 })).status, 'success');
+    assert.deepEqual(await picture(), ['avatar', 4, fb.id]);
+    assert.equal((await request(socket, 'UpdateProfilePicture', { playerId, profilePictureType: 'fb', avatarId: 0 })).status, 'success');
+    assert.deepEqual(await picture(), ['fb', 0, fb.id]);
+  });
+
+  it('saves an avatar id outside the stock avatars as avatar 0, as the client shows it', async () => {
+    const { socket, player } = await signedIn(env, 'outofrange');
+    for (const avatarId of [11, 12, -3]) {
+      const answer = await request(socket, 'UpdateProfilePicture', { playerId: player.playerId, profilePictureType: 'avatar', avatarId });
+      assert.equal(answer.status, 'success');
+      const profile = await request(socket, 'GetPlayerProfile', { myPlayerId: player.playerId, playerId: player.playerId, roomId: '' });
+      assert.equal(profile.result.avatarId, avatarId === 11 ? 11 : 0, `avatar ${avatarId}`);
+    }
+  });
+
+  it('serves the stand-ins of outside services without --test, and none of the test routes', async () => {
+    const logged = [];
+    const plain = await startServer({ test: false, log: createLogger((line) => logged.push(line)) });
     try {
       assert.equal((await fetch(`${plain.url}/test/otp?playerId=x`)).status, 404);
+      assert.equal((await fetch(`${plain.url}/test/maintenance`, { method: 'POST' })).status, 404);
+      const fb = await facebookUser(plain, 'Asha', 'asha@example.com');
+      const login = await request(plain.connect('/'), 'LoginPlayer', {
+        deviceId: 'd', isFbLogin: true, name: 'Asha', emailMobile: 'asha@example.com', fbPlayerId: fb.id,
+        platform: 'Linux', ip: '', longitude: 0, latitude: 0, city: '', region: '', fcmToken: '', imeiNumber: '',
+        fbAccessToken: fb.accessToken,
+      });
+      assert.equal(login.status, 'success', login.message);
+      const { socket, player } = await signedIn(plain, 'texted');
+      assert.equal((await request(socket, 'SendOtp', { playerId: player.playerId, Mobile: '9812345612' })).status, 'success');
+      const line = logged.find((entry) => entry.includes('otp delivery'));
+      assert.match(line, /: code \d{6} for mobile 98xxxxxx12$/);
     } finally {
       await plain.close();
     }

@@ -145,7 +145,7 @@ describe('lobby and table choice', () => {
     assert.equal(profile.status, 'success');
     assert.equal(profile.result.playerId, bots[0].playerId);
     assert.notEqual(profile.result.name, '');
-    assert.equal(profile.result.addBuddy, false);
+    assert.deepEqual([profile.result.isBlock, profile.result.addBuddy], [true, true], 'a bot is neither blocked nor a buddy');
     await request(game, 'LeaveTable', { playerId: p.id, roomId });
   });
 });

@@ -23,11 +23,16 @@ describe('request envelope', () => {
   after(() => env.close());
 
   const built = new Set([
-    ...Object.keys(catalogue.game),
+    ...Object.keys(catalogue.game), ...Object.keys(catalogue.hi_low), ...Object.keys(catalogue.scratch_card),
+    ...Object.keys(catalogue.lucky_draw),
     'UpdatePlayerSocket', 'ReconnectCommon', 'RegisterPlayer', 'LoginPlayer', 'SendOtp', 'OtpVerify', 'ForgotPassword',
     'RecoverAccount', 'LogOut', 'PlayerProfile', 'GetPlayerProfile', 'UpdateProfilePicture', 'LobbyAction',
     'GetNoLimitBoot', 'GetPrivateTableBoot', 'GetPlayOnData', 'GetPlayOnTableList', 'GetLiveCounter', 'GetDailyBonus',
-    'AddDailyBonus',
+    'AddDailyBonus', 'SearchBuddy', 'BuddyAction', 'InviteBuddy', 'GamePlayInvitation', 'FbBuddy',
+    'GetPlayerNotifications', 'PlayerNotificationsAction', 'RemoveNotification', 'GetBuddiesList', 'GetPersonalMessage',
+    'SendPersonalMessage', 'SendChips', 'ReportPlayer', 'GetLeaderboardList', 'GetweeklyContestList',
+    'Feedback', 'AddSupport', 'GetSupportList',
+    'InAppPurchase', 'GetSpecialOffers',
   ]);
   const namespaceOf = { main: '/', game: `/${Namespaces.quick_play}`, hi_low: '/hi_low', scratch_card: '/scratch_card', lucky_draw: '/lucky_draw' };
 

@@ -190,8 +190,12 @@ describe('a round over real sockets', () => {
 
   it('keeps the statistics of the finished round', async () => {
     const profile = await request(people.b.main, 'GetPlayerProfile', { myPlayerId: id('b'), playerId: id('a'), roomId: people.roomId });
-    assert.deepEqual([profile.result.gamePlayed, profile.result.gameWon, profile.result.biggestChipsWon, profile.result.bestHand],
-      [1, 1, 1300, hands.a]);
+    const { gamePlayed, gameWon, biggestChipsWon, highestChipWon, bestHand } = profile.result;
+    assert.deepEqual([gamePlayed, gameWon, biggestChipsWon, highestChipWon, bestHand], [1, 1, 1300, 11_000, hands.a]);
+    const own = (await request(people.b.main, 'GetPlayerProfile', { myPlayerId: id('b'), playerId: id('b'), roomId: people.roomId })).result;
+    assert.deepEqual([own.gamePlayed, own.gameWon, own.biggestChipsWon, own.highestChipWon], [1, 0, 0, 9800]);
+    const week = (await request(people.b.main, 'GetweeklyContestList', { playerId: id('b'), week: 'current_week' })).result;
+    assert.deepEqual(week.weeklyContest.map((e) => [e.playerId, e.chips]), [[id('a'), 1300]], 'the win counts in the weekly contest');
     const loser = await request(people.b.main, 'PlayerProfile', { playerId: id('b') });
     assert.equal(loser.result.chips, 9800);
   });

@@ -45,9 +45,22 @@ export function waitSettled(client, panel, seconds = 30) {
   return waitFor(`${panel} with no loader over it`, () => settled(client, panel), { seconds });
 }
 
+// The lobby asks for the daily bonus each time it shows; an account's first login has one due,
+// and its panel opens over the lobby. Waits for the answer to the lobby's ask written from log
+// line `from` on and, when a bonus is due, claims it and waits until its panel has closed.
+export async function collectDailyBonus(client, from) {
+  const head = '[APIManager] Response of GetDailyBonus  : ';
+  const line = await client.waitLog(/^\[APIManager\] Response of GetDailyBonus {2}: /, { from });
+  if (JSON.parse(line.slice(head.length)).status !== 'success') return;
+  await waitSettled(client, 'DailyBonusPanel');
+  await client.tap('DailyBonusPanel/btnClaim');
+  await client.waitHidden('DailyBonusPanel', 15);
+}
+
 // From the first screen (the language choice on a first start) through the user-login panel to
-// the lobby.
-export async function logIn(client, username, password) {
+// the lobby; a daily bonus that is due is claimed unless `dailyBonus` is 'leave' (its panel then
+// stays open over the lobby).
+export async function logIn(client, username, password, { dailyBonus = 'claim' } = {}) {
   await waitFor('the login or the language screen', async () =>
     (await settled(client, 'LoginPanel')) || settled(client, 'LanguageSelectionPanel'), { seconds: 60 });
   if (await client.isShown('LanguageSelectionPanel')) await client.tap('LanguageSelectionPanel/btnSetEnglishLanguage');
@@ -56,8 +69,10 @@ export async function logIn(client, username, password) {
   await waitSettled(client, 'ManualLoginPanel');
   await client.type('ManualLoginPanel/inptUserName', username);
   await client.type('ManualLoginPanel/inptPassword', password);
+  const from = (await client.log()).length;
   await client.tap('ManualLoginPanel/btnLogin');
   await waitSettled(client, 'LobbyPanel');
+  if (dailyBonus === 'claim') await collectDailyBonus(client, from);
 }
 
 // Answers the shown confirmation dialog with its positive button.

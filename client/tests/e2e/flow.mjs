@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { Client, GameServer, clientBinary, waitFor } from '../../../scripts/lib/velmora.mjs';
+import { collectDailyBonus } from './accounts.mjs';
 
 export { waitFor };
 
@@ -44,7 +45,8 @@ export async function messageText(client) {
   return (await client.get('messagePopupPanel/txtMessage')).text;
 }
 
-// From the first start to the lobby: language, sign-up, login. Gives the account.
+// From the first start to the lobby: language, sign-up, login, the first daily bonus claimed.
+// Gives the account.
 export async function signUpAndLogIn(client) {
   await client.waitShown('LanguageSelectionPanel', 60);
   await client.tapWhenReady('LanguageSelectionPanel/btnSetEnglishLanguage');
@@ -69,9 +71,11 @@ export async function signUpAndLogIn(client) {
 
   await client.type('ManualLoginPanel/inptUserName', account.user);
   await client.type('ManualLoginPanel/inptPassword', account.password);
+  const from = (await client.log()).length;
   await client.tapWhenReady('ManualLoginPanel/btnLogin');
   await client.waitShown('LobbyPanel');
   await noLoader(client);
+  await collectDailyBonus(client, from);
   assert.ok(!(await client.isShown('ManualLoginPanel')), 'the login form is gone once the lobby shows');
   return account;
 }

@@ -24,6 +24,12 @@ function waitFront(client, panel) {
   return waitFor(`${panel} in front`, async () => (await front(client)) === panel);
 }
 
+// Waits for the lobby with the daily bonus in front of it: a new account's first bonus is due.
+async function waitLobbyWithBonus(client) {
+  await waitFront(client, 'DailyBonusPanel');
+  assert.ok(await client.isShown('LobbyPanel'), 'the lobby under the daily bonus');
+}
+
 test('the first screens', { timeout: 600_000 }, async (t) => {
   assert.ok(fs.existsSync(clientBinary()), clientBinary());
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-e2e-'));
@@ -72,7 +78,7 @@ test('the first screens', { timeout: 600_000 }, async (t) => {
     await client.type('ManualLoginPanel/inptUserName', 'meerashah');
     await client.type('ManualLoginPanel/inptPassword', 'secret-99');
     await client.tap('ManualLoginPanel/btnLogin');
-    await waitFront(client, 'LobbyPanel');
+    await waitLobbyWithBonus(client);
     if (keychain) await client.waitLog(/the account is remembered/);
     const log = JSON.stringify(await client.log());
     assert.ok(log.includes('LoginPlayer'), '"LoginPlayer" is sent');
@@ -85,7 +91,7 @@ test('the first screens', { timeout: 600_000 }, async (t) => {
       return;
     }
     const again = await run(t, 'manual');
-    await waitFront(again, 'LobbyPanel');
+    await waitLobbyWithBonus(again);
     assert.ok(!(await again.panels()).includes('LanguageSelectionPanel'), 'no language choice on the next start');
     await again.quit();
     ++done;
@@ -114,11 +120,11 @@ test('the first screens', { timeout: 600_000 }, async (t) => {
     await client.type('FacebookLoginDialog/inptName', 'Kiran Patel');
     await client.type('FacebookLoginDialog/inptEmail', 'kiran@example.com');
     await client.tap('FacebookLoginDialog/btnLogin');
-    await waitFront(client, 'LobbyPanel');
+    await waitLobbyWithBonus(client);
     await client.quit();
 
     const again = await run(t, 'facebook');
-    await waitFront(again, 'LobbyPanel');
+    await waitLobbyWithBonus(again);
     await again.quit();
     ++done;
   });

@@ -2,9 +2,9 @@
 
 #include "net/ApiFixture.h"
 
+#include "art/CardManager.h"
 #include "core/Clock.h"
 #include "core/Constants.h"
-#include "art/CardManager.h"
 #include "lobby/CreatePrivateTable.h"
 #include "lobby/LobbyPanel.h"
 #include "lobby/NoLimitTablePanel.h"
@@ -19,8 +19,6 @@
 #include <QStringList>
 
 #include <optional>
-
-using Json = nlohmann::ordered_json;
 
 // A panel that stands for one built elsewhere (the flash sale, the buddies, ...).
 class StandInPanel : public Panel

@@ -313,7 +313,7 @@ private slots:
         QTest::newRow("free chips") << "btnFreeChips"
                                     << "freeChipsPanel";
         QTest::newRow("free chips mark") << "free1crChips"
-                                         << "freeChipsPanel";
+                                         << "otpVerificationPanel";
         QTest::newRow("special offer") << "btnSpecialOffer"
                                        << "inAppPurchaseSpecialOfferPanel";
         QTest::newRow("buddies") << "btnBuddies"
@@ -326,8 +326,6 @@ private slots:
                                      << "leaderboardPanel";
         QTest::newRow("notifications") << "btnOpenNotificationPanel"
                                        << "notificationPanel";
-        QTest::newRow("daily bonus") << "btnDailyBonus"
-                                     << "dailyBonusPanel";
         QTest::newRow("flash sale") << "btnFlashSale"
                                     << "flashSalePanel";
         QTest::newRow("hukum") << "btnPlayHukum"
@@ -375,6 +373,26 @@ private slots:
         QVERIFY(f->Fail(QStringLiteral("GetDailyBonus"), QStringLiteral("You have already collected today's bonus.")));
         QCOMPARE(due.count(), 1);
         QVERIFY(!f->Dialog()->IsShown());
+    }
+
+    // The button asks again: a bonus that is due is handed on, a refusal says why.
+    void dailyBonusButtonAsksTheServer()
+    {
+        QSignalSpy due(f->lobby, &LobbyPanel::dailyBonusDue);
+        f->lobby->Show();
+        QVERIFY(f->Fail(QStringLiteral("GetDailyBonus"), QStringLiteral("not yet")));
+        f->lobby->btnDailyBonus->tap();
+        QVERIFY(f->ui.loader()->IsShown());
+        QVERIFY(f->Fail(QStringLiteral("GetDailyBonus"), QStringLiteral("Come back tomorrow for your next bonus.")));
+        QVERIFY(!f->ui.loader()->IsShown());
+        QVERIFY(f->DialogShows(QStringLiteral("Come back tomorrow for your next bonus.")));
+        QCOMPARE(due.count(), 0);
+        f->Dialog()->btnOK->tap();
+
+        f->lobby->btnDailyBonus->tap();
+        QVERIFY(f->Succeed(QStringLiteral("GetDailyBonus"), Json{{"bonusDayNumber", 1}, {"bonusChips", 1000}}));
+        QCOMPARE(due.count(), 1);
+        QCOMPARE(due.at(0).at(0).value<GetDailyBonusResponse>().bonusChips, qint64(1000));
     }
 
     void backKeyAsksToQuit()

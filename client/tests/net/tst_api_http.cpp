@@ -4,10 +4,9 @@
 #include "ApiFixture.h"
 
 #include "core/DebugLog.h"
+#include "support/TinyHttpServer.h"
 
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -15,74 +14,6 @@
 namespace {
 
 constexpr int kNetTimeoutMs = 20000;
-
-// Answers every request with one configured response and records what it was asked.
-class TinyHttpServer : public QObject
-{
-public:
-    struct Request
-    {
-        QByteArray method, path, contentType, body;
-    };
-
-    TinyHttpServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                auto* buffer = new QByteArray;
-                connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
-                    delete buffer;
-                    socket->deleteLater();
-                });
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    Serve(socket, *buffer);
-                });
-            }
-        });
-    }
-
-    QString Url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-
-    QByteArray body;
-    int status = 200;
-    QList<Request> requests;
-
-private:
-    void Serve(QTcpSocket* socket, const QByteArray& data)
-    {
-        const qsizetype end = data.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        Request request;
-        qsizetype length = 0;
-        const QList<QByteArray> lines = data.left(end).split('\n');
-        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-        request.method = first.value(0);
-        request.path = first.value(1);
-        for (const QByteArray& line : lines.mid(1)) {
-            const qsizetype colon = line.indexOf(':');
-            const QByteArray name = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            if (name == "content-length")
-                length = value.toLongLong();
-            else if (name == "content-type")
-                request.contentType = value;
-        }
-        if (data.size() < end + 4 + length)
-            return;
-        request.body = data.mid(end + 4, length);
-        requests.append(request);
-        socket->write("HTTP/1.1 " + QByteArray::number(status) +
-                      " Answer\r\nContent-Type: application/json\r\n"
-                      "Content-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-};
 
 } // namespace
 

@@ -209,7 +209,7 @@ const std::vector<RequestCase>& Cases()
         // Store, rewards and support.
         {"InAppPurchase", "InAppPurchase", "/",
          "playerId:string,chips:long,diamonds:long,isPurchaseType:string,purchaseReceipt:string",
-         [](APIManager& a) { a.store().InAppPurchase(3'000'000'000LL, 50, "chips", "receipt-1"); }},
+         [](APIManager& a) { a.store().InAppPurchase(3'000'000'000LL, 50, "chips", "receipt-SECRET-1"); }},
         {"GetSpecialOffers", "GetSpecialOffers", "/", "playerId:string",
          [](APIManager& a) { a.store().GetSpecialOffers(); }},
         {"GetDailyBonus", "GetDailyBonus", "/", "playerId:string", [](APIManager& a) { a.store().GetDailyBonus(); }},
@@ -357,6 +357,12 @@ const std::vector<RequestCase>& Cases()
          "playerId:string,card:string",
          [](APIManager& a) { a.miniGames().JoinLuckyDrawGame("QH"); },
          {{"card", "QH"}}},
+        {"JoinLuckyDrawGame with a receipt",
+         "JoinLuckyDrawGame",
+         "/lucky_draw",
+         "playerId:string,card:string,purchaseReceipt:string",
+         [](APIManager& a) { a.miniGames().JoinLuckyDrawGame("QH", "receipt-7"); },
+         {{"card", "QH"}, {"purchaseReceipt", "receipt-7"}}},
         {"LuckyDrawWinner", "LuckyDrawWinner", "/lucky_draw", "playerId:string",
          [](APIManager& a) { a.miniGames().LuckyDrawWinner(); }},
     };
@@ -505,7 +511,8 @@ void TstApiRequests::debugLog()
     QCOMPARE(lines.size(), quiet ? 0 : 2);
 
     const QString all = DebugLog::Lines(0).join(QLatin1Char('\n'));
-    for (const char* secret : {"secret-pw", "new-secret", "tok-SECRET-1", "pw-SECRET", "fb-token-SECRET"})
+    for (const char* secret :
+         {"secret-pw", "new-secret", "tok-SECRET-1", "pw-SECRET", "fb-token-SECRET", "receipt-SECRET-1"})
         QVERIFY2(!all.contains(QLatin1String(secret)), secret);
 }
 

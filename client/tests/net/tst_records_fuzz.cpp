@@ -241,7 +241,7 @@ private:
     {
         if (json.is_object()) {
             for (auto it = json.begin(); it != json.end(); ++it) {
-                if (LogRedaction::IsSecretKey(it.key()) && it.value() != Json("********"))
+                if (LogRedaction::IsSecretKey(it.key()) && it.value() != Json("********") && it.value() != Json(""))
                     return true;
                 if (HasSecret(it.value()))
                     return true;

@@ -235,6 +235,7 @@ void TestAutomation::invokeReachesSubPanels_data()
     QTest::newRow("last seat slot") << "PlayerPanel" << 6;
     QTest::newRow("seat view") << "TeenPattiPlayer" << 6;
     QTest::newRow("mini games chooser") << "MiniGamesPanel" << 0;
+    QTest::newRow("lucky draw tab") << "LuckyDrawBuyCardPanel" << 0;
     QTest::newRow("dialog by field name") << "CustomMessagePopupPanel" << 0;
 }
 

@@ -25,6 +25,8 @@ public:
     void LogInWithReadPermissions(const QStringList&, Done) override { }
     void LogOut() override { ++*m_logouts; }
     void GraphGet(const QString&, GraphDone) override { }
+    void FeedShare(const QUrl&, const QString&, const QString&, const QString&, ResultDone) override { }
+    void AppRequest(const QString&, const QString&, int, ResultDone) override { }
 
 private:
     int* m_logouts;

@@ -32,6 +32,8 @@ public:
         paths.append(path);
         graphDone = std::move(done);
     }
+    void FeedShare(const QUrl&, const QString&, const QString&, const QString&, ResultDone) override { }
+    void AppRequest(const QString&, const QString&, int, ResultDone) override { }
 
     int inits = 0;
     int logouts = 0;

@@ -2,16 +2,14 @@
 
 #include "net/ApiFixture.h"
 
-#include "core/Clock.h"
 #include "art/CardManager.h"
+#include "core/Clock.h"
 #include "table/GamePanel.h"
 #include "table/PlayerPanel.h"
 #include "table/TeenPattiPlayer.h"
 #include "ui/UIManager.h"
 
 #include <QStringList>
-
-using Json = nlohmann::ordered_json;
 
 // A table screen over a scripted game namespace "/teen_patti_1": the own player is "p1" at
 // table "room9"; the clock is stepped by hand.

@@ -3,11 +3,12 @@
 // random source; the Table schedules them with its timers. BotRoster hands out bot identities
 // with in-memory balances and profiles.
 
+import { secureRandom } from '../random.js';
 import { evaluateHand, HandType } from './hands.js';
 
 // The client's twelve stock avatars alternate man (even ids) and woman (odd ids); a bot's
 // picture is drawn from those of its name.
-const AVATAR_COUNT = 12;
+export const AVATAR_COUNT = 12;
 const BOT_NAMES = [
   ['Aarav', 'man'], ['Vihaan', 'man'], ['Diya', 'woman'], ['Ishaan', 'man'], ['Ananya', 'woman'],
   ['Kabir', 'man'], ['Meera', 'woman'], ['Arjun', 'man'], ['Saanvi', 'woman'], ['Rohan', 'man'],
@@ -83,7 +84,7 @@ export function steadyTurn(view) {
 // Identities, balances and profiles of bots, kept in memory. `issued` is the total of every
 // balance handed out, so a caller can check that chips were conserved.
 export class BotRoster {
-  constructor({ random = Math.random, startingChips = 1_000_000, prefix = 'bot' } = {}) {
+  constructor({ random = secureRandom, startingChips = 1_000_000, prefix = 'bot' } = {}) {
     this.random = random;
     this.startingChips = startingChips;
     this.prefix = prefix;

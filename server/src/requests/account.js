@@ -8,6 +8,11 @@ import {
 } from '../records.js';
 import { checkEmailOrMobile, checkPassword, checkRegistration, isMobileNumber, visibleText } from '../validate.js';
 import { ok } from '../protocol.js';
+import { AVATAR_COUNT } from '../game/bots.js';
+
+// The client shows avatar 0 for an id outside its stock avatars and keeps that id after the
+// change; the server stores the same, so every player sees the avatar shown to its owner.
+const stockAvatar = (avatarId) => (avatarId >= 0 && avatarId < AVATAR_COUNT ? avatarId : 0);
 
 const location = {
   ip: { kind: 'string', optional: true }, longitude: { kind: 'number', optional: true },
@@ -18,8 +23,8 @@ const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.ci
 // The address the limits count against: the connection's own, never the `ip` a request names.
 const addressOf = (socket) => callerAddress(socket.handshake.address);
 
-export function accountHandlers({ accounts, identity, tables, pictures, log, facebook }) {
-  const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId));
+export function accountHandlers({ accounts, identity, tables, pictures, log, facebook, social, store }) {
+  const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId), { flashSale: store.flashSale() });
 
   // Binds a reconnected connection when its handshake carries this player's session token.
   const register = {
@@ -158,7 +163,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
         const bot = player ? null : tables.bots.profile(playerId);
         if (bot) return ok(botProfileResponse(bot, tables.bots.chips(playerId)));
         if (!player) return fail('This player could not be found.');
-        return ok(getPlayerProfileResponse(player, { isSelf: playerId === self }));
+        return ok(getPlayerProfileResponse(player, social.profileOffers(self, playerId)));
       },
     },
 
@@ -180,10 +185,9 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
         const player = accounts.get(playerId);
         if (type === 'fb') {
           if (!player.fb_id) return fail('Log in with Facebook to use your Facebook picture.');
-          accounts.setPicture(playerId, 'fb', player.picture_file, avatarId);
+          accounts.setPicture(playerId, 'fb', player.picture_file, stockAvatar(avatarId));
         } else if (type === 'avatar') {
-          if (avatarId < 0 || avatarId > 99) return fail('Please choose a valid avatar.');
-          accounts.setPicture(playerId, 'avatar', player.picture_file, avatarId);
+          accounts.setPicture(playerId, 'avatar', player.picture_file, stockAvatar(avatarId));
         } else {
           throw new RequestError('Please choose a valid picture.');
         }

@@ -1,4 +1,4 @@
-// Lobby requests of the default namespace: table choice, the live counters and the daily bonus.
+// Lobby requests of the default namespace: table choice and the daily bonus.
 
 import { BonusCycle } from '../accounts.js';
 import { bootChoiceFor, chaalLimitOf, Classes, Namespaces, NoLimitBoots, potLimitOf, PrivateBoots } from '../lobby.js';
@@ -47,15 +47,6 @@ export function lobbyHandlers({ accounts, tables }) {
         }
         const tableList = tables.playOnList(bootChoice, gameTypeName, gameMode === 'blind');
         return ok({ tableList });
-      },
-    },
-
-    // Unread notifications and buddies online. Players have no buddies or notifications until
-    // the social features store them, so both counts are zero for now.
-    GetLiveCounter: {
-      fields: playerOnly,
-      handle() {
-        return ok({ notificationsCounter: 0, buddyOnlineCounter: 0 });
       },
     },
 

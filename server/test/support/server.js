@@ -47,8 +47,9 @@ export async function startServer(options = {}) {
   };
 }
 
-// The server program (src/main.js) as its own process, so that it can be killed the hard way:
-// args are further options of the program; log holds the lines it wrote after the first.
+// The server program (src/main.js) as its own process, so that it can be killed the hard way or
+// given admin commands: args are further options of the program; log holds the lines it wrote
+// after the first.
 export async function startProgram(dataDir, args = [], port = 0) {
   const child = spawn(process.execPath, ['src/main.js', '--port', String(port), '--data', dataDir, ...args], {
     cwd: new URL('../..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'],
@@ -67,6 +68,10 @@ export async function startProgram(dataDir, args = [], port = 0) {
     port: Number(match[1]),
     log,
     exited,
+    // Writes one admin command line to the program's standard input.
+    command(line) {
+      child.stdin.write(`${line}\n`);
+    },
     connect(namespace = '/', { auth, manager } = {}) {
       const socket = manager
         ? manager.socket(namespace, { auth })
@@ -74,6 +79,10 @@ export async function startProgram(dataDir, args = [], port = 0) {
       if (manager) socket.connect();
       sockets.push(socket);
       return socket;
+    },
+    // Writes one admin command line to the program's standard input.
+    command(line) {
+      child.stdin.write(`${line}\n`);
     },
     async kill(signal) {
       for (const socket of sockets) socket.disconnect();
@@ -179,10 +188,34 @@ export async function person(env, username) {
 
 // Logs a test user in at the server's Facebook service: { id, accessToken }.
 export async function facebookUser(env, name, email) {
-  const res = await fetch(`${env.url}/test/facebook/login`, {
+  const res = await fetch(`${env.url}/stand-in/facebook/login`, {
     method: 'POST',
     headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
     body: new URLSearchParams({ name, email }).toString(),
   });
   return res.json();
+}
+
+// A person logged in with sockets on the three mini-game namespaces of the same connection.
+export async function miniGamePlayer(env, username) {
+  const someone = await person(env, username);
+  const on = (namespace) => env.connect(namespace, { manager: someone.manager });
+  return { ...someone, hiLow: on('/hi_low'), scratch: on('/scratch_card'), lucky: on('/lucky_draw') };
+}
+
+// Posts to a test route: { status, body }.
+export async function testRoute(env, route, params = {}) {
+  const res = await fetch(`${env.url}${route}?${new URLSearchParams(params)}`, { method: 'POST' });
+  return { status: res.status, body: await res.json() };
+}
+
+// A second connection of a mini-game player, bound with the session token (a reconnection, or
+// another device of the same account), with its own sockets on the three namespaces.
+export async function resumedMiniGamePlayer(env, { id, token }) {
+  const manager = new Manager(env.url, { transports: ['websocket'], reconnection: false, autoConnect: false });
+  const main = env.connect('/', { manager, auth: { token } });
+  const resumed = await request(main, 'ReconnectCommon', { playerId: id });
+  if (resumed.status !== 'success') throw new Error(`ReconnectCommon: ${resumed.message}`);
+  const on = (namespace) => env.connect(namespace, { manager });
+  return { id, token, main, manager, hiLow: on('/hi_low'), scratch: on('/scratch_card'), lucky: on('/lucky_draw') };
 }
