@@ -284,6 +284,7 @@ Json Automation::Get(QQuickItem* item) const
         answer["fill"] = image->fillAmount();
         answer["picture"] = image->picture().toStdString();
         answer["loading"] = image->loading();
+        answer["color"] = image->color().name().toStdString();
     }
     if (auto* slider = qobject_cast<SliderWidget*>(widget)) {
         answer["value"] = slider->value();

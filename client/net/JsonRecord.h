@@ -25,7 +25,8 @@
 
 using Json = nlohmann::ordered_json;
 
-// A field sent as the text "true" or "false" (any letter case) and used as a boolean.
+// A field sent as the text "true" or "false" (any letter case, blanks around allowed) and used as
+// a boolean.
 struct BoolText
 {
     bool value = false;
@@ -56,6 +57,7 @@ inline void ReadValue(const Json& json, BoolText& out)
 {
     if (json.is_string())
         out.value = QString::fromStdString(json.get_ref<const std::string&>())
+                        .trimmed()
                         .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 

@@ -11,6 +11,10 @@
 #include "services/SharingManager.h"
 #include "services/SoundManager.h"
 #include "settings/SettingPanel.h"
+#include "social/BuddiesPanel.h"
+#include "social/InviteBuddiesPanel.h"
+#include "social/NotificationPanel.h"
+#include "social/PersonalChatPanel.h"
 #include "state/CredentialStore.h"
 #include "state/RequestContextBinding.h"
 #include "state/SettingsStore.h"
@@ -231,6 +235,13 @@ void AppRoot::RegisterPanels()
     ui->Register(PanelId::tableHelpPanel, new TableHelpPanel(), QStringLiteral("table/TableHelpPanelView.qml"));
     ui->Register(PanelId::giftStorePanel, new GiftStorePanel(), QStringLiteral("table/GiftStorePanelView.qml"));
     ui->Register(PanelId::settingPanel, new SettingPanel(), QStringLiteral("settings/SettingPanelView.qml"));
+    ui->Register(PanelId::buddiesPanel, new BuddiesPanel(), QStringLiteral("social/BuddiesPanelView.qml"));
+    ui->Register(PanelId::inviteBuddiesPanel, new InviteBuddiesPanel(),
+                 QStringLiteral("social/InviteBuddiesPanelView.qml"));
+    ui->Register(PanelId::notificationPanel, new NotificationPanel(),
+                 QStringLiteral("social/NotificationPanelView.qml"));
+    ui->Register(PanelId::personalChatPanel, new PersonalChatPanel(),
+                 QStringLiteral("social/PersonalChatPanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

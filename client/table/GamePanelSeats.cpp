@@ -8,6 +8,7 @@
 #include "core/DebugLog.h"
 #include "net/APIManager.h"
 #include "services/AwaitAnswer.h"
+#include "ui/SeatInvitation.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
 
@@ -128,7 +129,10 @@ void GamePanel::ManualJoinRoom(int seatIndex)
 void GamePanel::InviteBuddies(int seatIndex)
 {
     DebugLog::Write(QStringLiteral("[GamePanel] invite for seat %1").arg(seatIndex));
-    ShowFeatureNotAvailable();
+    if (auto* invitation = dynamic_cast<SeatInvitation*>(Navigator::Find(PanelId::inviteBuddiesPanel)))
+        invitation->OpenPanel(seatIndex);
+    else
+        ShowFeatureNotAvailable();
 }
 
 void GamePanel::OnStandUpButtonTap()

@@ -170,6 +170,7 @@ void TstRecords::textReadAsBoolean_data()
     QTest::newRow("True") << QByteArray(R"({"isAlreadyBuddy":"True"})") << true;
     QTest::newRow("true") << QByteArray(R"({"isAlreadyBuddy":"true"})") << true;
     QTest::newRow("false") << QByteArray(R"({"isAlreadyBuddy":"false"})") << false;
+    QTest::newRow("blanks around") << QByteArray(R"({"isAlreadyBuddy":" TRUE "})") << true;
     QTest::newRow("other text") << QByteArray(R"({"isAlreadyBuddy":"yes"})") << false;
     QTest::newRow("absent") << QByteArray("{}") << false;
 }

@@ -1,6 +1,7 @@
 // Writes offscreen screenshots of the app's look into a folder, so that anyone can regenerate
 // them and judge it: the message and confirmation dialogs, the loader, the notice, the settings
-// panel (the real window, at a desktop and a phone size), and a gallery of card faces with the
+// panel, the social panels with sample rows (the real window, at a desktop and a phone size),
+// and a gallery of card faces with the
 // hukum set, chips, avatars and dealers.
 //
 //   velmora_screenshots OUT_DIR
@@ -8,6 +9,12 @@
 #include "art/PortraitPainter.h"
 #include "core/Clock.h"
 #include "shell/AppRoot.h"
+#include "social/BuddiesPanel.h"
+#include "social/BuddyNotificationRowObject.h"
+#include "social/InviteBuddiesPanel.h"
+#include "social/InviteBuddyRowObject.h"
+#include "social/NotificationPanel.h"
+#include "social/PersonalChatPanel.h"
 #include "ui/UIManager.h"
 
 #include <QDir>
@@ -92,6 +99,102 @@ Window {
         .arg(PortraitPainter::kDealerCount);
 }
 
+BuddyListObject SampleBuddy(const char* id, const char* name, const char* buddyType, const char* status,
+                            const char* roomId, int avatarId)
+{
+    BuddyListObject buddy;
+    buddy.playerId = QString::fromUtf8(id);
+    buddy.name = QString::fromUtf8(name);
+    buddy.xpLevel = 12 + avatarId;
+    buddy.chips = 1250000LL * (avatarId + 1);
+    buddy.buddyType = QString::fromUtf8(buddyType);
+    buddy.status = QString::fromUtf8(status);
+    buddy.profilePictureType = QStringLiteral("avatar");
+    buddy.avatarId = avatarId;
+    buddy.room.roomId = QString::fromUtf8(roomId);
+    buddy.room.namespaceString = buddy.room.roomId.isEmpty() ? QString() : QStringLiteral("teen_patti");
+    return buddy;
+}
+
+BuddyNotificationObject SampleNotification(const QString& type, const QString& name, const QString& title, int avatarId)
+{
+    BuddyNotificationObject notification;
+    notification.notificationsId = type;
+    notification.type = type;
+    notification.name = name;
+    notification.time = QStringLiteral("5 minutes ago");
+    notification.title = title;
+    notification.profilePictureType = QStringLiteral("avatar");
+    notification.avatarId = avatarId;
+    notification.chips = 50000;
+    return notification;
+}
+
+// The social panels over the lobby's place, filled with sample rows as their answers would.
+bool ShootSocial(QQuickWindow* window, const QDir& out, const QString& suffix)
+{
+    UIManager* ui = UIManager::Instance();
+    bool ok = true;
+
+    auto* buddies = Navigator::Find<BuddiesPanel>(PanelId::buddiesPanel);
+    MyExtension::Open(buddies);
+    ui->HideLoader();
+    buddies->AddBuddy(SampleBuddy("p2", "Priya Sharma", "normal", "online", "room5", 1), 1);
+    buddies->AddBuddy(SampleBuddy("p3", "Arjun", "normal", "online", "", 2), 2);
+    buddies->AddBuddy(SampleBuddy("p4", "Kavya Venkataraman", "normal", "offline", "", 3), 3);
+    buddies->AddBuddy(SampleBuddy("p5", "Rohan", "fb", "online", "room6", 4), 4);
+    buddies->AddBuddy(SampleBuddy("p6", "Blocked Player", "block", "offline", "", 5), 5);
+    buddies->AddBuddy(SampleBuddy("p7", "Search Result", "", "online", "", 6), 6);
+    ok &= Shoot(window, out, QStringLiteral("buddies") + suffix);
+    MyExtension::Close(buddies);
+
+    auto* notifications = Navigator::Find<NotificationPanel>(PanelId::notificationPanel);
+    MyExtension::Open(notifications);
+    ui->HideLoader();
+    const QList<BuddyNotificationObject> samples = {
+        SampleNotification(QStringLiteral("player_request"), QStringLiteral("Priya Sharma"), {}, 1),
+        SampleNotification(QStringLiteral("game_play_request"), QStringLiteral("Arjun"),
+                           QStringLiteral("Arjun invites you to his table"), 2),
+        SampleNotification(QStringLiteral("personal_message"), QStringLiteral("Kavya Venkataraman"), {}, 3),
+        SampleNotification(QStringLiteral("send_chips"), QStringLiteral("Rohan"), {}, 4),
+        SampleNotification(QStringLiteral("player_notification"), QStringLiteral("-"), QStringLiteral("Weekend bonus"),
+                           0),
+        SampleNotification(QStringLiteral("player_request_accept"), QStringLiteral("Meera"), {}, 5),
+    };
+    for (const BuddyNotificationObject& sample : samples) {
+        auto* row = new BuddyNotificationRowObject(notifications);
+        row->SetData(sample);
+        notifications->buddyNotificationList->Append(row);
+    }
+    ok &= Shoot(window, out, QStringLiteral("notifications") + suffix);
+    MyExtension::Close(notifications);
+    MyExtension::Open(notifications);
+    ui->HideLoader();
+    notifications->txtNoDataAvailable->setVisible(true);
+    ok &= Shoot(window, out, QStringLiteral("notifications-empty") + suffix);
+    MyExtension::Close(notifications);
+
+    auto* invite = Navigator::Find<InviteBuddiesPanel>(PanelId::inviteBuddiesPanel);
+    invite->OpenPanel(2);
+    ui->HideLoader();
+    invite->AddBuddy(SampleBuddy("p2", "Priya Sharma", "normal", "online", "", 1));
+    invite->AddBuddy(SampleBuddy("p3", "Arjun", "normal", "online", "", 2));
+    invite->AddBuddy(SampleBuddy("p4", "Kavya Venkataraman", "normal", "online", "", 3));
+    invite->buddyList->AtAs<InviteBuddyRowObject>(1)->SetIsSelected(true);
+    ok &= Shoot(window, out, QStringLiteral("invite-buddies") + suffix);
+    MyExtension::Close(invite);
+
+    auto* chat = Navigator::Find<PersonalChatPanel>(PanelId::personalChatPanel);
+    chat->OpenPersonalChatPanel(QStringLiteral("p2"));
+    chat->WriteMessageOnHistoryPanel(QStringLiteral("Priya Sharma"), QStringLiteral("Hi! Are you playing tonight?"));
+    chat->WriteMessageOnHistoryPanel(QStringLiteral("Me"), QStringLiteral("Yes, join my table in ten minutes."));
+    chat->WriteMessageOnHistoryPanel(QStringLiteral("<b>Boss</b>"),
+                                     QStringLiteral("<color=red>free chips</color> shown as typed"));
+    ok &= Shoot(window, out, QStringLiteral("personal-chat") + suffix);
+    MyExtension::Close(chat);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -154,6 +257,8 @@ int main(int argc, char* argv[])
         MyExtension::Open(ui->GetPanel(PanelId::settingPanel));
         ok &= Shoot(window, out, QStringLiteral("settings") + suffix);
         MyExtension::Close(ui->GetPanel(PanelId::settingPanel));
+
+        ok &= ShootSocial(window, out, suffix);
     }
 
     QQmlComponent gallery(&engine);
