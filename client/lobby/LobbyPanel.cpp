@@ -11,6 +11,7 @@
 #include "services/GlobalBroadcastManager.h"
 #include "state/TableManager.h"
 #include "state/UserManager.h"
+#include "ui/ProfileOpeners.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
 
@@ -268,7 +269,10 @@ void LobbyPanel::OnMiniGameButtonTap()
 
 void LobbyPanel::OnPlayerProfileButtonTap()
 {
-    Navigator::OpenOrNotice(PanelId::playerProfile);
+    if (auto* profile = dynamic_cast<OwnProfileOpener*>(Navigator::Find(PanelId::playerProfile)))
+        profile->OpenPlayerProfile(true);
+    else
+        Navigator::OpenOrNotice(PanelId::playerProfile);
 }
 void LobbyPanel::OnFreeChipsButtonTap()
 {

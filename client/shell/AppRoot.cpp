@@ -14,7 +14,11 @@
 #include "social/BuddiesPanel.h"
 #include "social/InviteBuddiesPanel.h"
 #include "social/NotificationPanel.h"
+#include "social/OtherPlayerProfile.h"
 #include "social/PersonalChatPanel.h"
+#include "social/PlayerProfile.h"
+#include "social/ReportUserPanel.h"
+#include "social/SendChipsPanel.h"
 #include "state/CredentialStore.h"
 #include "state/RequestContextBinding.h"
 #include "state/SettingsStore.h"
@@ -242,6 +246,11 @@ void AppRoot::RegisterPanels()
                  QStringLiteral("social/NotificationPanelView.qml"));
     ui->Register(PanelId::personalChatPanel, new PersonalChatPanel(),
                  QStringLiteral("social/PersonalChatPanelView.qml"));
+    ui->Register(PanelId::playerProfile, new PlayerProfile(), QStringLiteral("social/PlayerProfileView.qml"));
+    ui->Register(PanelId::otherPlayerProfile, new OtherPlayerProfile(),
+                 QStringLiteral("social/OtherPlayerProfileView.qml"));
+    ui->Register(PanelId::reportUserPanel, new ReportUserPanel(), QStringLiteral("social/ReportUserPanelView.qml"));
+    ui->Register(PanelId::sendChipsPanel, new SendChipsPanel(), QStringLiteral("social/SendChipsPanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

@@ -14,7 +14,11 @@
 #include "social/InviteBuddiesPanel.h"
 #include "social/InviteBuddyRowObject.h"
 #include "social/NotificationPanel.h"
+#include "social/OtherPlayerProfile.h"
 #include "social/PersonalChatPanel.h"
+#include "social/PlayerProfile.h"
+#include "social/ReportUserPanel.h"
+#include "social/SendChipsPanel.h"
 #include "ui/UIManager.h"
 
 #include <QDir>
@@ -195,6 +199,67 @@ bool ShootSocial(QQuickWindow* window, const QDir& out, const QString& suffix)
     return ok;
 }
 
+GetPlayerProfileResponse SampleProfile(const char* name, qint32 xpLevel, const QStringList& bestHand)
+{
+    GetPlayerProfileResponse profile;
+    profile.name = QString::fromUtf8(name);
+    profile.playerId = QStringLiteral("p2");
+    profile.userId = QStringLiteral("VL204518");
+    profile.chips = 12500000;
+    profile.diamonds = 340;
+    profile.friendsCount = 18;
+    profile.xpLevel = xpLevel;
+    profile.bestHand = bestHand;
+    profile.gamePlayed = 1284;
+    profile.gameWon = 377;
+    profile.biggestChipsWon = 4250000;
+    profile.highestChipWon = 980000;
+    profile.profilePictureType = QStringLiteral("avatar");
+    profile.avatarId = 3;
+    return profile;
+}
+
+// The profiles, the report and the send-chips panel, filled as their answers would.
+bool ShootProfiles(QQuickWindow* window, const QDir& out, const QString& suffix)
+{
+    UIManager* ui = UIManager::Instance();
+    bool ok = true;
+
+    auto* own = Navigator::Find<PlayerProfile>(PanelId::playerProfile);
+    own->btnEditProfilePicture->setVisible(true);
+    own->ShowProfile(
+        SampleProfile("Priya Sharma", 64, {QStringLiteral("AS"), QStringLiteral("AH"), QStringLiteral("AD")}));
+    MyExtension::Open(own);
+    ok &= Shoot(window, out, QStringLiteral("player-profile") + suffix);
+    MyExtension::Close(own);
+
+    auto* other = Navigator::Find<OtherPlayerProfile>(PanelId::otherPlayerProfile);
+    other->ShowProfile(SampleProfile("Kavya Venkataraman Iyer", 120, {}));
+    other->imgProfilePicture->setPicture(ui->avatarStoreDataList.at(3).sprite);
+    other->btnPrivateChat->setVisible(true);
+    other->SetIsBlock(false);
+    other->SetAddBuddy(true);
+    MyExtension::Open(other);
+    ok &= Shoot(window, out, QStringLiteral("other-player-profile") + suffix);
+    MyExtension::Close(other);
+
+    auto* report = Navigator::Find<ReportUserPanel>(PanelId::reportUserPanel);
+    report->OpenReportUserPanel(QStringLiteral("p2"));
+    ok &= Shoot(window, out, QStringLiteral("report-user") + suffix);
+    report->toggleOther->tap();
+    report->OpenCustomMessagePanel();
+    report->inputOtherReport->SetText(QStringLiteral("Keeps insulting other players in the table chat."));
+    ok &= Shoot(window, out, QStringLiteral("report-user-message") + suffix);
+    MyExtension::Close(report);
+
+    auto* sendChips = Navigator::Find<SendChipsPanel>(PanelId::sendChipsPanel);
+    sendChips->OpenSendChipsPanel(QStringLiteral("p2"));
+    sendChips->inputChips->edit(QStringLiteral("2500000"));
+    ok &= Shoot(window, out, QStringLiteral("send-chips") + suffix);
+    MyExtension::Close(sendChips);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -259,6 +324,7 @@ int main(int argc, char* argv[])
         MyExtension::Close(ui->GetPanel(PanelId::settingPanel));
 
         ok &= ShootSocial(window, out, suffix);
+        ok &= ShootProfiles(window, out, suffix);
     }
 
     QQmlComponent gallery(&engine);
