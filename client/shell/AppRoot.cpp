@@ -13,6 +13,7 @@
 #include "settings/SettingPanel.h"
 #include "social/BuddiesPanel.h"
 #include "social/InviteBuddiesPanel.h"
+#include "social/LeaderboardPanel.h"
 #include "social/NotificationPanel.h"
 #include "social/OtherPlayerProfile.h"
 #include "social/PersonalChatPanel.h"
@@ -251,6 +252,7 @@ void AppRoot::RegisterPanels()
                  QStringLiteral("social/OtherPlayerProfileView.qml"));
     ui->Register(PanelId::reportUserPanel, new ReportUserPanel(), QStringLiteral("social/ReportUserPanelView.qml"));
     ui->Register(PanelId::sendChipsPanel, new SendChipsPanel(), QStringLiteral("social/SendChipsPanelView.qml"));
+    ui->Register(PanelId::leaderboardPanel, new LeaderboardPanel(), QStringLiteral("social/LeaderboardPanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

@@ -13,6 +13,7 @@
 #include "social/BuddyNotificationRowObject.h"
 #include "social/InviteBuddiesPanel.h"
 #include "social/InviteBuddyRowObject.h"
+#include "social/LeaderboardPanel.h"
 #include "social/NotificationPanel.h"
 #include "social/OtherPlayerProfile.h"
 #include "social/PersonalChatPanel.h"
@@ -260,6 +261,58 @@ bool ShootProfiles(QQuickWindow* window, const QDir& out, const QString& suffix)
     return ok;
 }
 
+// The leaderboard's tabs, filled as their answers would.
+bool ShootLeaderboard(QQuickWindow* window, const QDir& out, const QString& suffix)
+{
+    UIManager* ui = UIManager::Instance();
+    bool ok = true;
+    const char* names[] = {
+        "Priya Sharma", "Arjun", "Kavya Venkataraman Iyer", "Rohan", "Meera", "Vikram Singh", "Ananya", "Siddharth",
+        "Isha",         "Karan"};
+    EventResponse<LeaderboardListResponse> list;
+    list.status = QStringLiteral("success");
+    for (int i = 0; i < 10; ++i) {
+        BuddyListObject player = SampleBuddy(QStringLiteral("p%1").arg(i + 2).toLatin1().constData(), names[i],
+                                             "normal", i % 3 == 1 ? "offline" : "online", "", i % 6);
+        player.chips = 98000000 / (i + 1);
+        player.xpLevel = 90 - i * 7;
+        list.result.leaderboard.append(player);
+    }
+
+    auto* board = Navigator::Find<LeaderboardPanel>(PanelId::leaderboardPanel);
+    MyExtension::Open(board);
+    ui->HideLoader();
+    board->OnLeaderboardList(list);
+    ok &= Shoot(window, out, QStringLiteral("leaderboard-friends") + suffix);
+
+    board->OnGlobalButtonTap();
+    ui->HideLoader();
+    EventResponse<LeaderboardListResponse> empty;
+    empty.status = QStringLiteral("success");
+    board->OnLeaderboardList(empty);
+    ok &= Shoot(window, out, QStringLiteral("leaderboard-empty") + suffix);
+
+    EventResponse<WeeklyContestLeaderboardResponse> week;
+    week.status = QStringLiteral("success");
+    week.result.weeklyContest = list.result.leaderboard.mid(0, 5);
+    week.result.rank = 128;
+    week.result.position1WinChipsAmount = 5000000;
+    week.result.position2WinChipsAmount = 2500000;
+    week.result.position3WinChipsAmount = 1000000;
+    board->OnCurrentWeekButtonTap();
+    ui->HideLoader();
+    board->OnWeeklyContestList(week);
+    ok &= Shoot(window, out, QStringLiteral("leaderboard-current-week") + suffix);
+
+    board->OnLastWeekButtonTap();
+    ui->HideLoader();
+    week.result.weeklyContest = list.result.leaderboard.mid(3, 2);
+    board->OnWeeklyContestList(week);
+    ok &= Shoot(window, out, QStringLiteral("leaderboard-last-week") + suffix);
+    MyExtension::Close(board);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -325,6 +378,7 @@ int main(int argc, char* argv[])
 
         ok &= ShootSocial(window, out, suffix);
         ok &= ShootProfiles(window, out, suffix);
+        ok &= ShootLeaderboard(window, out, suffix);
     }
 
     QQmlComponent gallery(&engine);
