@@ -12,6 +12,7 @@
 #include "services/SoundManager.h"
 #include "settings/SettingPanel.h"
 #include "social/BuddiesPanel.h"
+#include "social/ChoosePicturePanel.h"
 #include "social/InviteBuddiesPanel.h"
 #include "social/LeaderboardPanel.h"
 #include "social/NotificationPanel.h"
@@ -37,9 +38,11 @@
 #include "lobby/PlayOnTablePanel.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
+#include "platform/PicturePickerDesktop.h"
 #include "platform/ShareDesktop.h"
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
+#include "shell/PictureFileDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
 #include "startup/LanguageSelectionPanel.h"
@@ -191,6 +194,13 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     };
     Make<FaceBookScript>(std::move(facebook));
 
+    auto* pictureDialog = new PictureFileDialog(ui);
+    ui->AddDialog(pictureDialog, QStringLiteral("shell/PictureFileDialogView.qml"));
+    auto* picker = Make<PicturePickerDesktop>();
+    picker->askFile = [pictureDialog](const QString& title, PicturePicker::Picked done) {
+        pictureDialog->Ask(title, std::move(done));
+    };
+
     Make<SharingManager>(std::make_unique<ShareDesktop>([ui](const QString& text) { ui->ShowNotification(text); }),
                          settings->ConfigDir() + QStringLiteral("/cache"));
 
@@ -252,6 +262,8 @@ void AppRoot::RegisterPanels()
                  QStringLiteral("social/OtherPlayerProfileView.qml"));
     ui->Register(PanelId::reportUserPanel, new ReportUserPanel(), QStringLiteral("social/ReportUserPanelView.qml"));
     ui->Register(PanelId::sendChipsPanel, new SendChipsPanel(), QStringLiteral("social/SendChipsPanelView.qml"));
+    ui->Register(PanelId::choosePicturePanel, new ChoosePicturePanel(),
+                 QStringLiteral("social/ChoosePicturePanelView.qml"));
     ui->Register(PanelId::leaderboardPanel, new LeaderboardPanel(), QStringLiteral("social/LeaderboardPanelView.qml"));
 }
 

@@ -8,9 +8,12 @@
 
 #include "art/PortraitPainter.h"
 #include "core/Clock.h"
+#include "platform/PicturePicker.h"
 #include "shell/AppRoot.h"
+#include "shell/PictureFileDialog.h"
 #include "social/BuddiesPanel.h"
 #include "social/BuddyNotificationRowObject.h"
+#include "social/ChoosePicturePanel.h"
 #include "social/InviteBuddiesPanel.h"
 #include "social/InviteBuddyRowObject.h"
 #include "social/LeaderboardPanel.h"
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -313,6 +317,43 @@ bool ShootLeaderboard(QQuickWindow* window, const QDir& out, const QString& suff
     return ok;
 }
 
+// The picture chooser, its crop view over a sample picture, and the desktop picker's file dialog.
+bool ShootPictureChooser(QQuickWindow* window, const QDir& out, const QString& suffix)
+{
+    UIManager* ui = UIManager::Instance();
+    bool ok = true;
+    auto* chooser = Navigator::Find<ChoosePicturePanel>(PanelId::choosePicturePanel);
+    MyExtension::Open(chooser);
+    ok &= Shoot(window, out, QStringLiteral("choose-picture") + suffix);
+
+    QImage sample(QSize(960, 640), QImage::Format_RGB32);
+    QPainter painter(&sample);
+    QLinearGradient sky(0, 0, 0, 640);
+    sky.setColorAt(0, QColor(0x2f, 0x6f, 0xd0));
+    sky.setColorAt(1, QColor(0xe6, 0xb9, 0x4d));
+    painter.fillRect(sample.rect(), sky);
+    painter.setBrush(QColor(0x13, 0x6b, 0x3a));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(480, 700), 600, 260);
+    painter.setBrush(QColor(0xff, 0xf8, 0xe6));
+    painter.drawEllipse(QPointF(700, 170), 80, 80);
+    painter.end();
+    chooser->Crop(sample);
+    chooser->ZoomCrop(1.5);
+    chooser->DragCrop(0.12, -0.05);
+    ok &= Shoot(window, out, QStringLiteral("choose-picture-crop") + suffix);
+    chooser->OnCropCancelButtonTap();
+    MyExtension::Close(chooser);
+
+    if (PicturePicker* picker = PicturePicker::Instance()) {
+        picker->PickImage(QStringLiteral("Select a image"), QStringLiteral("image/*"), 1024, [](const QString&) {});
+        ok &= Shoot(window, out, QStringLiteral("picture-file-dialog") + suffix);
+        if (auto* dialog = ui->findChild<PictureFileDialog*>())
+            dialog->OnCancelButtonTap();
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -379,6 +420,7 @@ int main(int argc, char* argv[])
         ok &= ShootSocial(window, out, suffix);
         ok &= ShootProfiles(window, out, suffix);
         ok &= ShootLeaderboard(window, out, suffix);
+        ok &= ShootPictureChooser(window, out, suffix);
     }
 
     QQmlComponent gallery(&engine);
