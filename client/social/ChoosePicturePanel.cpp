@@ -3,7 +3,9 @@
 #include "social/ProfilePictureRowObject.h"
 
 #include "art/PictureStore.h"
+#include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "net/RequestPayload.h"
 #include "platform/PicturePicker.h"
 #include "services/AwaitAnswer.h"
 #include "state/UserManager.h"
@@ -194,6 +196,10 @@ void ChoosePicturePanel::OnCropDoneButtonTap()
 
 void ChoosePicturePanel::Upload(const QImage& cropped)
 {
+    if (RequestPayload::PngBase64(cropped).size() > kMaxUploadBytes) {
+        UIManager::Instance()->DisplayMessagePanel(Constants::Message::PictureTooLarge);
+        return;
+    }
     AwaitAnswer(this, APIManager::Instance()->account().UpdateProfilePicture(ProfilePictureType::manual, 0, cropped),
                 [this](const EventResponse<UpdateProfilePictureResponse>& reply) {
                     UserManager* user = UserManager::Instance();

@@ -34,6 +34,8 @@ class ChoosePicturePanel : public Panel
 public:
     // The largest width or height of a picture taken from the gallery or the camera.
     static constexpr int maxSize = 1024;
+    // The largest upload: the Base64 text of the cropped picture's PNG.
+    static constexpr qsizetype kMaxUploadBytes = 2 * 1024 * 1024;
 
     explicit ChoosePicturePanel(QObject* parent = nullptr);
 

@@ -272,6 +272,26 @@ private slots:
         QVERIFY(f->chooser->IsShown());
     }
 
+    void aPictureOverTwoMegabytesIsNotSent()
+    {
+        // Noise does not compress: half of this square is far over 2 MB as PNG.
+        QImage noise(QSize(4096, 4096), QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xff000000u | (seed >> 8);
+            }
+        }
+        Navigator::Open(PanelId::choosePicturePanel);
+        f->chooser->Crop(noise);
+        f->chooser->btnCropDone->tap();
+        QCOMPARE(f->Sent(QStringLiteral("UpdateProfilePicture")), 0);
+        QVERIFY(f->DialogShows(Constants::Message::PictureTooLarge));
+        QVERIFY(f->chooser->IsShown());
+    }
+
     void aSecondCropWaitsForTheFirst()
     {
         Navigator::Open(PanelId::choosePicturePanel);
