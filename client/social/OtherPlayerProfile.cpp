@@ -11,7 +11,7 @@
 #include "ui/Utility.h"
 
 OtherPlayerProfile::OtherPlayerProfile(QObject* parent)
-    : ProfilePanelBase(parent)
+    : ProfilePanelBase("OtherPlayerProfile", parent)
 {
     btnPrivateChat = MakeButton(QStringLiteral("btnPrivateChat"));
     btnAddBuddy = MakeButton(QStringLiteral("btnAddBuddy"));

@@ -7,7 +7,7 @@
 #include "ui/UIManager.h"
 
 PlayerProfile::PlayerProfile(QObject* parent)
-    : ProfilePanelBase(parent)
+    : ProfilePanelBase("PlayerProfile", parent)
 {
     btnEditProfilePicture = MakeButton(QStringLiteral("btnEditProfilePicture"));
     btnEditProfilePicture->setLabel(QStringLiteral("Change Picture"));

@@ -4,30 +4,35 @@
 
 #include <algorithm>
 
-ProfilePanelBase::ProfilePanelBase(QObject* parent)
+ProfilePanelBase::ProfilePanelBase(const char* className, QObject* parent)
     : Panel(parent)
 {
-    txtName = MakeText(QStringLiteral("txtName"));
-    txtUserId = MakeText(QStringLiteral("txtUserId"));
-    txtChips = MakeText(QStringLiteral("txtChips"));
-    txtDiamonds = MakeText(QStringLiteral("txtDiamonds"));
-    txtFriends = MakeText(QStringLiteral("txtFriends"));
-    txtLevel = MakeText(QStringLiteral("txtLevel"));
-    txtGamesPlayed = MakeText(QStringLiteral("txtGamesPlayed"));
-    txtGamesWon = MakeText(QStringLiteral("txtGamesWon"));
-    txtBiggestChipsWon = MakeText(QStringLiteral("txtBiggestChipsWon"));
-    txtHighestChipsWon = MakeText(QStringLiteral("txtHighestChipsWon"));
-    imgXPLevelProgressbar = MakeImage(QStringLiteral("imgXPLevelProgressbar"));
+    // While this constructor runs the object is not yet of its final class: the widgets are
+    // named by the class given.
+    const QString prefix = QString::fromLatin1(className);
+    auto text = [this, &prefix](const char* name) { return new TextWidget(this, QLatin1String(name), prefix); };
+    auto image = [this, &prefix](const char* name) { return new ImageWidget(this, QLatin1String(name), prefix); };
+    txtName = text("txtName");
+    txtUserId = text("txtUserId");
+    txtChips = text("txtChips");
+    txtDiamonds = text("txtDiamonds");
+    txtFriends = text("txtFriends");
+    txtLevel = text("txtLevel");
+    txtGamesPlayed = text("txtGamesPlayed");
+    txtGamesWon = text("txtGamesWon");
+    txtBiggestChipsWon = text("txtBiggestChipsWon");
+    txtHighestChipsWon = text("txtHighestChipsWon");
+    imgXPLevelProgressbar = image("imgXPLevelProgressbar");
     imgXPLevelProgressbar->setFillAmount(0);
     imgXPLevelProgressbar->setColor(QColor(0xe6, 0xb9, 0x4d));
-    imgProfilePicture = MakeImage(QStringLiteral("imgProfilePicture"));
+    imgProfilePicture = image("imgProfilePicture");
     for (int i = 0; i < kBestHandCards; ++i) {
-        ImageWidget* card = MakeImage(QStringLiteral("imgBestHands"));
+        ImageWidget* card = image("imgBestHands");
         card->SetIndex(i);
         card->setVisible(false);
         imgBestHands.append(card);
     }
-    btnClose = MakeButton(QStringLiteral("btnClose"));
+    btnClose = new ButtonWidget(this, QStringLiteral("btnClose"), prefix);
 }
 
 void ProfilePanelBase::ShowProfile(const GetPlayerProfileResponse& profile)

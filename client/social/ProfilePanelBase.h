@@ -31,7 +31,8 @@ public:
     // The card images of the best hand: a Teen Patti hand has three cards.
     static constexpr int kBestHandCards = 3;
 
-    explicit ProfilePanelBase(QObject* parent = nullptr);
+    // `className`: the profile's class, which names the widgets' paths ("PlayerProfile/txtName").
+    ProfilePanelBase(const char* className, QObject* parent);
 
     TextWidget* txtName;
     TextWidget* txtUserId;

@@ -37,6 +37,9 @@ private slots:
         QVERIFY(f->own->btnEditProfilePicture->visible());
 
         QCOMPARE(f->own->txtName->text(), QStringLiteral("Name p1"));
+        // The shared fields are named by each profile's own class.
+        QCOMPARE(f->own->txtName->path(), QStringLiteral("PlayerProfile/txtName"));
+        QCOMPARE(f->other->imgBestHands.at(1)->path(), QStringLiteral("OtherPlayerProfile/imgBestHands"));
         QCOMPARE(f->own->txtUserId->text(), QStringLiteral("User ID : Up1"));
         QCOMPARE(f->own->txtChips->text(), Utility::GetGameNormalNumberString(qint64(1250000)));
         QCOMPARE(f->own->txtDiamonds->text(), QStringLiteral("42"));
