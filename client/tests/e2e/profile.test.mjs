@@ -1,7 +1,8 @@
-// The own profile and its picture through the real client and the local game server: the
-// profile opens from the lobby with its fields; an avatar chosen in the picture chooser becomes
-// the lobby's picture; a picture file opened in the file dialog and cut in the crop view is
-// uploaded, and the server serves it back at half the selected square (or its own sizes).
+// The profiles through the real client and the local game server: the own profile opens from
+// the lobby with its fields; an avatar chosen in the picture chooser becomes the lobby's picture;
+// a picture file opened in the file dialog and cut in the crop view is uploaded and served back
+// by the server. At a table, a bot's seat opens its profile, whose chat button opens the private
+// chat with it.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -9,7 +10,7 @@ import zlib from 'node:zlib';
 import { test } from 'node:test';
 import { clientBinary } from '../../../scripts/lib/velmora.mjs';
 import { confirm, logIn, register, screenshot, waitSettled } from './accounts.mjs';
-import { startBoth, waitFor } from './flow.mjs';
+import { quickPlay, signUpAndLogIn, startBoth, waitFor } from './flow.mjs';
 import { readPng } from './png.mjs';
 
 const account = { name: 'Pia Profile', username: 'piaprofile', password: 'secret123' };
@@ -99,5 +100,31 @@ test('own profile: fields, an avatar for the lobby, an uploaded picture served b
   assert.ok(png.width > 0 && png.width === png.height, `a square picture is served (${png.width}x${png.height})`);
   await waitFor('the lobby to show the uploaded picture',
     async () => (await client.get('LobbyPanel/imgProfilePicture')).picture.startsWith('image://pictures/'));
+  passed();
+});
+
+test("a bot's profile at the table, with the private chat", { timeout: 240_000 }, async (t) => {
+  const { client, passed } = await startBoth(t);
+  await signUpAndLogIn(client);
+  await quickPlay(client);
+  const slot = await waitFor('a bot beside the own seat', async () => {
+    const count = await client.count('PlayerPanel/btnSitHere');
+    for (let i = 1; i < count; i += 1) {
+      const name = await client.get('TeenPattiPlayer/txtName', i);
+      if (name.ok && name.visible && name.text) return i;
+    }
+    return null;
+  }, { seconds: 30 });
+
+  await client.tap('TeenPattiPlayer/btnTapOnPlayerProfile', slot);
+  await waitSettled(client, 'OtherPlayerProfile');
+  assert.ok((await client.get('OtherPlayerProfile/txtName')).text, 'the bot has a name');
+  assert.match((await client.get('OtherPlayerProfile/txtLevel')).text, /^LEVEL \d+$/);
+  assert.equal((await client.get('OtherPlayerProfile/btnPrivateChat')).visible, true, 'seated: the chat is offered');
+  await screenshot(client, 'other-player-profile');
+
+  await client.tap('OtherPlayerProfile/btnPrivateChat');
+  await client.waitShown('ChatPanel');
+  assert.ok(!(await client.isShown('OtherPlayerProfile')), 'the profile gives way to the chat');
   passed();
 });
