@@ -39,6 +39,8 @@ public:
     static inline const QString EmailInvalid = QStringLiteral("Invalid email address");
     static inline const QString PleaseWait = QStringLiteral("Please wait.");
     static inline const QString PleaseTryAgainLater = QStringLiteral("Please try again later.");
+    static inline const QString PictureTooLarge =
+        QStringLiteral("This picture is too large to upload. Please choose a smaller one.");
 };
 
 // The paths of the server's HTTP routes, below its base address.

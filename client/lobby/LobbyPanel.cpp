@@ -13,6 +13,7 @@
 #include "state/TableManager.h"
 #include "state/UserManager.h"
 #include "ui/ChipStoreEntrance.h"
+#include "ui/ProfileOpeners.h"
 #include "ui/UIManager.h"
 #include "ui/Utility.h"
 
@@ -279,7 +280,10 @@ void LobbyPanel::OnMiniGameButtonTap()
 
 void LobbyPanel::OnPlayerProfileButtonTap()
 {
-    Navigator::OpenOrNotice(PanelId::playerProfile);
+    if (auto* profile = dynamic_cast<OwnProfileOpener*>(Navigator::Find(PanelId::playerProfile)))
+        profile->OpenPlayerProfile(true);
+    else
+        Navigator::OpenOrNotice(PanelId::playerProfile);
 }
 // The free-chips mark invites an unverified player to verify the mobile number for its reward.
 void LobbyPanel::OnFreeChipsMarkTap()

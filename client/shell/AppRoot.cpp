@@ -13,9 +13,15 @@
 #include "services/SoundManager.h"
 #include "settings/SettingPanel.h"
 #include "social/BuddiesPanel.h"
+#include "social/ChoosePicturePanel.h"
 #include "social/InviteBuddiesPanel.h"
+#include "social/LeaderboardPanel.h"
 #include "social/NotificationPanel.h"
+#include "social/OtherPlayerProfile.h"
 #include "social/PersonalChatPanel.h"
+#include "social/PlayerProfile.h"
+#include "social/ReportUserPanel.h"
+#include "social/SendChipsPanel.h"
 #include "state/CredentialStore.h"
 #include "state/RequestContextBinding.h"
 #include "state/SettingsStore.h"
@@ -39,11 +45,13 @@
 #include "platform/FacebookDesktop.h"
 #include "platform/ImagePickerDesktop.h"
 #include "platform/InAppPurchasingDesktop.h"
+#include "platform/PicturePickerDesktop.h"
 #include "platform/ShareDesktop.h"
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
 #include "shell/ImageFileDialog.h"
 #include "shell/LuckyCardPurchases.h"
+#include "shell/PictureFileDialog.h"
 #include "shell/TestStorePaymentDialog.h"
 #include "startup/ChooseServer.h"
 #include "startup/ForgotPasswordPanel.h"
@@ -203,6 +211,13 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     };
     Make<FaceBookScript>(std::move(facebook));
 
+    auto* pictureDialog = new PictureFileDialog(ui);
+    ui->AddDialog(pictureDialog, QStringLiteral("shell/PictureFileDialogView.qml"));
+    auto* picker = Make<PicturePickerDesktop>();
+    picker->askFile = [pictureDialog](const QString& title, PicturePicker::Picked done) {
+        pictureDialog->Ask(title, std::move(done));
+    };
+
     Make<SharingManager>(std::make_unique<ShareDesktop>([ui](const QString& text) { ui->ShowNotification(text); }),
                          settings->ConfigDir() + QStringLiteral("/cache"));
 
@@ -298,6 +313,15 @@ void AppRoot::RegisterPanels()
     ui->Register(PanelId::inAppPurchaseSpecialOfferPanel, new InAppPurchaseSpecialOfferPanel(),
                  QStringLiteral("store/InAppPurchaseSpecialOfferPanelView.qml"));
     ui->Register(PanelId::flashSalePanel, new FlashSalePanel(), QStringLiteral("store/FlashSalePanelView.qml"));
+
+    ui->Register(PanelId::playerProfile, new PlayerProfile(), QStringLiteral("social/PlayerProfileView.qml"));
+    ui->Register(PanelId::otherPlayerProfile, new OtherPlayerProfile(),
+                 QStringLiteral("social/OtherPlayerProfileView.qml"));
+    ui->Register(PanelId::reportUserPanel, new ReportUserPanel(), QStringLiteral("social/ReportUserPanelView.qml"));
+    ui->Register(PanelId::sendChipsPanel, new SendChipsPanel(), QStringLiteral("social/SendChipsPanelView.qml"));
+    ui->Register(PanelId::choosePicturePanel, new ChoosePicturePanel(),
+                 QStringLiteral("social/ChoosePicturePanelView.qml"));
+    ui->Register(PanelId::leaderboardPanel, new LeaderboardPanel(), QStringLiteral("social/LeaderboardPanelView.qml"));
 }
 
 void AppRoot::RegisterWithEngine(QQmlEngine& engine)

@@ -4,6 +4,7 @@
 #include "social/BuddyTableJoin.h"
 #include "social/PersonalChatPanel.h"
 #include "social/PlayerPicture.h"
+#include "social/SendChipsPanel.h"
 
 #include "core/Constants.h"
 #include "net/APIManager.h"
@@ -186,7 +187,10 @@ void BuddyRowObject::InviteBuddy()
 
 void BuddyRowObject::OnSendChipsButtonTap()
 {
-    Navigator::OpenOrNotice(PanelId::sendChipsPanel);
+    if (auto* sendChips = Navigator::Find<SendChipsPanel>(PanelId::sendChipsPanel))
+        sendChips->OpenSendChipsPanel(PlayerId());
+    else
+        Navigator::OpenOrNotice(PanelId::sendChipsPanel);
 }
 
 void BuddyRowObject::OnChatButtonTap()

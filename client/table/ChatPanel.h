@@ -3,6 +3,7 @@
 #include "core/SingleInstance.h"
 #include "net/TableRecords.h"
 #include "ui/Panel.h"
+#include "ui/TableSeatAccess.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,7 @@
 // The table's chat: one input, preset quick lines, and the history of the table-wide and
 // private lines the server has echoed. A line is written only when the server announces it;
 // lines that arrive while the panel is hidden count on the unread badge ("99" from 100 on).
-class ChatPanel : public Panel, public SingleInstance<ChatPanel>
+class ChatPanel : public Panel, public SingleInstance<ChatPanel>, public PrivateChatOpener
 {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +46,7 @@ public:
     void SetNewChatCounter(qint32 value);
 
     Q_INVOKABLE void OpenGroupChatPanel();
-    Q_INVOKABLE void OpenPrivateChatPanel(const QString& senderPlayerId);
+    Q_INVOKABLE void OpenPrivateChatPanel(const QString& senderPlayerId) override;
     Q_INVOKABLE void CloseChatPanel();
     Q_INVOKABLE void SendChat();
     Q_INVOKABLE void SendQuickChat(const QString& text);

@@ -88,6 +88,13 @@ GamePanel::GamePanel(QObject* parent)
     DrawHukumCard(m_state.HukumCard());
     connect(&m_state, &TableState::potAmountChanged, this, &GamePanel::DrawPotAmount);
     connect(&m_state, &TableState::hukumCardChanged, this, &GamePanel::DrawHukumCard);
+    // The own seat shows the own picture as it changes (a new avatar or upload).
+    if (UserManager* user = UserManager::Instance()) {
+        connect(user, &UserManager::profilePictureShown, this, [this, user](const QString& picture) {
+            if (TeenPattiPlayer* seat = GetTeenPattiPlayerObject(user->PlayerId()))
+                seat->SetProfilePictureSprite(picture);
+        });
+    }
 
     for (int slot = 0; slot < 5; ++slot)
         playerPanelFor5.append(new PlayerPanel(this, 5, slot));

@@ -12,6 +12,7 @@
 #include "net/EventSubscriptions.h"
 #include "net/TableRecords.h"
 #include "ui/Panel.h"
+#include "ui/TableSeatAccess.h"
 #include "ui/UIManager.h"
 
 #include <QList>
@@ -31,7 +32,7 @@
 // show and show), GamePanelSeats.cpp (placing players, the seat requests, the re-join),
 // GamePanelActionLine.cpp (the action and notification lines) and GamePanelExtras.cpp (dealer,
 // chat, gifts, low chips and the buttons of other panels).
-class GamePanel : public Panel
+class GamePanel : public Panel, public OwnSeatQuery
 {
     Q_OBJECT
     QML_ELEMENT
@@ -137,6 +138,7 @@ private:
 public:
     // The table state's flag: the own player is found in a player list and has not left since.
     const bool& isOwnPlayerSeated;
+    bool IsOwnPlayerSeated() const override { return isOwnPlayerSeated; }
 
     TableState& State() { return m_state; }
     const TableState& State() const { return m_state; }

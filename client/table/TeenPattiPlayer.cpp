@@ -10,6 +10,7 @@
 #include "net/APIManager.h"
 #include "services/SoundManager.h"
 #include "state/UserManager.h"
+#include "ui/ProfileOpeners.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -482,11 +483,19 @@ void TeenPattiPlayer::ShowChatBubble(const QString& text, const QColor& backgrou
 
 void TeenPattiPlayer::TapOnPlayerProfile()
 {
+    if (PlayerId().isEmpty())
+        return;
     const UserManager* user = UserManager::Instance();
-    if (user && !PlayerId().isEmpty() && PlayerId() == user->PlayerId())
-        Navigator::OpenOrNotice(PanelId::playerProfile);
-    else
+    if (user && PlayerId() == user->PlayerId()) {
+        if (auto* profile = dynamic_cast<OwnProfileOpener*>(Navigator::Find(PanelId::playerProfile)))
+            profile->OpenPlayerProfile(false);
+        else
+            m_table->ShowFeatureNotAvailable();
+    } else if (auto* profile = dynamic_cast<OtherProfileOpener*>(Navigator::Find(PanelId::otherPlayerProfile))) {
+        profile->OpenOtherPlayerProfile(PlayerId());
+    } else {
         m_table->ShowFeatureNotAvailable();
+    }
 }
 
 void TeenPattiPlayer::OpenGiftPanel()

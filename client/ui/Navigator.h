@@ -9,7 +9,8 @@
 
 // The panel registry, in its order, as one list: each panel's field name and its place in the
 // order in which DisableAllPanel hides the screens (kKept: a panel it leaves alone). The
-// registry order is also the panels' stacking order. PanelId, the registry order, the hiding
+// registry order is also the panels' stacking order: the two profiles, opened from the lobby and
+// from the seats, stand above the table and its pop-ups. PanelId, the registry order, the hiding
 // order and the field names all come from here.
 #define VELMORA_PANEL_REGISTRY(X)                                                                                      \
     X(chooseServer, kKept)                                                                                             \
@@ -20,8 +21,6 @@
     X(manualLoginPanel, 6)                                                                                             \
     X(otpVerificationPanel, 7)                                                                                         \
     X(lobbyPanel, 8)                                                                                                   \
-    X(playerProfile, 9)                                                                                                \
-    X(otherPlayerProfile, 10)                                                                                          \
     X(freeChipsPanel, 11)                                                                                              \
     X(noLimitTablePanel, 13)                                                                                           \
     X(createPrivateTable, 14)                                                                                          \
@@ -33,6 +32,8 @@
     X(tableInfoPanel, kKept)                                                                                           \
     X(gameSettingPanel, kKept)                                                                                         \
     X(menuPanel, kKept)                                                                                                \
+    X(playerProfile, 9)                                                                                                \
+    X(otherPlayerProfile, 10)                                                                                          \
     X(settingPanel, 17)                                                                                                \
     X(buddiesPanel, 18)                                                                                                \
     X(inviteBuddiesPanel, 19)                                                                                          \

@@ -8,13 +8,21 @@
 
 #include "art/PortraitPainter.h"
 #include "core/Clock.h"
+#include "platform/PicturePicker.h"
 #include "shell/AppRoot.h"
+#include "shell/PictureFileDialog.h"
 #include "social/BuddiesPanel.h"
 #include "social/BuddyNotificationRowObject.h"
+#include "social/ChoosePicturePanel.h"
 #include "social/InviteBuddiesPanel.h"
 #include "social/InviteBuddyRowObject.h"
+#include "social/LeaderboardPanel.h"
 #include "social/NotificationPanel.h"
+#include "social/OtherPlayerProfile.h"
 #include "social/PersonalChatPanel.h"
+#include "social/PlayerProfile.h"
+#include "social/ReportUserPanel.h"
+#include "social/SendChipsPanel.h"
 #include "store/CustomerCarePanel.h"
 #include "store/DailyBonusPanel.h"
 #include "store/FreeChipsPanel.h"
@@ -23,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -198,6 +207,156 @@ bool ShootSocial(QQuickWindow* window, const QDir& out, const QString& suffix)
     return ok;
 }
 
+GetPlayerProfileResponse SampleProfile(const char* name, qint32 xpLevel, const QStringList& bestHand)
+{
+    GetPlayerProfileResponse profile;
+    profile.name = QString::fromUtf8(name);
+    profile.playerId = QStringLiteral("p2");
+    profile.userId = QStringLiteral("VL204518");
+    profile.chips = 12500000;
+    profile.diamonds = 340;
+    profile.friendsCount = 18;
+    profile.xpLevel = xpLevel;
+    profile.bestHand = bestHand;
+    profile.gamePlayed = 1284;
+    profile.gameWon = 377;
+    profile.biggestChipsWon = 4250000;
+    profile.highestChipWon = 980000;
+    profile.profilePictureType = QStringLiteral("avatar");
+    profile.avatarId = 3;
+    return profile;
+}
+
+// The profiles, the report and the send-chips panel, filled as their answers would.
+bool ShootProfiles(QQuickWindow* window, const QDir& out, const QString& suffix)
+{
+    UIManager* ui = UIManager::Instance();
+    bool ok = true;
+
+    auto* own = Navigator::Find<PlayerProfile>(PanelId::playerProfile);
+    own->btnEditProfilePicture->setVisible(true);
+    own->ShowProfile(
+        SampleProfile("Priya Sharma", 64, {QStringLiteral("AS"), QStringLiteral("AH"), QStringLiteral("AD")}));
+    MyExtension::Open(own);
+    ok &= Shoot(window, out, QStringLiteral("player-profile") + suffix);
+    MyExtension::Close(own);
+
+    auto* other = Navigator::Find<OtherPlayerProfile>(PanelId::otherPlayerProfile);
+    other->ShowProfile(SampleProfile("Kavya Venkataraman Iyer", 120, {}));
+    other->imgProfilePicture->setPicture(ui->avatarStoreDataList.at(3).sprite);
+    other->btnPrivateChat->setVisible(true);
+    other->SetIsBlock(false);
+    other->SetAddBuddy(true);
+    MyExtension::Open(other);
+    ok &= Shoot(window, out, QStringLiteral("other-player-profile") + suffix);
+    MyExtension::Close(other);
+
+    auto* report = Navigator::Find<ReportUserPanel>(PanelId::reportUserPanel);
+    report->OpenReportUserPanel(QStringLiteral("p2"));
+    ok &= Shoot(window, out, QStringLiteral("report-user") + suffix);
+    report->toggleOther->tap();
+    report->OpenCustomMessagePanel();
+    report->inputOtherReport->SetText(QStringLiteral("Keeps insulting other players in the table chat."));
+    ok &= Shoot(window, out, QStringLiteral("report-user-message") + suffix);
+    MyExtension::Close(report);
+
+    auto* sendChips = Navigator::Find<SendChipsPanel>(PanelId::sendChipsPanel);
+    sendChips->OpenSendChipsPanel(QStringLiteral("p2"));
+    sendChips->inputChips->edit(QStringLiteral("2500000"));
+    ok &= Shoot(window, out, QStringLiteral("send-chips") + suffix);
+    MyExtension::Close(sendChips);
+    return ok;
+}
+
+// The leaderboard's tabs, filled as their answers would.
+bool ShootLeaderboard(QQuickWindow* window, const QDir& out, const QString& suffix)
+{
+    UIManager* ui = UIManager::Instance();
+    bool ok = true;
+    const char* names[] = {
+        "Priya Sharma", "Arjun", "Kavya Venkataraman Iyer", "Rohan", "Meera", "Vikram Singh", "Ananya", "Siddharth",
+        "Isha",         "Karan"};
+    EventResponse<LeaderboardListResponse> list;
+    list.status = QStringLiteral("success");
+    for (int i = 0; i < 10; ++i) {
+        BuddyListObject player = SampleBuddy(QStringLiteral("p%1").arg(i + 2).toLatin1().constData(), names[i],
+                                             "normal", i % 3 == 1 ? "offline" : "online", "", i % 6);
+        player.chips = 98000000 / (i + 1);
+        player.xpLevel = 90 - i * 7;
+        list.result.leaderboard.append(player);
+    }
+
+    auto* board = Navigator::Find<LeaderboardPanel>(PanelId::leaderboardPanel);
+    MyExtension::Open(board);
+    ui->HideLoader();
+    board->OnLeaderboardList(list);
+    ok &= Shoot(window, out, QStringLiteral("leaderboard-friends") + suffix);
+
+    board->OnGlobalButtonTap();
+    ui->HideLoader();
+    EventResponse<LeaderboardListResponse> empty;
+    empty.status = QStringLiteral("success");
+    board->OnLeaderboardList(empty);
+    ok &= Shoot(window, out, QStringLiteral("leaderboard-empty") + suffix);
+
+    EventResponse<WeeklyContestLeaderboardResponse> week;
+    week.status = QStringLiteral("success");
+    week.result.weeklyContest = list.result.leaderboard.mid(0, 5);
+    week.result.rank = 128;
+    week.result.position1WinChipsAmount = 5000000;
+    week.result.position2WinChipsAmount = 2500000;
+    week.result.position3WinChipsAmount = 1000000;
+    board->OnCurrentWeekButtonTap();
+    ui->HideLoader();
+    board->OnWeeklyContestList(week);
+    ok &= Shoot(window, out, QStringLiteral("leaderboard-current-week") + suffix);
+
+    board->OnLastWeekButtonTap();
+    ui->HideLoader();
+    week.result.weeklyContest = list.result.leaderboard.mid(3, 2);
+    board->OnWeeklyContestList(week);
+    ok &= Shoot(window, out, QStringLiteral("leaderboard-last-week") + suffix);
+    MyExtension::Close(board);
+    return ok;
+}
+
+// The picture chooser, its crop view over a sample picture, and the desktop picker's file dialog.
+bool ShootPictureChooser(QQuickWindow* window, const QDir& out, const QString& suffix)
+{
+    UIManager* ui = UIManager::Instance();
+    bool ok = true;
+    auto* chooser = Navigator::Find<ChoosePicturePanel>(PanelId::choosePicturePanel);
+    MyExtension::Open(chooser);
+    ok &= Shoot(window, out, QStringLiteral("choose-picture") + suffix);
+
+    QImage sample(QSize(960, 640), QImage::Format_RGB32);
+    QPainter painter(&sample);
+    QLinearGradient sky(0, 0, 0, 640);
+    sky.setColorAt(0, QColor(0x2f, 0x6f, 0xd0));
+    sky.setColorAt(1, QColor(0xe6, 0xb9, 0x4d));
+    painter.fillRect(sample.rect(), sky);
+    painter.setBrush(QColor(0x13, 0x6b, 0x3a));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(480, 700), 600, 260);
+    painter.setBrush(QColor(0xff, 0xf8, 0xe6));
+    painter.drawEllipse(QPointF(700, 170), 80, 80);
+    painter.end();
+    chooser->Crop(sample);
+    chooser->ZoomCrop(1.5);
+    chooser->DragCrop(0.12, -0.05);
+    ok &= Shoot(window, out, QStringLiteral("choose-picture-crop") + suffix);
+    chooser->OnCropCancelButtonTap();
+    MyExtension::Close(chooser);
+
+    if (PicturePicker* picker = PicturePicker::Instance()) {
+        picker->PickImage(QStringLiteral("Select a image"), QStringLiteral("image/*"), 1024, [](const QString&) {});
+        ok &= Shoot(window, out, QStringLiteral("picture-file-dialog") + suffix);
+        if (auto* dialog = ui->findChild<PictureFileDialog*>())
+            dialog->OnCancelButtonTap();
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -292,6 +451,10 @@ int main(int argc, char* argv[])
             QStringLiteral("Thank you for the receipt. The chips are in your account now."));
         ok &= Shoot(window, out, QStringLiteral("customer-care") + suffix);
         MyExtension::Close(customerCare);
+
+        ok &= ShootProfiles(window, out, suffix);
+        ok &= ShootLeaderboard(window, out, suffix);
+        ok &= ShootPictureChooser(window, out, suffix);
     }
 
     QQmlComponent gallery(&engine);
