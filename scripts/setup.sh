@@ -43,7 +43,10 @@ velmora_install_npm() {
   local stamp="$dir/node_modules/.velmora-lock"
   if [ -f "$stamp" ] && cmp -s "$stamp" "$dir/package-lock.json"; then return 0; fi
   velmora_log "installing the server's npm packages"
-  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  # better-sqlite3 compiles SQLite from source: through the compiler cache when there is one.
+  local compilers=()
+  command -v ccache >/dev/null 2>&1 && compilers=(CC="ccache gcc" CXX="ccache g++")
+  (cd "$dir" && env "${compilers[@]}" npm ci --no-audit --no-fund --loglevel=error)
   cp "$dir/package-lock.json" "$stamp"
 }
 
