@@ -28,19 +28,23 @@ function run(command, args, options) {
   });
 }
 
-// Runs ./test in `clone`, timing each step from its start line to the next one.
-function timedTest(clone, env) {
+// Runs ./test in `clone`, timing each step from its start line to the next one; everything it
+// prints goes to `logFile`.
+function timedTest(clone, env, logFile) {
   return new Promise((resolve, reject) => {
     const command = cores === 'all' ? ['./test'] : ['taskset', '-c', cores, './test'];
     const started = performance.now();
-    const child = spawn(command[0], command.slice(1), { cwd: clone, env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const log = fs.openSync(logFile, 'w');
+    const child = spawn(command[0], command.slice(1), { cwd: clone, env, stdio: ['ignore', log, 'pipe'] });
+    child.stderr.on('data', (chunk) => fs.writeSync(log, chunk));
     const steps = [{ name: 'set-up (npm packages, configure)', at: 0 }];
     readline.createInterface({ input: child.stderr }).on('line', (line) => {
       const match = /^\[velmora\] (.*)$/.exec(line);
       if (match) steps.push({ name: match[1], at: performance.now() - started });
     });
     child.on('error', reject);
-    child.on('exit', (code) => {
+    child.on('close', (code) => {
+      fs.closeSync(log);
       const total = performance.now() - started;
       resolve({ ok: code === 0, total, steps: steps.map((s, i) => ({ ...s, ms: (steps[i + 1]?.at ?? total) - s.at })) });
     });
@@ -75,8 +79,12 @@ for (const [title, folder] of [['empty compiler cache', 'first'], ['warm compile
   const clone = path.join(work, folder);
   await run('git', ['clone', '--quiet', '--no-local', repo, clone]);
   await run('git', ['-C', clone, 'checkout', '--quiet', commit]);
-  const result = await timedTest(clone, env);
+  // The output of a run is kept when it fails, outside the folders that go.
+  const logFile = path.join(os.tmpdir(), `velmora-ci-${commit.slice(0, 12)}-${folder}.log`);
+  const result = await timedTest(clone, env, logFile);
   print(title, result);
+  if (result.ok) fs.rmSync(logFile, { force: true });
+  else console.log(`  its output: ${logFile}`);
   results.push(result);
   // Only the compiler cache carries over: the clone and its build folders go at once.
   fs.rmSync(clone, { recursive: true, force: true });
