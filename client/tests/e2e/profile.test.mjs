@@ -1,8 +1,9 @@
 // The profiles through the real client and the local game server: the own profile opens from
 // the lobby with its fields; an avatar chosen in the picture chooser becomes the lobby's picture;
 // a picture file opened in the file dialog and cut in the crop view is uploaded and served back
-// by the server. At a table, a bot's seat opens its profile, whose chat button opens the private
-// chat with it.
+// by the server. At a table, a bot's seat opens its profile, from which the bot is reported (the
+// server keeps the report for the administrator) and whose chat button opens the private chat
+// with it.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -10,7 +11,7 @@ import zlib from 'node:zlib';
 import { test } from 'node:test';
 import { clientBinary } from '../../../scripts/lib/velmora.mjs';
 import { confirm, logIn, register, screenshot, waitSettled } from './accounts.mjs';
-import { quickPlay, signUpAndLogIn, startBoth, waitFor } from './flow.mjs';
+import { messageText, quickPlay, signUpAndLogIn, startBoth, waitAnswer, waitFor } from './flow.mjs';
 import { readPng } from './png.mjs';
 
 const account = { name: 'Pia Profile', username: 'piaprofile', password: 'secret123' };
@@ -103,8 +104,8 @@ test('own profile: fields, an avatar for the lobby, an uploaded picture served b
   passed();
 });
 
-test("a bot's profile at the table, with the private chat", { timeout: 240_000 }, async (t) => {
-  const { client, passed } = await startBoth(t);
+test("a bot's profile at the table: the report, the private chat", { timeout: 240_000 }, async (t) => {
+  const { server, client, passed } = await startBoth(t);
   await signUpAndLogIn(client);
   await quickPlay(client);
   const slot = await waitFor('a bot beside the own seat', async () => {
@@ -116,12 +117,37 @@ test("a bot's profile at the table, with the private chat", { timeout: 240_000 }
     return null;
   }, { seconds: 30 });
 
+  const profileFrom = (await client.log()).length;
   await client.tap('TeenPattiPlayer/btnTapOnPlayerProfile', slot);
   await waitSettled(client, 'OtherPlayerProfile');
   assert.ok((await client.get('OtherPlayerProfile/txtName')).text, 'the bot has a name');
   assert.match((await client.get('OtherPlayerProfile/txtLevel')).text, /^LEVEL \d+$/);
   assert.equal((await client.get('OtherPlayerProfile/btnPrivateChat')).visible, true, 'seated: the chat is offered');
   await screenshot(client, 'other-player-profile');
+
+  // The report, for the first reason, which needs no message.
+  const profileAnswer = await waitAnswer(client, 'GetPlayerProfile', { from: profileFrom, test: (r) => r.status === 'success' });
+  const botId = profileAnswer.record.result.playerId;
+  assert.ok(botId, 'the profile answer names the bot');
+  await client.tap('OtherPlayerProfile/btnReportUser');
+  await waitSettled(client, 'ReportUserPanel');
+  assert.equal((await client.get('ReportUserPanel/toggleAbusing')).checked, true, 'the first reason is chosen');
+  assert.equal((await client.get('ReportUserPanel/panelTogglePopup')).visible, true);
+  await screenshot(client, 'report-user');
+  const reportFrom = (await client.log()).length;
+  await client.tap('ReportUserPanel/btnReport');
+  const reported = await waitAnswer(client, 'ReportPlayer', { from: reportFrom });
+  assert.equal(reported.record.status, 'success', reported.record.message);
+  await client.waitShown('messagePopupPanel');
+  assert.equal(await messageText(client), reported.record.message);
+  assert.ok(!(await client.isShown('ReportUserPanel')), 'the report panel closes once answered');
+  await screenshot(client, 'report-user-sent');
+  await client.tap('messagePopupPanel/btnOK');
+  await client.waitHidden('messagePopupPanel');
+  server.command('reports 1');
+  await waitFor('the report in the administrator\'s list', async () =>
+    new RegExp(`^report #\\d+ .* on=${botId} .*reason="Abusing"`, 'm').test(server.logText()));
+  assert.ok(await client.isShown('OtherPlayerProfile'), 'the profile stays open behind the report');
 
   await client.tap('OtherPlayerProfile/btnPrivateChat');
   await client.waitShown('ChatPanel');
