@@ -185,6 +185,8 @@ void GamePanel::OnHidden()
         slot->teenPattiPlayer->Hide();
     }
     CloseSubPanels();
+    if (UIManager* ui = UIManager::Instance())
+        ui->flyingLayer()->DestroyAll(this);
     if (m_rejoinWaiting) {
         m_rejoinWaiting = false;
         if (UIManager* ui = UIManager::Instance())
