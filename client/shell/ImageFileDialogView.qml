@@ -64,6 +64,7 @@ DialogFrame {
                 anchors.leftMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
                 text: (entry.row.isFolder ? "📁  " : "🖼  ") + entry.row.txtName.plainText
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
