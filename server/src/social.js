@@ -216,7 +216,7 @@ export class Social {
   checkContact(from, to, contact) {
     const [toWhom, what] = contactWords[contact];
     const other = this.accounts.get(to);
-    if (!other) throw new RequestError(PlayerNotFound);
+    if (!other) throw new RequestError(this.tables.bots.isBot(to) ? `You can not ${toWhom} this player.` : PlayerNotFound);
     if (from === to) throw new RequestError(`You can not ${toWhom} yourself.`);
     if (this.q.block.get(from, to)) throw new RequestError(`Unblock this player to ${what}.`);
     if (this.q.block.get(to, from)) throw new RequestError(`You can not ${toWhom} this player.`);
@@ -384,6 +384,7 @@ export class Social {
   }
 
   block(blocker, blocked) {
+    if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, true);
     if (!this.accounts.get(blocked)) throw new RequestError(PlayerNotFound);
     if (blocker === blocked) throw new RequestError('You can not block yourself.');
     this.blockTx(blocker, blocked);
@@ -402,9 +403,17 @@ export class Social {
   }
 
   unblock(blocker, blocked) {
+    if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, false);
     if (!this.accounts.get(blocked)) throw new RequestError(PlayerNotFound);
     this.unblockTx(blocker, blocked);
     return 'The player has been unblocked.';
+  }
+
+  // A bot at a table is blocked and unblocked like a player, in memory for as long as it exists.
+  #blockBot(blocker, bot, blocked) {
+    this.tables.bots.setBlocked(blocker, bot, blocked);
+    this.log.info(`${blocked ? 'block' : 'unblock'} from=${blocker} bot=${bot}`);
+    return blocked ? 'The player has been blocked.' : 'The player has been unblocked.';
   }
 
   #unblockNow(blocker, blocked) {

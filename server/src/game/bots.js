@@ -95,7 +95,22 @@ export class BotRoster {
     this.play = { steady: false, acceptSideShow: true, tableSize: 0 };
     this.balances = new Map();
     this.profiles = new Map();
+    // The bots each player blocked: player id -> Set of bot ids. A bot never contacts anyone, so
+    // a block only changes what the bot's profile offers its blocker.
+    this.blocks = new Map();
     this.issued = 0;
+  }
+
+  isBlockedBy(blocker, playerId) {
+    return this.blocks.get(blocker)?.has(playerId) ?? false;
+  }
+
+  setBlocked(blocker, playerId, blocked) {
+    const set = this.blocks.get(blocker) ?? new Set();
+    if (blocked) set.add(playerId);
+    else set.delete(playerId);
+    if (set.size > 0) this.blocks.set(blocker, set);
+    else this.blocks.delete(blocker);
   }
 
   isBot(playerId) {
