@@ -209,7 +209,7 @@ export class TableRegistry {
   }
 
   // Seats the player at a matching table, opening a new one when none takes the player. Quick
-  // play matches tables of every seat count it opens (see quickPlaySeats).
+  // play matches tables of every seat count it opens (see #quickPlaySeats).
   match(kind, settings, playerId, socket) {
     this.#checkChips(playerId, settings.boot);
     const filter = (room) => room.kind === kind && room.config.bootAmount === settings.boot

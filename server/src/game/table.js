@@ -99,6 +99,7 @@ const DEPARTED_NAMES_KEPT = 3;
 export function botFillTarget(seatCount, tableSize = 0) {
   return Math.min(seatCount - 1, tableSize || Math.round((seatCount * 2) / 3));
 }
+
 export class Table {
   constructor(config, deps) {
     this.config = {
