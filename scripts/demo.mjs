@@ -97,6 +97,8 @@ async function dismissMessage() {
 async function main() {
   await server.start();
   say(`game server on ${server.url}, log ${server.logFile}`);
+  // The demo's server has the test routes; its bots come and go as at the practice server.
+  await server.http('POST', '/test/bots?comeAndGo=on');
   await client.start();
   say(`client started (automation port ${client.port}), log ${client.logFile}`);
 

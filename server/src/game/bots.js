@@ -91,8 +91,9 @@ export class BotRoster {
     this.next = 1;
     // How the bots play. The test routes make them predictable: `steady` bots take steadyTurn
     // and answer every side show with `acceptSideShow` after the longest think time; `tableSize`,
-    // when not 0, is how many seated players they fill a table up to.
-    this.play = { steady: false, acceptSideShow: true, tableSize: 0 };
+    // when not 0, is how many seated players they fill a table up to; `comeAndGo` lets a bot
+    // leave a table now and then after a round, for a newcomer to take its place.
+    this.play = { steady: false, acceptSideShow: true, tableSize: 0, comeAndGo: true };
     this.balances = new Map();
     this.profiles = new Map();
     // The bots each player blocked: player id -> Set of bot ids. A bot never contacts anyone, so
