@@ -486,6 +486,30 @@ private slots:
         QCOMPARE(layer->count(), 0);
     }
 
+    // Leaving mid-round packs the player: the mark and the chips still in flight go with the
+    // table instead of showing over the lobby.
+    void hidingTheTableTakesItsFlyingPiecesAlong()
+    {
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"},
+                                       {"playerId", "p1"},
+                                       {"action", "pack"},
+                                       {"betAmount", 0},
+                                       {"playerChips", 5000},
+                                       {"potAmount", 0},
+                                       {"lastAction", "Packed"}});
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"},
+                                       {"playerId", "p2"},
+                                       {"action", "chaal"},
+                                       {"betAmount", 200},
+                                       {"playerChips", 4800},
+                                       {"potAmount", 200},
+                                       {"lastAction", "Chaal"}});
+        FlyingLayer* layer = f->ui.flyingLayer();
+        QCOMPARE(layer->count(), 2);
+        f->game->Hide();
+        QCOMPARE(layer->count(), 0);
+    }
+
     void finishWithTwoWinnersTheSecondKeepsTheCrownAndResetKeepsIt()
     {
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
