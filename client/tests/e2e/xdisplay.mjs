@@ -7,7 +7,13 @@ import fs from 'node:fs';
 import { promisify } from 'node:util';
 import { waitFor } from '../../../scripts/lib/velmora.mjs';
 
-const run = promisify(execFile);
+const execute = promisify(execFile);
+
+// A tool of the display, given up on after `seconds` (a stuck one fails the case instead of
+// holding it until its time-out).
+function run(tool, args, env, seconds = 30) {
+  return execute(tool, args, { env: { ...process.env, ...env }, timeout: seconds * 1000 });
+}
 
 export class XDisplay {
   // The screen is as large as the client's window, so that a picture of the screen is one of the
@@ -53,7 +59,7 @@ export class XDisplay {
   }
 
   async xdotool(...args) {
-    const { stdout } = await run('xdotool', args, { env: { ...process.env, ...this.env } });
+    const { stdout } = await run('xdotool', args, this.env);
     return stdout.trim();
   }
 
@@ -80,7 +86,7 @@ export class XDisplay {
 
   // A picture of the whole screen.
   async screenshot(file) {
-    await run('import', ['-window', 'root', file], { env: { ...process.env, ...this.env } });
+    await run('import', ['-window', 'root', file], this.env);
     return file;
   }
 }
