@@ -22,11 +22,6 @@ let shotsTaken = 0;
 // pattern ./play picks it out with.
 const smsLine = /code ([0-9]{6}) for (mobile|e-mail) [^ ]+$/;
 
-// The panel in front (the loader while one covers the screen).
-async function front(client) {
-  return (await client.panels()).at(-1);
-}
-
 const logEnd = async (client) => (await client.log()).length;
 
 async function state(client, item) {
@@ -52,7 +47,8 @@ class Player {
     await this.display.windowOf(this.pid, 'the client');
   }
 
-  // Waits until `panel` is in front with nothing over it; a timeout names what is in front.
+  // Waits until `panel` is in front, with nothing (no loader) over it; a timeout names what is
+  // shown.
   waitFront(panel, seconds = 30) {
     return waitFor(`${panel} in front`, async () => {
       const shown = await this.client.panels();
@@ -86,10 +82,7 @@ class Player {
 
   // A picture of the screen, numbered in the order taken, once `panel` is in front.
   async screenshot(name, panel) {
-    if (panel) {
-      await this.waitFront(panel);
-      assert.equal(await front(this.client), panel, `${panel} is in front for ${name}`);
-    }
+    if (panel) await this.waitFront(panel);
     shotsTaken += 1;
     return this.display.screenshot(path.join(shots, `${String(shotsTaken).padStart(2, '0')}-${name}.png`));
   }
@@ -185,7 +178,6 @@ test('a newcomer in a real window against the server as ./play starts it', { tim
   await player.screenshot('chaal', 'GamePanel');
 
   await player.click('GamePanel/btnBackToLobby');
-  await player.waitFront('messagePopupPanel');
   await player.screenshot('leave-question', 'messagePopupPanel');
   await player.click('messagePopupPanel/btnPositiveAction');
   await player.screenshot('back-in-lobby', 'LobbyPanel');
