@@ -12,7 +12,8 @@ VELMORA_DEBIAN_PACKAGES=(
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qttest
   gnome-keyring dbus libsecret-tools fonts-noto-core fonts-noto-color-emoji
-  clang libclang-rt-14-dev ccache imagemagick
+  clang libclang-rt-14-dev ccache
+  xvfb xdotool imagemagick
 )
 
 velmora_log() { printf '[velmora] %s\n' "$*" >&2; }

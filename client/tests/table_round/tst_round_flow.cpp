@@ -510,6 +510,8 @@ private slots:
         QCOMPARE(layer->count(), 0);
     }
 
+    // Leaving mid-round packs the player: the mark and the chips still in flight go with the
+    // table instead of showing over the lobby.
     void finishWithTwoWinnersTheSecondKeepsTheCrownAndResetKeepsIt()
     {
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);
