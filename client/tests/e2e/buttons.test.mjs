@@ -6,12 +6,29 @@
 // sends may fail unless the row expects it. One client and one login for all rows; the table rows
 // share one table.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
+import { root } from '../../../scripts/lib/velmora.mjs';
 import { backToLobby, confirm, logIn, register, waitSettled } from './accounts.mjs';
 import { requestsOf, seeCardsButton, startBoth, waitAnswer, waitFor, waitPush } from './flow.mjs';
 
 const account = { name: 'Button Tester', username: 'buttontester', password: 'secret123' };
 const notice = 'Currently, this feature is not available.';
+
+// The widget classes the lobby's and the table's views draw; every button they declare needs a row.
+const screens = {
+  lobby: ['lobby/LobbyPanel.h', 'lobby/MiniGamesPanel.h'],
+  table: ['table/GamePanel.h', 'table/PlayerPanel.h', 'table/TeenPattiPlayer.h', 'table/BetPanel.h',
+    'table/PreBetPanel.h', 'table/SideShowRequestPanel.h'],
+};
+
+// The buttons a widget class declares, as the paths of their items ("BetPanel/btnPack").
+function declaredButtons(header) {
+  const text = fs.readFileSync(path.join(root, 'client', header), 'utf8');
+  const owner = path.basename(header, '.h');
+  return [...text.matchAll(/Q_PROPERTY\((?:ButtonWidget|LongClickButton)\* (\w+)/g)].map((found) => `${owner}/${found[1]}`);
+}
 
 const logEnd = async (client) => (await client.log()).length;
 
@@ -196,6 +213,20 @@ async function playTurn(client) {
   }
 }
 
+// Plays the rounds (the cards seen, the lowest bet on each own turn) until an own turn offers
+// `which` of the bet panel's buttons: a side show once the previous player has seen the cards, a
+// show once the round is down to two players.
+async function playUntilOffered(client, which) {
+  await waitFor(`an own turn with BetPanel/${which}`, async () => {
+    await answerBotQuestion(client);
+    if (await tappable(client, `BetPanel/${which}`)) return true;
+    const see = await seeCardsButton(client);
+    if (await tappable(client, see)) await client.tap(see);
+    else await playTurn(client);
+    return false;
+  }, { seconds: 300, everyMs: 100 });
+}
+
 // Another player's turn while the own player is still in the round: the pre-bet panel is shown.
 async function preBetWith(client, which) {
   await waitFor(`the pre-bet panel with PreBetPanel/${which}`, async () => {
@@ -277,6 +308,7 @@ function lobbyRows(client) {
     {
       button: 'LobbyPanel/btnMiniGame',
       does: 'shows the mini-games chooser',
+      alsoTaps: ['MiniGamesPanel/btnClosePanel'],
       check: async () => waitFor('the chooser', () => visible(client, 'MiniGamesPanel/btnMiniGameHighLow')),
       close: async () => {
         await client.tap('MiniGamesPanel/btnClosePanel');
@@ -523,12 +555,23 @@ function tableRows(client, server) {
       },
     },
     {
-      button: 'BetPanel/btnShow',
-      skip: 'a show needs a round down to two players, which the usual bots do not bring about on demand',
+      button: 'BetPanel/btnSideShow',
+      does: 'asks the previous player for a side show',
+      setup: async () => { await seated(); await playUntilOffered(client, 'btnSideShow'); },
+      check: async (from) => {
+        await succeeded(client, 'PlayerAction', from);
+        const [{ record: join }] = await requestsOf(client, 'JoinRoom');
+        await waitPush(client, 'OnSideShowRequest', { from, seconds: 10, test: (r) => r.fromPlayerId === join.playerId });
+      },
     },
     {
-      button: 'BetPanel/btnSideShow',
-      skip: 'a side show needs the previous player to have seen the cards, which the usual bots do not bring about on demand',
+      button: 'BetPanel/btnShow',
+      does: 'asks for the show that ends the round',
+      setup: async () => { await seated(); await playUntilOffered(client, 'btnShow'); },
+      check: async (from) => {
+        await succeeded(client, 'PlayerAction', from);
+        await waitPush(client, 'OnGameFinished', { from, seconds: 20 });
+      },
     },
     {
       button: 'SideShowRequestPanel/btnAccept',
@@ -595,7 +638,16 @@ async function playRow(client, row, known) {
   await (row.endsIn ?? known)();
 }
 
-test('every button of the lobby and of the table answers against the practice server', { timeout: 900_000 }, async (t) => {
+test('the rows name every button of the lobby and of the table', () => {
+  const rows = [...lobbyRows(null), ...tableRows(null, null)];
+  const named = new Set(rows.flatMap((row) => [row.button, ...(row.alsoTaps ?? [])]));
+  for (const [screen, headers] of Object.entries(screens)) {
+    const missing = headers.flatMap(declaredButtons).filter((button) => !named.has(button));
+    assert.deepEqual(missing, [], `buttons of the ${screen} without a row`);
+  }
+});
+
+test('every button of the lobby and of the table answers against the practice server', { timeout: 840_000 }, async (t) => {
   const { server, client, passed } = await startBoth(t, { test: false });
   await register(server, account);
   await logIn(client, account.username, account.password);
