@@ -7,13 +7,18 @@
 // share one table.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
 import { root } from '../../../scripts/lib/velmora.mjs';
 import { backToLobby, confirm, logIn, register, waitSettled } from './accounts.mjs';
-import { requestsOf, seeCardsButton, startBoth, waitAnswer, waitFor, waitPush } from './flow.mjs';
+import { answersOf, pushesOf, requestsOf, seeCardsButton, startBoth, waitAnswer, waitFor, waitPush, waitRequest } from './flow.mjs';
+
+// The server's own Socket.IO client package (a development dependency of the server).
+const { Manager } = createRequire(path.join(root, 'server', 'package.json'))('socket.io-client');
 
 const account = { name: 'Button Tester', username: 'buttontester', password: 'secret123' };
+const asker = { name: 'Side Asker', username: 'sideasker', password: 'secret123' };
 const notice = 'Currently, this feature is not available.';
 
 // The widget classes the lobby's and the table's views draw; every button they declare needs a row.
@@ -122,9 +127,9 @@ async function inLobby(client) {
     (await onlyShown(client, 'LobbyPanel')) && !(await visible(client, 'MiniGamesPanel/btnClosePanel')), { seconds: 30 });
 }
 
-// A bot's side-show question may come at any moment of a round; it is answered no, so that it
-// never covers the table.
-async function answerBotQuestion(client) {
+// A side-show question may come at any moment of a round; it is answered no, so that it never
+// covers the table.
+async function answerSideShowQuestion(client) {
   if (!(await client.isShown('messagePopupPanel'))) return;
   if ((await state(client, 'messagePopupPanel/txtMessage')).text?.startsWith('Side show request from ')) {
     await client.send({ cmd: 'tap', path: 'messagePopupPanel/btnNegativeAction' });
@@ -133,7 +138,7 @@ async function answerBotQuestion(client) {
 
 async function atTable(client) {
   await waitFor('the table alone', async () => {
-    await answerBotQuestion(client);
+    await answerSideShowQuestion(client);
     return onlyShown(client, 'GamePanel');
   }, { seconds: 30 });
 }
@@ -196,7 +201,7 @@ async function sitDown(client) {
 // bots play, which may take a round or two).
 async function ownTurnWith(client, which) {
   await waitFor(`the own turn with BetPanel/${which}`, async () => {
-    await answerBotQuestion(client);
+    await answerSideShowQuestion(client);
     return tappable(client, `BetPanel/${which}`);
   }, { seconds: 180, everyMs: 100 });
 }
@@ -218,7 +223,7 @@ async function playTurn(client) {
 // show once the round is down to two players.
 async function playUntilOffered(client, which) {
   await waitFor(`an own turn with BetPanel/${which}`, async () => {
-    await answerBotQuestion(client);
+    await answerSideShowQuestion(client);
     if (await tappable(client, `BetPanel/${which}`)) return true;
     const see = await seeCardsButton(client);
     if (await tappable(client, see)) await client.tap(see);
@@ -230,7 +235,7 @@ async function playUntilOffered(client, which) {
 // Another player's turn while the own player is still in the round: the pre-bet panel is shown.
 async function preBetWith(client, which) {
   await waitFor(`the pre-bet panel with PreBetPanel/${which}`, async () => {
-    await answerBotQuestion(client);
+    await answerSideShowQuestion(client);
     return tappable(client, `PreBetPanel/${which}`);
   }, { seconds: 180, everyMs: 100 });
 }
@@ -245,6 +250,81 @@ async function clearPreBet(client, which, toggle) {
 }
 
 const chaalValue = async (client) => Number(((await state(client, 'BetPanel/txtChaalValue')).text ?? '').replace(/,/g, ''));
+
+// --- A second person at the table -------------------------------------------------------------
+
+async function ask(socket, event, payload) {
+  const reply = await socket.timeout(15_000).emitWithAck(event, payload);
+  return typeof reply === 'string' ? JSON.parse(reply) : reply;
+}
+
+// A person played over Socket.IO as a client would, seated right after the own player: it looks
+// at its cards as soon as it may, asks for a side show whenever it may (its previous player, the
+// own player with the cards seen, is the one asked), bets the lowest amount otherwise, and says
+// no to the side shows asked of it. The usual bots ask for side shows only by chance.
+async function seatSideShowAsker(t, server, client) {
+  const manager = new Manager(server.url, { transports: ['websocket'], reconnection: false });
+  const main = manager.socket('/');
+  t.after(() => manager.engine?.close());
+  const place = { ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '' };
+  await register(server, asker);
+  const login = await ask(main, 'LoginPlayer', {
+    deviceId: 'e2e-asker', isFbLogin: false, username: asker.username, password: asker.password, platform: 'Linux', ...place, imeiNumber: '',
+  });
+  assert.equal(login.status, 'success', `LoginPlayer: ${login.message}`);
+  const me = login.result.playerId;
+  const lobby = await ask(main, 'LobbyAction', { type: 'quick_play' });
+  const game = manager.socket(`/${lobby.result.namespaceText}`);
+
+  // The table of the latest join, as its latest player list shows it.
+  const { record: join } = (await requestsOf(client, 'JoinRoom')).at(-1);
+  const { record: entered } = (await answersOf(client, 'JoinRoom')).at(-1);
+  const { roomId } = entered.result;
+  const { record: players } = (await pushesOf(client, 'OnPlayerInfoList'))
+    .filter((e) => e.record.roomId === roomId && e.record.result.some((p) => p.id === join.playerId)).at(-1);
+  const own = players.result.find((p) => p.id === join.playerId).seatIndex;
+  const seatIndex = (own + 1) % (await slotCount(client));
+  const joined = await ask(game, 'JoinRoom', { playerId: me, roomId });
+  assert.equal(joined.status, 'success', `JoinRoom: ${joined.message}`);
+  // Joining takes any free seat: it stands up and takes the one after the own player.
+  const stood = await ask(game, 'StandUp', { playerId: me, roomId });
+  assert.equal(stood.status, 'success', `StandUp: ${stood.message}`);
+  const moved = await ask(game, 'ManualJoinRoom', { playerId: me, roomId, seatIndex });
+  assert.equal(moved.status, 'success', `ManualJoinRoom ${seatIndex}: ${moved.message}`);
+
+  const act = (action, amount) => ask(game, 'PlayerAction', {
+    action, chaalAmount: amount, playerId: me, roomId, hasRaised: false,
+  }).then((answer) => answer.status === 'success');
+  game.on('OnTurnPlayer', async (turn) => {
+    if (turn.playerId !== me || turn.sideshow.fromPlayerId) return;
+    await ask(game, 'SeeCard', { playerId: me, roomId });
+    // The turn's amounts were those of an unseen player; a seen player's chaal is twice the blind.
+    for (const [action, amount] of [['sideshow', 0], ['chaal', turn.minChaal], ['chaal', 2 * turn.minChaal], ['pack', 0]]) {
+      if (await act(action, amount)) return;
+    }
+  });
+  game.on('OnSideShowRequest', (request) => {
+    if (request.toPlayerId !== me) return;
+    ask(game, 'SideShowResponce', { toPlayerId: request.fromPlayerId, formPlayerId: me, responce: false, roomId });
+  });
+  return me;
+}
+
+// The own player asked for a side show by the person after it: the question in the message dialog
+// with its `label` button, and the request panel with its own buttons under it.
+async function sideShowAsked(client, seatAsker, label) {
+  await seatAsker();
+  await waitFor('a side show asked of the own player', async () => {
+    if (await tappable(client, 'SideShowRequestPanel/btnAccept')) return true;
+    const see = await seeCardsButton(client);
+    if (await tappable(client, see)) await client.tap(see);
+    else await playTurn(client);
+    return false;
+  }, { seconds: 180, everyMs: 100 });
+  assert.equal((await state(client, 'messagePopupPanel/txtMessage')).text, `Side show request from ${asker.name}`);
+  const button = label === 'Accept' ? 'btnPositiveAction' : 'btnNegativeAction';
+  assert.equal((await state(client, `messagePopupPanel/${button}`)).text, label);
+}
 
 // --- The rows ---------------------------------------------------------------------------------
 // Each row: `button` (and `index`, or `setup` giving { index }), `opens` (the panel it shows) or
@@ -346,8 +426,15 @@ function lobbyRows(client) {
   ];
 }
 
-function tableRows(client, server) {
+function tableRows(t, client, server) {
   const seated = () => sitDown(client);
+  let askerSeated = null;
+  const seatAsker = () => { askerSeated ??= seatSideShowAsker(t, server, client); return askerSeated; };
+  const answered = (accept) => async (from) => {
+    await waitRequest(client, 'SideShowResponce', { from, seconds: 10, test: (r) => r.responce === accept });
+    await waitPush(client, 'OnSideShowActionNotification', { from, seconds: 10, test: (r) => r.action === accept && !r.isTimeOut });
+    await waitFor('the question to close', async () => !(await client.isShown('messagePopupPanel')), { seconds: 10 });
+  };
   return [
     { button: 'GamePanel/btnMenu', opens: 'MenuPanel', setup: seated },
     { button: 'GamePanel/btnInfo', opens: 'TableInfoPanel', setup: seated },
@@ -446,7 +533,7 @@ function tableRows(client, server) {
         await seated();
         const button = await seeCardsButton(client);
         await waitFor('the see-cards button', async () => {
-          await answerBotQuestion(client);
+          await answerSideShowQuestion(client);
           return tappable(client, button);
         }, { seconds: 180 });
         return { path: button };
@@ -462,7 +549,7 @@ function tableRows(client, server) {
       setup: async () => {
         await seated();
         await waitFor('the pre-bet chaal, cards seen', async () => {
-          await answerBotQuestion(client);
+          await answerSideShowQuestion(client);
           const see = await seeCardsButton(client);
           if (await tappable(client, see)) await client.tap(see);
           return tappable(client, 'PreBetPanel/btnChaal');
@@ -480,7 +567,7 @@ function tableRows(client, server) {
       setup: async () => {
         await seated();
         await waitFor('the own turn with the cards seen', async () => {
-          await answerBotQuestion(client);
+          await answerSideShowQuestion(client);
           const see = await seeCardsButton(client);
           if (await tappable(client, see)) await client.tap(see);
           return tappable(client, 'BetPanel/btnChaal');
@@ -574,12 +661,24 @@ function tableRows(client, server) {
       },
     },
     {
+      button: 'messagePopupPanel/btnPositiveAction',
+      does: 'accepts, in the question dialog, the side show asked of the own player',
+      setup: async () => { await seated(); await sideShowAsked(client, seatAsker, 'Accept'); },
+      check: answered(true),
+    },
+    {
+      button: 'messagePopupPanel/btnNegativeAction',
+      does: 'denies, in the question dialog, the side show asked of the own player',
+      setup: async () => { await seated(); await sideShowAsked(client, seatAsker, 'Denied'); },
+      check: answered(false),
+    },
+    {
       button: 'SideShowRequestPanel/btnAccept',
-      skip: 'the question comes only when a bot asks for a side show, which the usual bots do by chance',
+      skip: 'drawn under the scrim of the question dialog, which asks the same; reachable only once another message has taken the dialog',
     },
     {
       button: 'SideShowRequestPanel/btnDenied',
-      skip: 'the question comes only when a bot asks for a side show, which the usual bots do by chance',
+      skip: 'drawn under the scrim of the question dialog, which asks the same; reachable only once another message has taken the dialog',
     },
     {
       // Last: it leaves the table.
@@ -639,7 +738,7 @@ async function playRow(client, row, known) {
 }
 
 test('the rows name every button of the lobby and of the table', () => {
-  const rows = [...lobbyRows(null), ...tableRows(null, null)];
+  const rows = [...lobbyRows(null), ...tableRows(null, null, null)];
   const named = new Set(rows.flatMap((row) => [row.button, ...(row.alsoTaps ?? [])]));
   for (const [screen, headers] of Object.entries(screens)) {
     const missing = headers.flatMap(declaredButtons).filter((button) => !named.has(button));
@@ -663,6 +762,6 @@ test('every button of the lobby and of the table answers against the practice se
   await client.tapWhenReady('LobbyPanel/btnQuickPlay');
   await waitSettled(client, 'GamePanel');
   await succeeded(client, 'JoinRoom', from);
-  for (const row of tableRows(client, server)) await run(row, () => atTable(client));
+  for (const row of tableRows(t, client, server)) await run(row, () => atTable(client));
   if (failed === 0) passed();
 });
