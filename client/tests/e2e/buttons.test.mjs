@@ -4,7 +4,8 @@
 // screen (the lobby alone, or the table alone with the own player seated) and leaves it so. No tap
 // may show "Currently, this feature is not available.", and no answer of the server to what a row
 // sends may fail unless the row expects it. One client and one login for all rows; the table rows
-// share one table.
+// share one table, where a second person, played over Socket.IO, sits down for the side shows
+// asked of the own player.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -265,7 +266,6 @@ async function ask(socket, event, payload) {
 async function seatSideShowAsker(t, server, client) {
   const manager = new Manager(server.url, { transports: ['websocket'], reconnection: false });
   const main = manager.socket('/');
-  t.after(() => manager.engine?.close());
   const place = { ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '' };
   await register(server, asker);
   const login = await ask(main, 'LoginPlayer', {
@@ -275,6 +275,10 @@ async function seatSideShowAsker(t, server, client) {
   const me = login.result.playerId;
   const lobby = await ask(main, 'LobbyAction', { type: 'quick_play' });
   const game = manager.socket(`/${lobby.result.namespaceText}`);
+  t.after(() => {
+    game.close();
+    main.close();
+  });
 
   // The table of the latest join, as its latest player list shows it.
   const { record: join } = (await requestsOf(client, 'JoinRoom')).at(-1);
@@ -295,19 +299,20 @@ async function seatSideShowAsker(t, server, client) {
   const act = (action, amount) => ask(game, 'PlayerAction', {
     action, chaalAmount: amount, playerId: me, roomId, hasRaised: false,
   }).then((answer) => answer.status === 'success');
-  game.on('OnTurnPlayer', async (turn) => {
+  // A request left unanswered when the case ends is of no interest.
+  const quietly = (work) => work().catch(() => {});
+  game.on('OnTurnPlayer', (turn) => quietly(async () => {
     if (turn.playerId !== me || turn.sideshow.fromPlayerId) return;
     await ask(game, 'SeeCard', { playerId: me, roomId });
     // The turn's amounts were those of an unseen player; a seen player's chaal is twice the blind.
     for (const [action, amount] of [['sideshow', 0], ['chaal', turn.minChaal], ['chaal', 2 * turn.minChaal], ['pack', 0]]) {
       if (await act(action, amount)) return;
     }
-  });
-  game.on('OnSideShowRequest', (request) => {
+  }));
+  game.on('OnSideShowRequest', (request) => quietly(async () => {
     if (request.toPlayerId !== me) return;
-    ask(game, 'SideShowResponce', { toPlayerId: request.fromPlayerId, formPlayerId: me, responce: false, roomId });
-  });
-  return me;
+    await ask(game, 'SideShowResponce', { toPlayerId: request.fromPlayerId, formPlayerId: me, responce: false, roomId });
+  }));
 }
 
 // The own player asked for a side show by the person after it: the question in the message dialog
@@ -327,9 +332,11 @@ async function sideShowAsked(client, seatAsker, label) {
 }
 
 // --- The rows ---------------------------------------------------------------------------------
-// Each row: `button` (and `index`, or `setup` giving { index }), `opens` (the panel it shows) or
-// `does` (what it does, checked by `check`), `refused` (answers that may fail: the server's "no"
-// is then the button's answer) and `close` when its panel is not closed by its own close button.
+// Each row: `button` (and `index`, or `setup` giving { index } or { path }), `opens` (the panel it
+// shows) or `does` (what it does, checked by `check`), `refused` (answers that may fail: the
+// server's "no" is then the button's answer), `close` when its panel is not closed by its own close
+// button, `endsIn` when it leaves the screen for another, `alsoTaps` for the buttons its closing
+// taps, and `skip` (why it cannot be tapped) for a button no player can reach.
 
 function lobbyRows(client) {
   const opensWithRows = (panel, rows) => async () =>
@@ -674,11 +681,11 @@ function tableRows(t, client, server) {
     },
     {
       button: 'SideShowRequestPanel/btnAccept',
-      skip: 'drawn under the scrim of the question dialog, which asks the same; reachable only once another message has taken the dialog',
+      skip: 'under the scrim of the question dialog that asks the same; reachable only without it (a re-join during the side show)',
     },
     {
       button: 'SideShowRequestPanel/btnDenied',
-      skip: 'drawn under the scrim of the question dialog, which asks the same; reachable only once another message has taken the dialog',
+      skip: 'under the scrim of the question dialog that asks the same; reachable only without it (a re-join during the side show)',
     },
     {
       // Last: it leaves the table.
