@@ -70,8 +70,8 @@ Window {
         LogViewerView {
             z: 4000
             manager: UIManager
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
             visible: UIManager.reporterVisible
         }
     }

@@ -66,7 +66,7 @@ Item {
     UiButton {
         widget: root.panel.btnSeeCards
         look: "green"
-        width: 230
+        width: 200
         height: 76
         fontSize: Theme.fontSmall
         x: TableLayout.seeCardsPosition(root.panel.slotCount).x - width / 2

@@ -68,22 +68,22 @@ Item {
         }
     }
 
-    // Above the version label in the corner, below the seat at the right edge.
+    // Above the version label in the corner, below the seat at the right end of the table.
     Column {
         anchors.right: parent.right
         anchors.rightMargin: 24
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.versionHeight + 2 * Theme.versionMargin
-        spacing: 10
-        TableButton { widget: root.panel.btnChipStore; look: "green"; height: 56; icon: "image://chips/1000" }
-        TableButton { widget: root.panel.btnDealer; look: "plain"; height: 56 }
-        TableButton { widget: root.panel.btnTip; look: "gold"; height: 56 }
+        anchors.bottomMargin: Theme.versionHeight + Theme.versionMargin + 8
+        spacing: 8
+        TableButton { widget: root.panel.btnChipStore; look: "green"; height: 50; icon: "image://chips/1000" }
+        TableButton { widget: root.panel.btnDealer; look: "plain"; height: 50 }
+        TableButton { widget: root.panel.btnTip; look: "gold"; height: 50 }
         TableButton {
             widget: root.panel.btnChat
             look: "blue"
-            height: 56
+            height: 50
             CounterBadge { widget: root.panel.txtNewChatCounter }
         }
-        TableButton { widget: root.panel.btnStandUp; look: "red"; height: 56 }
+        TableButton { widget: root.panel.btnStandUp; look: "red"; height: 50 }
     }
 }

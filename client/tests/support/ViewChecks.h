@@ -51,10 +51,11 @@ inline QList<QQuickItem*> FindItems(QQuickItem* item, const QString& name)
 
 // What a screen allows of the overlap check. Names are objectNames with wildcards
 // ("TeenPattiPlayer/playerCard*").
-struct OverlapRules {
+struct OverlapRules
+{
     // The items that group the elements of one thing drawn many times (a seat, a row): a meant
     // pair is meant only inside one of them (a card over its own seat's frame, never over the
-    // next seat's).
+    // next seat's). A unit's own box is not an element.
     QStringList units;
     // The pairs of elements drawn over each other on purpose; outside every unit they are meant
     // wherever they meet.
@@ -65,7 +66,8 @@ struct OverlapRules {
 
 // One named element as drawn: its box in the window's coordinates, cut by the ancestors that
 // clip, and the unit it belongs to.
-struct DrawnElement {
+struct DrawnElement
+{
     QString name;
     QRectF rect;
     const QQuickItem* item = nullptr;
@@ -94,7 +96,7 @@ inline QRectF DrawnTextBox(const QQuickItem* text)
     const double height = qMin(text->height(), text->property("contentHeight").toDouble());
     const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
     const int vertical = text->property("verticalAlignment").toInt();
-    const double x = horizontal & Qt::AlignRight    ? text->width() - width
+    const double x = horizontal & Qt::AlignRight     ? text->width() - width
                      : horizontal & Qt::AlignHCenter ? (text->width() - width) / 2
                                                      : 0;
     const double y = vertical & Qt::AlignBottom    ? text->height() - height
@@ -113,15 +115,16 @@ inline void CollectDrawn(QQuickItem* item, const OverlapRules& rules, QRectF cli
         return;
     const QString name = item->objectName();
     const bool isText = item->inherits("QQuickText");
-    const QRectF local =
-        isText ? DrawnTextBox(item) : QRectF(0, 0, item->width(), item->height());
+    const QRectF local = isText ? DrawnTextBox(item) : QRectF(0, 0, item->width(), item->height());
     const QRectF drawn = item->mapRectToScene(local) & clip;
-    if (!name.isEmpty() && NameMatches(rules.units, name)) {
+    // A unit is drawn by its elements; its own box is only where they are laid out from.
+    const bool isUnit = !name.isEmpty() && NameMatches(rules.units, name);
+    if (isUnit) {
         unit = item;
         unitIndex = units++;
     }
     const bool empty = isText && item->property("text").toString().isEmpty();
-    if (!name.isEmpty() && !empty && !drawn.isEmpty() && !NameMatches(rules.ignored, name))
+    if (!name.isEmpty() && !isUnit && !empty && !drawn.isEmpty() && !NameMatches(rules.ignored, name))
         found.append({name, drawn, item, unit, unitIndex});
     if (item->clip())
         clip &= item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -133,8 +136,7 @@ inline QList<DrawnElement> DrawnElements(QQuickWindow* window, const OverlapRule
 {
     QList<DrawnElement> found;
     int units = 0;
-    CollectDrawn(window->contentItem(), rules, QRectF(QPointF(0, 0), window->size()), 1, nullptr, -1, found,
-                 units);
+    CollectDrawn(window->contentItem(), rules, QRectF(QPointF(0, 0), window->size()), 1, nullptr, -1, found, units);
     return found;
 }
 
@@ -142,9 +144,9 @@ inline QString Describe(const DrawnElement& element)
 {
     const QRectF& r = element.rect;
     return QStringLiteral("%1%2 (%3,%4 %5x%6)")
-        .arg(element.name,
-             element.unitIndex >= 0 ? QStringLiteral(" of %1 #%2").arg(element.unit->objectName()).arg(element.unitIndex)
-                                    : QString())
+        .arg(element.name, element.unitIndex >= 0
+                               ? QStringLiteral(" of %1 #%2").arg(element.unit->objectName()).arg(element.unitIndex)
+                               : QString())
         .arg(qRound(r.x()))
         .arg(qRound(r.y()))
         .arg(qRound(r.width()))
@@ -195,7 +197,7 @@ inline QStringList Overlaps(QQuickWindow* window, const OverlapRules& rules)
 // 4:3 and a small desktop window.
 inline const QList<QSize>& WindowShapes()
 {
-    static const QList<QSize> shapes = {{1920, 1080}, {1280, 720},  {2400, 1080}, {2340, 1080},
+    static const QList<QSize> shapes = {{1920, 1080}, {1280, 720}, {2400, 1080}, {2340, 1080},
                                         {2048, 1536}, {1024, 768}, {1024, 600}};
     return shapes;
 }

@@ -40,7 +40,8 @@ Window {
         height: 90
         Rectangle { objectName: "BetPanel/btnPack"; x: 10; y: 10; width: 120; height: 60 }
     }
-)" + extra + "\n}\n";
+)" + extra +
+           "\n}\n";
 }
 
 } // namespace
