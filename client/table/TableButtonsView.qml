@@ -2,12 +2,11 @@ import QtQuick
 import Velmora
 
 // The table's buttons: leaving, menu, info and settings on the left, the social buttons and the
-// camera on the right, the own player's buttons at the bottom right, above the version label.
-Item {
+// camera on the right, the own player's buttons at the bottom right, above the version label;
+// all of them at the window's edges, inside its safe area.
+SafeFrame {
     id: root
     required property GamePanel panel
-
-    anchors.fill: parent
 
     component TableButton: UiButton {
         width: 170

@@ -11,6 +11,7 @@
 #include "table/TableLayout.h"
 #include "ui/FlyingLayer.h"
 
+#include "support/InsetSafeArea.h"
 #include "support/TableWindow.h"
 #include "support/ViewChecks.h"
 
@@ -356,6 +357,45 @@ private slots:
             qWarning().noquote() << overlap;
         QVERIFY2(found.isEmpty(),
                  qPrintable(QStringLiteral("%1 overlaps, the first: %2").arg(found.size()).arg(found.value(0))));
+    }
+
+    // The table's background reaches every corner of a phone's window; its buttons and the
+    // version label follow the window's edges, and move in by a notch's and a system bar's insets.
+    void edgeControlsFollowTheWindow()
+    {
+        ExtrasFixture f(5);
+        MidRound(f, 5);
+        TableWindow w;
+        const QString error = w.Open(QSize(2400, 1080));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto drawn = [&w](const QString& name) {
+            const QQuickItem* item = FindItems(w.window->contentItem(), name).value(0);
+            return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        };
+        const QImage shot = w.Shoot(QStringLiteral("table-edges-2400x1080"));
+        QVERIFY(!shot.isNull());
+        for (const QPoint& corner : {QPoint(2, 2), QPoint(2397, 2), QPoint(2, 1077), QPoint(2397, 1077)})
+            QVERIFY2(shot.pixelColor(corner) != QColor(QStringLiteral("#07101f")),
+                     qPrintable(QDebug::toString(corner)));
+        // At the window's edges, past the canvas (which starts 240 pixels in).
+        QCOMPARE(qRound(drawn(QStringLiteral("GamePanel/btnBackToLobby")).left()), 24);
+        QCOMPARE(qRound(drawn(QStringLiteral("GamePanel/btnCamera")).right()), 2400 - 24);
+        QCOMPARE(qRound(drawn(QStringLiteral("GamePanel/btnStandUp")).right()), 2400 - 24);
+        QCOMPARE(qRound(drawn(QStringLiteral("UIManager/txtCurrentAppVersion")).right()), 2400 - 16);
+
+        const QMarginsF insets(90, 0, 60, 30);
+        f.ui.windowFit()->SetSafeArea(std::make_unique<InsetSafeArea>(insets));
+        QVERIFY(!w.Shoot(QStringLiteral("table-edges-notch-2400x1080")).isNull());
+        const double scale = f.ui.windowFit()->Scale();
+        const auto near = [](double a, double b) { return qAbs(a - b) < 1; };
+        QVERIFY(near(drawn(QStringLiteral("GamePanel/btnBackToLobby")).left(), 90 + 24 * scale));
+        QVERIFY(near(drawn(QStringLiteral("GamePanel/btnCamera")).right(), 2400 - 60 - 24 * scale));
+        QVERIFY(near(drawn(QStringLiteral("UIManager/txtCurrentAppVersion")).bottom(), 1080 - 30 - 16 * scale));
+        // The table itself keeps clear of the notch.
+        QVERIFY(drawn(QStringLiteral("BetPanel")).isEmpty() || drawn(QStringLiteral("BetPanel")).left() >= 90);
+        QVERIFY(w.canvas->mapToScene(QPointF(0, 0)).x() >= 90);
+        const QStringList overlaps = ViewChecks::Overlaps(w.window, kTableRules);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
     }
 
     void flightsLandWhereTheViewDraws_data()
