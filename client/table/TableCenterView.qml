@@ -65,11 +65,12 @@ Item {
         }
     }
 
+    // Between the upper seats' badges; a long line takes two lines.
     Rectangle {
         id: actionBox
         visible: root.panel.txtPlayerActionNotification.visible
-        width: Math.min(900, actionText.implicitWidth + 60)
-        height: 62
+        width: Math.min(540, actionText.implicitWidth + 60)
+        height: 70
         radius: height / 2
         color: "#b3000000"
         x: TableLayout.pot.x - width / 2
@@ -82,7 +83,6 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 30
             anchors.rightMargin: 30
-            wrapMode: Text.NoWrap
             font.pixelSize: Theme.fontSmall
         }
     }

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace ViewChecks {
 
@@ -191,6 +192,14 @@ inline QStringList Overlaps(QQuickWindow* window, const OverlapRules& rules)
         }
     }
     return found;
+}
+
+// Turns the window to `size` and waits until its content has that size (the window's own size
+// changes at once, its content only once the resize event is handled).
+inline bool ResizeWindow(QQuickWindow* window, const QSize& size)
+{
+    window->resize(size);
+    return QTest::qWaitFor([window, size] { return window->contentItem()->size() == QSizeF(size); }, 5000);
 }
 
 // The window shapes every screen is checked at: landscape 16:9, phones 20:9 and 19.5:9, tablets

@@ -193,6 +193,7 @@ const ViewChecks::OverlapRules kTableRules{
         // The side-show question is asked over the middle of the felt.
         {QStringLiteral("SideShowRequestPanel"), QStringLiteral("GamePanel/*Pot*")},
         {QStringLiteral("SideShowRequestPanel"), QStringLiteral("GamePanel/txtPlayerActionNotification")},
+        {QStringLiteral("SideShowRequestPanel/*"), QStringLiteral("GamePanel/txtPlayerActionNotification")},
         // A pre-bet choice's second line is written on its button.
         {QStringLiteral("PreBetPanel/btn*"), QStringLiteral("PreBetPanel/txtBtn*SubLine")},
     },

@@ -131,8 +131,7 @@ Window {
         QVERIFY2(window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         for (const QSize& shape : ViewChecks::WindowShapes()) {
-            window->resize(shape);
-            QTRY_COMPARE(window->size(), shape);
+            QVERIFY(ViewChecks::ResizeWindow(window, shape));
             QVERIFY2(ViewChecks::Overlaps(window, {}).isEmpty(), qPrintable(QString::number(shape.width())));
         }
         window->findChild<QObject*>(QStringLiteral("Middle/txtPot"))->setProperty("x", 150);
