@@ -1,6 +1,7 @@
 // Every panel of the app, as the app composes them, drawn alone in the app's window at every
 // window shape: no element that a player reads or taps covers another (the overlap check of the
-// view tests), and every shown text fits its box. The pictures of the 16:9 and phone shapes go to
+// view tests), and every shown text fits its box. The lists of the social panels are filled with
+// rows of long names as their answers would fill them. The pictures of the 16:9 and phone shapes go to
 // <build>/art/panel-<name>-<width>x<height>.png.
 
 #include "TestPaths.h"
@@ -8,6 +9,10 @@
 #include "art/AppFonts.h"
 #include "net/NetFakes.h"
 #include "shell/AppRoot.h"
+#include "social/BuddiesPanel.h"
+#include "social/BuddyNotificationRowObject.h"
+#include "social/LeaderboardPanel.h"
+#include "social/NotificationPanel.h"
 #include "ui/UIManager.h"
 
 #include "support/ViewChecks.h"
@@ -27,7 +32,8 @@ namespace {
 
 // What the panels draw over each other on purpose: inside a row, its picture and texts on the
 // row's own button, a selection's frame round it, the fanned cards of a hand and a scratch card's
-// cover over its face; a tab's highlight behind its button or label.
+// cover over its face; a tab's highlight behind its button or label; a player's online dot on the
+// corner of the picture.
 const ViewChecks::OverlapRules kPanelRules{
     {QStringLiteral("DealerRowObject"), QStringLiteral("GiftRowObject"), QStringLiteral("HandRankRowObject"),
      QStringLiteral("ScratchCardRowObject")},
@@ -40,9 +46,68 @@ const ViewChecks::OverlapRules kPanelRules{
         {QStringLiteral("*/img*Highlight"), QStringLiteral("*/btn*")},
         {QStringLiteral("PlayOnTablePanel/imgNormal"), QStringLiteral("PlayOnTablePanel/txtNormal")},
         {QStringLiteral("PlayOnTablePanel/imgHukum"), QStringLiteral("PlayOnTablePanel/txtHukum")},
+        {QStringLiteral("*/imgStatusOnline"), QStringLiteral("*/imgProfilePicture")},
     },
     {QStringLiteral("FlyingObject/*")},
 };
+
+BuddyListObject Buddy(int index, const char* name, const char* buddyType, const char* status, const char* roomId)
+{
+    BuddyListObject buddy;
+    buddy.playerId = QStringLiteral("p%1").arg(index);
+    buddy.name = QString::fromUtf8(name);
+    buddy.xpLevel = 12 + index * 9;
+    buddy.chips = 987654321LL * (index + 1);
+    buddy.buddyType = QString::fromUtf8(buddyType);
+    buddy.status = QString::fromUtf8(status);
+    buddy.profilePictureType = QStringLiteral("avatar");
+    buddy.avatarId = index % 6;
+    buddy.room.roomId = QString::fromUtf8(roomId);
+    buddy.room.namespaceString = buddy.room.roomId.isEmpty() ? QString() : QStringLiteral("teen_patti");
+    return buddy;
+}
+
+// Fills the lists of the panel just opened, as the server's answers would.
+void FillRows(PanelId id)
+{
+    if (id == PanelId::buddiesPanel) {
+        auto* buddies = Navigator::Find<BuddiesPanel>(id);
+        buddies->AddBuddy(Buddy(2, "Kavya Venkataraman Iyer", "normal", "online", "room5"), 0);
+        buddies->AddBuddy(Buddy(3, "Arjun", "normal", "offline", ""), 1);
+        buddies->AddBuddy(Buddy(4, "Rohan Mehta", "fb", "online", "room6"), 2);
+        buddies->AddBuddy(Buddy(5, "Blocked Player", "block", "offline", ""), 3);
+        buddies->AddBuddy(Buddy(6, "Search Result", "", "online", ""), 4);
+    } else if (id == PanelId::notificationPanel) {
+        auto* notifications = Navigator::Find<NotificationPanel>(id);
+        const QList<std::pair<const char*, const char*>> kinds = {
+            {"player_request", ""},
+            {"game_play_request", "Kavya Venkataraman Iyer invites you to her table"},
+            {"personal_message", ""},
+            {"send_chips", ""},
+            {"player_notification", "Weekend bonus: double chips on every table"},
+        };
+        for (const auto& [type, title] : kinds) {
+            BuddyNotificationObject notification;
+            notification.notificationsId = QString::fromUtf8(type);
+            notification.type = QString::fromUtf8(type);
+            notification.name = QStringLiteral("Kavya Venkataraman Iyer");
+            notification.time = QStringLiteral("25 minutes ago");
+            notification.title = QString::fromUtf8(title);
+            notification.profilePictureType = QStringLiteral("avatar");
+            notification.avatarId = 3;
+            notification.chips = 123456789;
+            auto* row = new BuddyNotificationRowObject(notifications);
+            row->SetData(notification);
+            notifications->buddyNotificationList->Append(row);
+        }
+    } else if (id == PanelId::leaderboardPanel) {
+        EventResponse<LeaderboardListResponse> list;
+        list.status = QStringLiteral("success");
+        for (int i = 0; i < 6; ++i)
+            list.result.leaderboard.append(Buddy(i + 2, "Kavya Venkataraman Iyer", "normal", "online", ""));
+        Navigator::Find<LeaderboardPanel>(id)->OnLeaderboardList(list);
+    }
+}
 
 } // namespace
 
@@ -95,6 +160,7 @@ private slots:
         Panel* panel = ui->GetPanel(id);
         MyExtension::Open(panel);
         ui->HideLoader();
+        FillRows(id);
         QStringList found;
         for (const QSize& shape : ViewChecks::WindowShapes()) {
             QVERIFY(ViewChecks::ResizeWindow(m_window, shape));
