@@ -118,7 +118,8 @@ test('the table extras: tips, dealer, chat, gift, information, help and the scre
     const slots = await seatedSlots(client);
     return slots.includes(0) && slots.length >= 2 ? slots : null;
   }, { seconds: 30 });
-  const shortName = [...ownName].length > 8 ? `${[...ownName].slice(0, 8).join('')}..` : ownName;
+  // The own seat, drawn larger, shows a name whole up to 16 characters.
+  const shortName = [...ownName].length > 16 ? `${[...ownName].slice(0, 16).join('')}..` : ownName;
   assert.equal((await client.get('TeenPattiPlayer/txtName', 0)).text, shortName, 'the own seat at the bottom');
   let ownId = '';
   // Each step is a case of its own; the logs stay when any of them fails.
