@@ -360,6 +360,29 @@ private slots:
                  qPrintable(QStringLiteral("%1 overlaps, the first: %2").arg(found.size()).arg(found.value(0))));
     }
 
+    // The check sees a panel laid back onto a seat: the bet panel moved up over the seat at the
+    // table's left end is named with the seat's elements it covers.
+    void theCheckSeesThePanelOnASeat()
+    {
+        ExtrasFixture f(5);
+        for (const QString& phase : kPhases.mid(0, kPhases.indexOf(QStringLiteral("own turn")) + 1))
+            PlayPhase(f, phase, 5);
+        TableWindow w;
+        const QString error = w.Open(QSize(1280, 720));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!w.window->grabWindow().isNull());
+        QVERIFY(ViewChecks::Overlaps(w.window, kTableRules).isEmpty());
+        QQuickItem* panel = FindItems(w.window->contentItem(), QStringLiteral("BetPanel")).value(0);
+        QVERIFY(panel);
+        panel->setY(560);
+        QVERIFY(!w.window->grabWindow().isNull());
+        const QString found = ViewChecks::Overlaps(w.window, kTableRules).join(QLatin1Char('\n'));
+        for (const QString& named :
+             {QStringLiteral("BetPanel/btnSideShow"), QStringLiteral("TeenPattiPlayer/btnTapOnPlayerProfile"),
+              QStringLiteral("1280x720")})
+            QVERIFY2(found.contains(named), qPrintable(named + QStringLiteral(" not in:\n") + found));
+    }
+
     // The table's background reaches every corner of a phone's window; its buttons and the
     // version label follow the window's edges, and move in by a notch's and a system bar's insets.
     void edgeControlsFollowTheWindow()
