@@ -320,7 +320,7 @@ private slots:
     }
 
     // One window for the whole round, turned to each shape in each phase; the pictures of the
-    // own turn go to art/table-layout-<seats>-<width>x<height>.png.
+    // own turn at 1280x720, 2400x1080 and 1024x768 go to art/table-layout-<seats>-<width>x<height>.png.
     void nothingCoversAnother_data()
     {
         QTest::addColumn<int>("seats");
@@ -341,8 +341,11 @@ private slots:
             PlayPhase(f, phase, seats);
             for (const QSize& shape : ViewChecks::WindowShapes()) {
                 w.Resize(shape);
+                const bool pictured =
+                    phase == QLatin1String("own turn") &&
+                    (shape == QSize(1280, 720) || shape == QSize(2400, 1080) || shape == QSize(1024, 768));
                 const QImage shot =
-                    phase == QLatin1String("own turn")
+                    pictured
                         ? w.Shoot(
                               QStringLiteral("table-layout-%1-%2x%3").arg(seats).arg(shape.width()).arg(shape.height()))
                         : w.window->grabWindow();
