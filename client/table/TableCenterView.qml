@@ -105,17 +105,18 @@ Item {
         }
     }
 
+    // In the corner above the chat bubble of a seat at the table's left end.
     UiImage {
         widget: root.panel.imgTableLogo
-        width: 150
-        height: 150
-        x: 80
-        y: 150
+        width: 130
+        height: 130
+        x: 90
+        y: 112
     }
     UiText {
         widget: root.panel.txtTableNumber
         x: 40
-        y: 305
+        y: 246
         width: 230
         height: 44
         wrapMode: Text.NoWrap
