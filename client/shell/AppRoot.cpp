@@ -45,6 +45,7 @@
 #include "platform/FacebookDesktop.h"
 #include "platform/InAppPurchasingDesktop.h"
 #include "platform/PicturePickerDesktop.h"
+#include "platform/SafeArea.h"
 #include "platform/ShareDesktop.h"
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
@@ -187,6 +188,7 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
                      [ui] { ui->ShowNotification(CredentialStore::UnavailableNotice); });
     const bool staging = IsStagingBuildCompiled() || options.stagingBuild;
     ui->SetBuildFlags(overrides.isTestBuild, staging);
+    ui->windowFit()->SetSafeArea(std::make_unique<DesktopSafeArea>());
 
     APIManager::Config api;
     api.isStagingBuild = staging;
