@@ -364,6 +364,11 @@ void SocketIoConnection::StartAttempt()
     // Once the peer is gone, the socket is dropped without a closing handshake.
     connect(ws, &QWebSocket::disconnected, this, [this, ws] {
         QObject::disconnect(ws, nullptr, this, nullptr);
+        // The close code says which side ended it and why (1009: a message above our limit).
+        const QString reason = ws->closeReason();
+        Log(QStringLiteral("transport closed with code %1%2")
+                .arg(int(ws->closeCode()))
+                .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
         ws->abort();
         OnTransportLost(QStringLiteral("transport close"));
     });

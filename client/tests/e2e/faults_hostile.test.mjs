@@ -68,6 +68,7 @@ test('malformed frames and misshapen records on every table event for a whole ro
     { seconds: 300, everyMs: 500 });
   proxy.hostile = false;
 
+  t.diagnostic(`frames injected ${proxy.stats.injected}, left out as oversized ${proxy.stats.oversized}`);
   assertAlive(client, 'after the hostile round');
   assert.ok(proxy.stats.injected > 100, `frames were injected: ${proxy.stats.injected}`);
   assert.equal(proxy.stats.connections, 1, 'the client kept its one connection through the round');

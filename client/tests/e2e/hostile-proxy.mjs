@@ -5,13 +5,14 @@
 // Socket.IO packets, the same event again with its record bent out of shape (fields missing,
 // wrong types, arrays for objects, huge numbers, nulls, very long strings, unknown seat
 // indexes, deep nesting), another table event likewise bent, and binary frames. Valid control
-// packets (close, ping, namespace disconnect) are never forged: those would end the connection
-// for good reason.
+// packets (close, ping, namespace disconnect) are never forged, nor frames above the client's
+// limit on one message: those would end the connection for good reason.
 //
 //   const proxy = await HostileProxy.start({ upstream: 'http://127.0.0.1:5141', seed: 7 });
 //   proxy.url           the address to give the client as its base address
 //   proxy.hostile = true
-//   proxy.stats         frames forwarded and injected, pings and pongs seen, events by name
+//   proxy.stats         frames forwarded, injected and left out as oversized, pings and pongs
+//                       seen, events by name
 //   proxy.order         the names of the server's own table events, in order
 //   await proxy.close()
 import http from 'node:http';
@@ -23,6 +24,13 @@ import { root } from '../../../scripts/lib/velmora.mjs';
 const { WebSocket, WebSocketServer } = createRequire(path.join(root, 'server', 'package.json'))('ws');
 
 const FIXED_NAMESPACES = new Set(['/', '/hi_low', '/scratch_card', '/lucky_draw']);
+
+// The client reads no WebSocket message above 16 MiB (its Socket.IO option
+// `maxIncomingMessageBytes`): it closes the connection with 1009, as WebSocket asks. Bent
+// records can grow past that (long texts in copied array elements, JSON inside a string), even
+// past the longest string JavaScript can make; such a frame attacks the transport, not the
+// records, so it is left out.
+const CLIENT_MESSAGE_LIMIT = 16 * 1024 * 1024;
 
 // A small seeded generator, so that a failing run can be repeated with its seed.
 function generator(seed) {
@@ -75,6 +83,16 @@ const LITERALS = {
   '@@tinyExp@@': '-1e-400',
   '@@longDigits@@': '1'.repeat(400),
 };
+
+// JSON text, or null for a value too long to be written as a string at all.
+function jsonOrNull(value) {
+  try {
+    return JSON.stringify(value);
+  } catch (error) {
+    if (error instanceof RangeError) return null;
+    throw error;
+  }
+}
 
 function withLiterals(text) {
   return text.replace(/"(@@\w+@@)"/g, (whole, key) => LITERALS[key] ?? whole);
@@ -174,7 +192,10 @@ function injectionsFor(event, n, random, ownId, others) {
   const record = args.at(-1);
   const head = `42${nsp},`;
   const frames = [];
-  const eventFrame = (list) => head + withLiterals(JSON.stringify(list));
+  const eventFrame = (list) => {
+    const text = jsonOrNull(list);
+    return text === null ? null : head + withLiterals(text);
+  };
 
   // Text that is no packet, and packets cut short or of an invalid shape.
   const broken = [
@@ -196,7 +217,7 @@ function injectionsFor(event, n, random, ownId, others) {
     data: random.pick([
       eventFrame([name]),
       eventFrame([name, record, 7]),
-      eventFrame([name, JSON.stringify(bentRecord(record, random, ownId))]),
+      eventFrame([name, jsonOrNull(bentRecord(record, random, ownId))]),
       eventFrame([name, `${JSON.stringify(record).slice(0, 20)}`]),
       eventFrame([name, record, null]),
     ]),
@@ -235,7 +256,8 @@ export class HostileProxy {
     this.ownId = ownId;
     this.hostile = false;
     this.stats = {
-      fromServer: 0, fromClient: 0, injected: 0, tableEvents: 0, hostileEvents: 0, pings: 0, pongs: 0, connections: 0,
+      fromServer: 0, fromClient: 0, injected: 0, oversized: 0, tableEvents: 0, hostileEvents: 0, pings: 0, pongs: 0,
+      connections: 0,
       events: {},
     };
     this.order = [];
@@ -312,6 +334,10 @@ export class HostileProxy {
       const own = this.ownId();
       const others = this.players.filter((id) => id !== own);
       for (const frame of injectionsFor(event, this.stats.hostileEvents++, this.random, own, others)) {
+        if (frame.data === null || Buffer.byteLength(frame.data) > CLIENT_MESSAGE_LIMIT) {
+          this.stats.oversized += 1;
+          continue;
+        }
         client.send(frame.data, { binary: Boolean(frame.binary) });
         this.stats.injected += 1;
       }

@@ -153,6 +153,7 @@ private slots:
     void serverDisconnectsOneNamespace();
     void leavingWhileConnectIsPending();
     void oversizedEmitKeepsTheConnection();
+    void oversizedMessageEndsTheConnection();
     void reconnectsAfterServerRestart();
     void serverKeptDownFailsOnceAndOpenRetries();
     void serverKeptDownAtDefaultTimings();
@@ -484,6 +485,29 @@ void TestSocketIoConnection::oversizedEmitKeepsTheConnection()
     auto small = Call(root, "echo", Json::array({std::string(900000, 'y')}));
     QTRY_VERIFY_WITH_TIMEOUT(small->done, kNetTimeoutMs);
     QCOMPARE(rec.Count("disconnect"), 0);
+}
+
+void TestSocketIoConnection::oversizedMessageEndsTheConnection()
+{
+    // A message above our limit cannot be read to its end: the socket closes with 1009 and the
+    // connection is made anew, as for any lost transport.
+    QVERIFY(m_server.Start("socketio-server.mjs"));
+    Recorder rec;
+    SocketIoOptions options = Options(m_server.Url());
+    options.maxIncomingMessageBytes = 4000;
+    SocketIoConnection connection(options);
+    NamespaceSocket* root = connection.Socket("/");
+    rec.Watch(root, kRootEvents);
+    rec.Watch(root, {"big"});
+    QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected(), kNetTimeoutMs);
+    root->Emit("push", Arguments(Json::array({"big", std::string(3000, 'x')})));
+    root->Emit("push", Arguments(Json::array({"big", std::string(5000, 'x')})));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.Count("disconnect"), 1, kNetTimeoutMs);
+    QCOMPARE(rec.Count("big"), 1);
+    QCOMPARE(rec.args["disconnect"][0], Json::array({"transport close"}));
+    QCOMPARE(m_log.filter(QRegularExpression("^transport closed with code 1009: ")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.Count("reconnect"), 1, kNetTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(root->IsConnected(), kNetTimeoutMs);
 }
 
 void TestSocketIoConnection::reconnectsAfterServerRestart()
