@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <unistd.h>
 
 namespace Bench {
 
@@ -82,6 +85,25 @@ public:
     NodeProcess& operator=(const NodeProcess&) = delete;
 
     quint16 Port() const { return m_port; }
+
+    // CPU time (user and system) the script's main thread has used so far, in seconds, read from
+    // /proc (Linux); -1 where it cannot be read. Node runs JavaScript and its socket calls on that
+    // thread; its helper threads (garbage collection, compilation) are left out.
+    double MainThreadCpuSeconds() const
+    {
+        const QString pid = QString::number(m_process.processId());
+        QFile file(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray stat = file.readAll();
+        // The fields after the command name, which is in parentheses and may hold spaces:
+        // state is field 3, utime 14, stime 15.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            return -1;
+        const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble();
+        return ticks / double(sysconf(_SC_CLK_TCK));
+    }
 
 private:
     QProcess m_process;

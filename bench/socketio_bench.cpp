@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QWebSocket>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -153,6 +154,31 @@ std::vector<double> Samples(const QJsonObject& result)
     return samples;
 }
 
+// The echo server's main-thread CPU time per message between one call of NextUs() and the next
+// (from construction for the first): what the server itself adds to every round trip.
+class ServerCpu
+{
+public:
+    ServerCpu(const Bench::NodeProcess& server, int messages)
+        : m_server(server)
+        , m_messages(messages)
+        , m_last(server.MainThreadCpuSeconds())
+    { }
+
+    double NextUs()
+    {
+        const double now = m_server.MainThreadCpuSeconds();
+        const double us = now < 0 || m_last < 0 ? std::nan("") : (now - m_last) * 1e6 / double(m_messages);
+        m_last = now;
+        return us;
+    }
+
+private:
+    const Bench::NodeProcess& m_server;
+    const int m_messages;
+    double m_last;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,12 +204,17 @@ int main(int argc, char** argv)
             BareWebSocketPeer floor(port, bytes);
             RoundTrips(ours, roundTrips / 10); // warm-up
             RoundTrips(floor, roundTrips / 10);
+            ServerCpu cpu(server, roundTrips);
             const Bench::Percentiles our = Bench::Percentiles::Of(RoundTrips(ours, roundTrips));
+            const double ourServerUs = cpu.NextUs();
             const Bench::Percentiles qtFloor = Bench::Percentiles::Of(RoundTrips(floor, roundTrips));
+            const double qtFloorServerUs = cpu.NextUs();
             const Bench::Percentiles js =
                 Bench::Percentiles::Of(Samples(RunJsClient(port, "socketio", "rtt", roundTrips, bytes, 1)));
+            const double jsServerUs = cpu.NextUs();
             const Bench::Percentiles jsFloor =
                 Bench::Percentiles::Of(Samples(RunJsClient(port, "bare", "rtt", roundTrips, bytes, 1)));
+            const double jsFloorServerUs = cpu.NextUs();
 
             report.Section(
                 QStringLiteral("round trip, %1 payload, %2 sequential emits with ack (us)").arg(size).arg(roundTrips));
@@ -193,6 +224,10 @@ int main(int argc, char** argv)
             report.Row("socket.io-client 4.8, 99th percentile", js.p99, "us");
             report.Row("bare QWebSocket floor, median", qtFloor.median, "us");
             report.Row("bare ws (Node) floor, median", jsFloor.median, "us");
+            report.Row("server CPU per round trip, ours", ourServerUs, "us");
+            report.Row("server CPU per round trip, socket.io-client", jsServerUs, "us");
+            report.Row("server CPU per round trip, QWebSocket floor", qtFloorServerUs, "us");
+            report.Row("server CPU per round trip, ws floor", jsFloorServerUs, "us");
             report.Ratio("ours / socket.io-client, median", our.median / js.median, small ? "<= 0.5" : "<= 0.8");
             report.Ratio("ours / socket.io-client, p99", our.p99 / js.p99, "<= 1.0");
             report.Ratio("ours / QWebSocket floor, median", our.median / qtFloor.median, "<= 1.5");
@@ -201,11 +236,15 @@ int main(int argc, char** argv)
         {
             OurSocketIoPeer ours(port, bytes);
             BareWebSocketPeer floor(port, bytes);
+            ServerCpu cpu(server, pipelined);
             const double our = pipelined / PipelinedSeconds(ours, pipelined, window);
+            const double ourServerUs = cpu.NextUs();
             const double qtFloor = pipelined / PipelinedSeconds(floor, pipelined, window);
+            cpu.NextUs();
             const double js = pipelined / RunJsClient(port, "socketio", "pipe", pipelined, bytes, window)
                                               .value(QStringLiteral("seconds"))
                                               .toDouble();
+            const double jsServerUs = cpu.NextUs();
             const double jsFloor =
                 pipelined /
                 RunJsClient(port, "bare", "pipe", pipelined, bytes, window).value(QStringLiteral("seconds")).toDouble();
@@ -217,6 +256,8 @@ int main(int argc, char** argv)
             report.Row("socket.io-client 4.8", js, "msg/s");
             report.Row("bare QWebSocket floor", qtFloor, "msg/s");
             report.Row("bare ws (Node) floor", jsFloor, "msg/s");
+            report.Row("server CPU per message, ours", ourServerUs, "us");
+            report.Row("server CPU per message, socket.io-client", jsServerUs, "us");
             report.Ratio("ours / socket.io-client", our / js, small ? ">= 1.2" : ">= 1.0");
             report.Ratio("ours / QWebSocket floor", our / qtFloor, ">= 0.67");
             report.Ratio("ours / ws floor", our / jsFloor, ">= 0.67");
