@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -43,10 +44,15 @@ template <typename Predicate>
 void WaitFor(Predicate done, const char* what, int seconds = 600)
 {
     const QDeadlineTimer deadline(seconds * 1000);
+    // The loop sleeps until something arrives, as the app's own event loop does; the timer only
+    // wakes it for the deadline. (processEvents with a time limit never sleeps: it would spin and
+    // flatter every figure taken through it.)
+    QTimer wake;
+    wake.start(50);
     while (!done()) {
         if (deadline.hasExpired())
             Fail(QStringLiteral("no end of %1 within %2 s").arg(QLatin1String(what)).arg(seconds));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
