@@ -113,12 +113,19 @@ export class TableRegistry {
     room.out = {
       toRoom: (event, record) => this.namespaces.get(nspName)?.to(room.roomId).emit(event, record),
       toPlayer: (playerId, event, record) => this.identity.emitTo(playerId, nspName, event, record),
-      toRoomEach: (event, recordOf) => {
+      // The shared record is encoded once for all the sockets that get it.
+      toRoomWithOwn: (event, record, own) => {
         const nsp = this.namespaces.get(nspName);
-        for (const socketId of nsp?.adapter.rooms.get(room.roomId) ?? []) {
-          const socket = nsp.sockets.get(socketId);
-          if (socket) socket.emit(event, recordOf(this.identity.playerOf(socket)));
+        if (!nsp) return;
+        const owners = [];
+        for (const [playerId, ownRecord] of own) {
+          for (const socket of this.identity.socketsOf(playerId, nspName)) {
+            if (!socket.rooms.has(room.roomId)) continue;
+            owners.push(socket.id);
+            socket.emit(event, ownRecord);
+          }
         }
+        nsp.to(room.roomId).except(owners).emit(event, record);
       },
     };
     return {
