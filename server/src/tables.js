@@ -34,6 +34,7 @@ export class TableRegistry {
     // starts without (the test route turns it on).
     this.bots.play.comeAndGo = !config.test;
     this.rooms = new Map();
+    this.seatRooms = new Map(); // person -> the rooms where that person sits (one, but for a moment while moving)
     this.namespaces = new Map(); // "/teenpatti" -> the Socket.IO namespace, once a client connected to it
     this.nextTableNumber = 101;
     this.roundListeners = [];
@@ -76,6 +77,7 @@ export class TableRegistry {
       tableNumber: restored?.tableNumber ?? String(this.nextTableNumber++),
       dealerPic: 0,
       members: new Set(),
+      people: new Set(), // the people seated, as seatRooms last saw them
       gifts: new Map(),
       classKey: settings.classKey || '',
       config: {
@@ -140,7 +142,10 @@ export class TableRegistry {
           this.#roundFinished(stats);
         },
       },
-      seatsChanged: () => store.seated(room.roomId, room.table.seatedPlayers().filter((s) => !s.bot)),
+      seatsChanged: () => {
+        this.#indexSeats(room);
+        store.seated(room.roomId, room.table.seatedPlayers().filter((s) => !s.bot));
+      },
       bots: this.bots,
       timers: this.timers,
       random: this.random,
@@ -198,10 +203,31 @@ export class TableRegistry {
     return this.seatedIds(room).includes(playerId);
   }
 
-  // The table at which the player still holds a seat.
+  // The table at which the player still holds a seat (the one opened first while the player
+  // moves from one to another).
   seatOf(playerId) {
-    for (const room of this.rooms.values()) if (this.isSeated(room, playerId)) return room;
+    const rooms = this.seatRooms.get(playerId);
+    if (!rooms) return null;
+    if (rooms.size === 1) return rooms.values().next().value;
+    for (const room of this.rooms.values()) if (rooms.has(room)) return room;
     return null;
+  }
+
+  // Brings seatRooms up to date with the people seated at the room now.
+  #indexSeats(room) {
+    const people = new Set(room.table.seatedPlayers().filter((s) => !s.bot).map((s) => s.playerId));
+    for (const playerId of room.people) {
+      if (people.has(playerId)) continue;
+      const rooms = this.seatRooms.get(playerId);
+      rooms?.delete(room);
+      if (rooms?.size === 0) this.seatRooms.delete(playerId);
+    }
+    for (const playerId of people) {
+      const rooms = this.seatRooms.get(playerId);
+      if (rooms) rooms.add(room);
+      else this.seatRooms.set(playerId, new Set([room]));
+    }
+    room.people = people;
   }
 
   humansAt(room) {
@@ -399,6 +425,7 @@ export class TableRegistry {
   stopAll() {
     for (const room of this.rooms.values()) room.table.stop();
     this.rooms.clear();
+    this.seatRooms.clear();
   }
 
   pushBalance(playerId) {
