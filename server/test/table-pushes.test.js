@@ -82,6 +82,25 @@ describe('write batching', () => {
     assert.deepEqual(calls.slice(3), ['cork', 'flush', 'uncork'], 'the next tick flushes again');
   });
 
+  it('sends a real connection\'s pushes of one tick in one write of its socket, in their order', async () => {
+    const p = await person(env, 'batched');
+    const [server] = env.server.tables.identity.socketsOf(p.id, '/');
+    const tcp = server.conn.transport.socket._socket;
+    let writes = 0;
+    for (const method of ['_write', '_writev']) {
+      const original = tcp[method].bind(tcp);
+      tcp[method] = (...args) => {
+        writes += 1;
+        return original(...args);
+      };
+    }
+    const got = recordPushes(p.main, ['OnMessage']);
+    for (const message of ['one', 'two', 'three']) server.emit('OnMessage', { message });
+    await until(() => got.length === 3, 'the three pushes');
+    assert.deepEqual(got.map((e) => e.record.message), ['one', 'two', 'three']);
+    assert.equal(writes, 1);
+  });
+
   it('flushes without corking on a transport without a socket to cork', async () => {
     const calls = [];
     const conn = { transport: {}, flush: () => calls.push('flush') };
