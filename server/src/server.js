@@ -9,7 +9,7 @@ import { Server } from 'socket.io';
 import { Accounts } from './accounts.js';
 import { Table } from './game/table.js';
 import { makeConfig } from './config.js';
-import { openDatabase } from './db.js';
+import { openStorage } from './storage/index.js';
 import { createFacebookService } from './facebook.js';
 import { createHttpHandler } from './http.js';
 import { Identity } from './identity.js';
@@ -54,7 +54,8 @@ export async function createGameServer(options = {}) {
   const now = options.now || (() => Date.now());
   const dataDir = config.dataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-'));
 
-  const db = openDatabase(dataDir);
+  const storage = await openStorage({ dataDir });
+  const { db } = storage;
   const accounts = new Accounts(db, config, { now, log });
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config);
@@ -289,7 +290,7 @@ export async function createGameServer(options = {}) {
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));
       await pictures.close();
-      db.close();
+      await storage.close();
     },
   };
 }
