@@ -6,11 +6,18 @@
 // gives it back: the people still in play get their stakes and share the forfeited chips; a
 // packed stake belongs to the pot from the pack on and never returns to its player. Bots are
 // not kept: a restored table fills itself again.
+//
+// The table engine reads and changes balances synchronously, so this store still works on the
+// SQLite connection directly (storage.db) and carries the balance statements of the people at
+// the tables; the rest of the server goes through the asynchronous storage.
 
 export class TableStore {
   constructor(db) {
     this.db = db;
     this.q = {
+      player: db.prepare('SELECT * FROM players WHERE id = ?'),
+      debit: db.prepare('UPDATE players SET chips = chips - @amount WHERE id = @id AND chips >= @amount'),
+      credit: db.prepare('UPDATE players SET chips = chips + @chips WHERE id = @id'),
       tables: db.prepare('SELECT room_id, kind, table_number, settings FROM open_tables ORDER BY rowid'),
       seats: db.prepare('SELECT player_id, seat_index FROM table_seats WHERE room_id = ? ORDER BY seat_index'),
       addTable: db.prepare('INSERT OR REPLACE INTO open_tables (room_id, kind, table_number, settings) VALUES (?, ?, ?, ?)'),
@@ -30,6 +37,26 @@ export class TableStore {
       clearAllStakes: db.prepare('DELETE FROM round_stakes'),
       clearAllForfeits: db.prepare('DELETE FROM round_forfeits'),
     };
+  }
+
+  player(playerId) {
+    return typeof playerId === 'string' && playerId ? this.q.player.get(playerId) : undefined;
+  }
+
+  chips(playerId) {
+    return this.player(playerId)?.chips ?? 0;
+  }
+
+  // The same checks and statements as Accounts' debit and credit of chips.
+  debit(playerId, amount) {
+    if (!Number.isSafeInteger(amount) || amount < 0) return false;
+    if (amount === 0) return Boolean(this.player(playerId));
+    return this.q.debit.run({ id: playerId, amount }).changes === 1;
+  }
+
+  credit(playerId, chips) {
+    if (!Number.isSafeInteger(chips) || chips < 0) return false;
+    return this.q.credit.run({ id: playerId, chips }).changes === 1;
   }
 
   // [{ roomId, kind, tableNumber, settings, seats: [{ playerId, seatIndex }] }]

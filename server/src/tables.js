@@ -105,7 +105,6 @@ export class TableRegistry {
 
   #depsFor(room) {
     const nspName = `/${room.namespace}`;
-    const accounts = this.accounts;
     const store = this.store;
     room.out = {
       toRoom: (event, record) => this.namespaces.get(nspName)?.to(room.roomId).emit(event, record),
@@ -121,9 +120,9 @@ export class TableRegistry {
     return {
       out: room.out,
       bank: {
-        chips: (id) => accounts.chips(id),
-        debit: (id, amount) => store.staked(room.roomId, id, amount, () => accounts.debit(id, amount)),
-        credit: (id, amount) => store.settled(room.roomId, () => accounts.credit(id, amount)),
+        chips: (id) => store.chips(id),
+        debit: (id, amount) => store.staked(room.roomId, id, amount, () => this.#changed(id, amount, store.debit(id, amount))),
+        credit: (id, amount) => store.settled(room.roomId, () => this.#changed(id, amount, store.credit(id, amount))),
         forfeit: (id) => store.forfeited(room.roomId, id),
         roundFinished: (stats) => {
           store.settled(room.roomId);
@@ -136,24 +135,33 @@ export class TableRegistry {
       random: this.random,
       log: this.log,
       profile: (id) => {
-        const player = accounts.get(id);
+        const player = store.player(id);
         return player ? { ...tableProfile(player), giftId: room.gifts.get(id) ?? 0 } : null;
       },
     };
   }
 
+  #changed(playerId, amount, ok) {
+    if (ok && amount) this.accounts.notifyBalance(playerId);
+    return ok;
+  }
+
   // Statistics of the people in a finished round: games played and won, the biggest win, and
   // the best hand ever shown (a hand packed unseen or never opened stays private).
   #roundFinished(stats) {
+    this.#keepStatistics(stats).catch((error) => this.log.info(`round statistics room=${stats?.roomId}: ${error.stack ?? error}`));
+  }
+
+  async #keepStatistics(stats) {
     for (const entry of stats?.players ?? []) {
-      if (entry.bot || !this.accounts.get(entry.playerId)) continue;
-      this.accounts.recordRound({ playerId: entry.playerId, won: entry.won, chipsWon: entry.winingChips });
-      const best = this.accounts.bestHand(entry.playerId);
+      if (entry.bot || !(await this.accounts.get(entry.playerId))) continue;
+      await this.accounts.recordRound({ playerId: entry.playerId, won: entry.won, chipsWon: entry.winingChips });
+      const best = await this.accounts.bestHand(entry.playerId);
       if (entry.shown && entry.cards?.length === 3 && (best.length !== 3 || compareHands(entry.cards, best) > 0)) {
-        this.accounts.setBestHand(entry.playerId, entry.cards);
+        await this.accounts.setBestHand(entry.playerId, entry.cards);
       }
     }
-    for (const listener of this.roundListeners) listener(stats);
+    for (const listener of this.roundListeners) await listener(stats);
   }
 
   joinResponse(room) {
@@ -257,7 +265,7 @@ export class TableRegistry {
   }
 
   #checkChips(playerId, boot) {
-    if (this.accounts.chips(playerId) < boot) throw new RequestError('You do not have enough chips to join this table.');
+    if (this.store.chips(playerId) < boot) throw new RequestError('You do not have enough chips to join this table.');
   }
 
   // A player coming back to the table they still sit at.
@@ -352,7 +360,7 @@ export class TableRegistry {
   // to come back ("ReconnectGame") before the seat is freed and an empty table closes.
   // Returns the lines for the log of what was done.
   restore() {
-    const notes = this.store.refundUnsettled((id, chips) => this.accounts.credit(id, chips))
+    const notes = this.store.refundUnsettled((id, chips) => this.#changed(id, chips, this.store.credit(id, chips)))
       .map(({ playerId, chips }) => `round stake given back player=${playerId} chips=${chips}`);
     for (const stored of this.store.openTables()) {
       if (!Namespaces[stored.kind]) {
@@ -363,7 +371,7 @@ export class TableRegistry {
       const number = Number(stored.tableNumber);
       if (Number.isSafeInteger(number) && number >= this.nextTableNumber) this.nextTableNumber = number + 1;
       for (const { playerId, seatIndex } of stored.seats) {
-        if (!this.accounts.get(playerId)) continue;
+        if (!this.store.player(playerId)) continue;
         let answer = room.table.join(playerId, { seatIndex });
         if (answer?.error) answer = room.table.join(playerId, {});
         if (answer?.error) continue;
@@ -380,8 +388,8 @@ export class TableRegistry {
     this.rooms.clear();
   }
 
-  pushBalance(playerId) {
-    const player = this.accounts.get(playerId);
+  async pushBalance(playerId) {
+    const player = await this.accounts.get(playerId);
     if (!player) return;
     this.identity.emitTo(playerId, '/', 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player));
     const room = this.seatOf(playerId);

@@ -144,7 +144,7 @@ describe('a restored table nobody comes back to', () => {
       const third = await startServer({ dataDir, timers: new VirtualTimers() });
       try {
         assert.equal(third.server.tables.get(joined.result.roomId), null);
-        assert.equal(third.server.accounts.chips(p.id), startingChips);
+        assert.equal(await third.server.accounts.chips(p.id), startingChips);
       } finally {
         await third.close();
       }

@@ -46,7 +46,7 @@ describe('a round over real sockets', () => {
 
   const id = (name) => people[name].id;
   const chipsOf = (name) => env.server.accounts.chips(id(name));
-  const totalChips = () => ['a', 'b', 'c', 'd'].reduce((sum, name) => sum + chipsOf(name), 0);
+  const totalChips = async () => (await Promise.all(['a', 'b', 'c', 'd'].map(chipsOf))).reduce((sum, chips) => sum + chips, 0);
   const turnOf = (name) => nextPush(people.a.game, 'OnTurnPlayer', (r) => r.playerId === id(name));
   async function act(name, event, payload) {
     const answer = await request(people[name].game, event, { playerId: id(name), roomId: people.roomId, ...payload });
@@ -108,7 +108,7 @@ describe('a round over real sockets', () => {
       playerChip: ['b', 'c', 'd', 'a'].map((name) => ({ id: id(name), chips: 9900, boot: 100 })),
       pot: 400, roomId: people.roomId,
     });
-    assert.equal(totalChips() + 400, 40_000);
+    assert.equal((await totalChips()) + 400, 40_000);
   });
 
   it('plays blind and seen chaals with the right stakes', async () => {
@@ -181,8 +181,8 @@ describe('a round over real sockets', () => {
       winners: [{ playerId: id('a'), playerName: 'Player pa', playerChips: 11_000, winingChips: 1300, winingType: 'Trail', cards: hands.a }],
       roomId: people.roomId,
     });
-    assert.deepEqual(['a', 'b', 'c', 'd'].map(chipsOf), [11_000, 9800, 9500, 9700]);
-    assert.equal(totalChips(), 40_000, 'chips conserved');
+    assert.deepEqual(await Promise.all(['a', 'b', 'c', 'd'].map(chipsOf)), [11_000, 9800, 9500, 9700]);
+    assert.equal(await totalChips(), 40_000, 'chips conserved');
     const reset = nextPush(people.d.game, 'OnGameReset');
     timers.advance(5000);
     assert.deepEqual(await reset, { roomId: people.roomId });

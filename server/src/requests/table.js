@@ -68,7 +68,7 @@ export function tableHandlers({ accounts, tables }) {
   function joinForm(socket, playerId, p) {
     const kind = kindOfNamespace[namespaceOf(socket)];
     if (p.roomId) return joinByRoomId(socket, playerId, p.roomId);
-    const chips = accounts.chips(playerId);
+    const chips = tables.store.chips(playerId);
     switch (kind) {
       case 'quick_play': {
         const cls = classFor(chips);
@@ -124,7 +124,7 @@ export function tableHandlers({ accounts, tables }) {
           || !['normal', 'hukum'].includes(p.gameType) || !['fast', 'slow'].includes(p.speed)) {
           throw new RequestError('Please choose valid table settings.');
         }
-        if (accounts.chips(playerId) < p.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
+        if (tables.store.chips(playerId) < p.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
         const room = tables.create('private', {
           boot: p.bootAmount, gameType: p.gameType, maxPlayers: p.maxPlayers, isLimitGame: p.isLimitGame,
           speed: p.speed, blindOnly: p.blind,
@@ -156,7 +156,7 @@ export function tableHandlers({ accounts, tables }) {
       handle({ socket, playerId }, { roomId, seatIndex }) {
         const room = roomFor(socket, roomId, playerId);
         if (seatIndex < 0 || seatIndex >= room.config.maxPlayers) throw new RequestError('Please choose a free seat.');
-        if (accounts.chips(playerId) < room.config.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
+        if (tables.store.chips(playerId) < room.config.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
         return engineReply(tables.takeSeat(room, playerId, seatIndex));
       },
     },
@@ -225,13 +225,13 @@ export function tableHandlers({ accounts, tables }) {
 
     TipToDealer: {
       fields: { playerId: 'string', roomId: 'string', tip: { kind: 'long', optional: true } },
-      handle({ socket, playerId }, { roomId, tip }) {
+      async handle({ socket, playerId }, { roomId, tip }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
         const amount = tip === undefined ? room.config.bootAmount : amountOf(tip, 'tip');
         if (amount === 0) throw new RequestError('Invalid tip.');
-        if (!accounts.debit(playerId, amount)) throw new RequestError('You do not have enough chips.');
+        if (!(await accounts.debit(playerId, amount))) throw new RequestError('You do not have enough chips.');
         room.out.toRoom('OnTipToDealer', {
-          roomId, playerId, tipAmount: amount, playerChips: accounts.chips(playerId),
+          roomId, playerId, tipAmount: amount, playerChips: await accounts.chips(playerId),
         });
         return ok();
       },
@@ -239,15 +239,15 @@ export function tableHandlers({ accounts, tables }) {
 
     ChangeDealer: {
       fields: { playerId: 'string', roomId: 'string', dealerAmount: 'number', dealerPic: 'int' },
-      handle({ socket, playerId }, { roomId, dealerAmount, dealerPic }) {
+      async handle({ socket, playerId }, { roomId, dealerAmount, dealerPic }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
         const price = dealerPrice(dealerPic);
         if (price === undefined) throw new RequestError('Please choose a valid dealer.');
         if (dealerAmount !== price) throw new RequestError('Invalid dealer price.');
-        if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
+        if (!(await accounts.debit(playerId, price))) throw new RequestError('You do not have enough chips.');
         room.dealerPic = dealerPic;
         room.out.toRoom('OnChangeDealer', {
-          roomId, playerId, dealerPic, dealerAmount: price, playerChips: accounts.chips(playerId),
+          roomId, playerId, dealerPic, dealerAmount: price, playerChips: await accounts.chips(playerId),
         });
         return ok();
       },
@@ -278,14 +278,14 @@ export function tableHandlers({ accounts, tables }) {
 
     GiftSend: {
       fields: { fromPlayerId: 'string', roomId: 'string', giftAmount: 'number', giftId: 'int', toPlayerId: 'string' },
-      handle({ socket, playerId }, { roomId, giftAmount, giftId, toPlayerId }) {
+      async handle({ socket, playerId }, { roomId, giftAmount, giftId, toPlayerId }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
         const price = giftPriceOf(giftId, giftAmount);
         if (!tables.isSeated(room, toPlayerId)) throw new RequestError('This player is not at the table.');
-        if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
+        if (!(await accounts.debit(playerId, price))) throw new RequestError('You do not have enough chips.');
         room.gifts.set(toPlayerId, giftId);
         room.out.toRoom('OnGiftSend', {
-          roomId, fromPlayerId: playerId, toPlayerId, fromPlayerChips: accounts.chips(playerId), giftId,
+          roomId, fromPlayerId: playerId, toPlayerId, fromPlayerChips: await accounts.chips(playerId), giftId,
         });
         return ok();
       },
@@ -293,14 +293,14 @@ export function tableHandlers({ accounts, tables }) {
 
     GiftSendToAll: {
       fields: { fromPlayerId: 'string', roomId: 'string', giftId: 'int', giftAmount: 'number' },
-      handle({ socket, playerId }, { roomId, giftAmount, giftId }) {
+      async handle({ socket, playerId }, { roomId, giftAmount, giftId }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
         const price = giftPriceOf(giftId, giftAmount);
         const receivers = tables.seatedIds(room);
-        if (!accounts.debit(playerId, price * receivers.length)) throw new RequestError('You do not have enough chips.');
+        if (!(await accounts.debit(playerId, price * receivers.length))) throw new RequestError('You do not have enough chips.');
         for (const id of receivers) room.gifts.set(id, giftId);
         room.out.toRoom('OnGiftSendToAll', {
-          roomId, fromPlayerId: playerId, toPlayerId: receivers, fromPlayerChips: accounts.chips(playerId), giftId,
+          roomId, fromPlayerId: playerId, toPlayerId: receivers, fromPlayerChips: await accounts.chips(playerId), giftId,
         });
         return ok();
       },

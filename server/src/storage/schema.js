@@ -226,7 +226,7 @@ export const addedColumns = [
 
 // Tables whose rows are read back in the order they were first written: SQLite keeps that order
 // in its rowid, PostgreSQL in a generated column of this name.
-export const insertionOrdered = ['open_tables', 'round_stakes'];
+export const insertionOrdered = ['open_tables', 'round_stakes', 'notifications', 'lucky_cards', 'lucky_winners'];
 
 // The PostgreSQL form of the schema: 64-bit integers (balances and times in milliseconds pass
 // 2^31), generated keys for AUTOINCREMENT, case-insensitive text (citext) for COLLATE NOCASE, and
