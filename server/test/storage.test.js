@@ -7,6 +7,15 @@ import fs from 'node:fs';
 import path from 'node:path';
 import Database from 'better-sqlite3';
 import { after, before, describe, it } from 'node:test';
+import { Accounts } from '../src/accounts.js';
+import { ChipsGifts } from '../src/chips-gifts.js';
+import { makeConfig } from '../src/config.js';
+import { silentLogger } from '../src/log.js';
+import { HiLow } from '../src/minigames/hi-low.js';
+import { ScratchCard } from '../src/minigames/scratch-card.js';
+import { issueReceipt } from '../src/receipts.js';
+import { Social } from '../src/social.js';
+import { Store } from '../src/store.js';
 import { openStorage } from '../src/storage/index.js';
 import { translatePlaceholders } from '../src/storage/postgres.js';
 import { startPostgres } from './support/postgres.js';
@@ -139,6 +148,95 @@ for (const implementation of implementations) {
         ? storage.transaction(async (tx) => { await credit(tx); await credit(tx); })
         : credit(storage))));
       assert.equal(await chipsOf(storage, 'bob'), start + 60);
+    });
+  });
+}
+
+// The server's own areas over each storage, where requests running at once meet the same rows.
+for (const implementation of implementations) {
+  describe(`the areas on ${implementation.name}`, { skip: implementation.skip }, () => {
+    let storage;
+    let areas;
+    before(async () => {
+      storage = await implementation.open();
+      const config = makeConfig({ startingChips: 3000, startingDiamonds: 1, passwordChecksAtOnce: 4 });
+      const accounts = new Accounts(storage, config, { log: silentLogger });
+      const social = new Social(storage, { accounts, identity: {}, tables: {}, facebook: {}, log: silentLogger });
+      const key = Buffer.alloc(32, 7);
+      areas = {
+        accounts,
+        key,
+        store: new Store(storage, accounts, { key, log: silentLogger }),
+        gifts: new ChipsGifts(storage, { accounts, social, log: silentLogger }),
+        hiLow: new HiLow({ storage, accounts, config, now: () => Date.now(), random: Math.random, log: silentLogger }),
+        scratch: new ScratchCard({ storage, accounts, config, now: () => Date.now(), random: Math.random, log: silentLogger }),
+      };
+    });
+    after(() => storage?.close());
+
+    let serial = 0;
+    const newPlayer = async () => {
+      serial += 1;
+      const form = {
+        name: `Racer ${serial}`, username: `racer${serial}`, emailMobile: `racer${serial}@example.com`, password: 'secret12',
+        deviceId: 'd', ip: '', city: '', region: '',
+      };
+      return (await areas.accounts.register(form, `10.0.0.${serial}`)).id;
+    };
+
+    it('registers one of two accounts asking for the same name at once', async () => {
+      const form = (mail) => ({ name: 'Twin', username: 'Twin', emailMobile: mail, password: 'secret12', deviceId: 'd', ip: '', city: '', region: '' });
+      const outcomes = await Promise.allSettled([
+        areas.accounts.register(form('one@example.com'), '10.1.0.1'),
+        areas.accounts.register(form('two@example.com'), '10.1.0.2'),
+      ]);
+      assert.deepEqual(outcomes.map((o) => o.status).sort(), ['fulfilled', 'rejected']);
+      assert.equal(outcomes.find((o) => o.status === 'rejected').reason.message, 'This username is already taken.');
+    });
+
+    it('debits a balance once when two spends of all of it come at once', async () => {
+      const id = await newPlayer();
+      const spends = await Promise.all([areas.accounts.debit(id, 3000), areas.accounts.debit(id, 3000)]);
+      assert.deepEqual(spends.sort(), [false, true]);
+      assert.equal(await areas.accounts.chips(id), 0);
+    });
+
+    it('credits a receipt once when it is sent twice at once', async () => {
+      const id = await newPlayer();
+      const { receipt } = issueReceipt(areas.key, 'com.velmora.chips.starter');
+      const answers = await Promise.all([areas.store.purchase(id, receipt), areas.store.purchase(id, receipt)]);
+      assert.deepEqual(answers.map((a) => a.credited).sort(), [false, true]);
+      assert.equal(await areas.accounts.chips(id), 3000 + answers[0].product.chips);
+    });
+
+    it('sends one of two gifts that together pass the balance, and keeps the chips of the two', async () => {
+      const [from, to] = [await newPlayer(), await newPlayer()];
+      const [a, b] = from < to ? [from, to] : [to, from];
+      await storage.run('INSERT INTO friendships (player_a, player_b, requested_by, accepted, created_at) VALUES (?, ?, ?, 1, 0)', [a, b, a]);
+      const outcomes = await Promise.allSettled([areas.gifts.send(from, to, 2000), areas.gifts.send(from, to, 2000)]);
+      assert.deepEqual(outcomes.map((o) => o.status).sort(), ['fulfilled', 'rejected']);
+      assert.deepEqual([await areas.accounts.chips(from), await areas.accounts.chips(to)], [1000, 5000]);
+      const notices = await storage.get("SELECT COUNT(*) AS n FROM notifications WHERE player_id = ? AND type = 'send_chips'", [to]);
+      assert.equal(notices.n, 1, 'the refused gift left no notification');
+    });
+
+    it('pays one of two High-Low claims of the same game', async () => {
+      const id = await newPlayer();
+      areas.hiLow.fixNextDeal(['2H', '3H'], id);
+      await areas.hiLow.join(id, 1000);
+      const outcomes = await Promise.allSettled([areas.hiLow.claim(id, 1000), areas.hiLow.claim(id, 1000)]);
+      assert.deepEqual(outcomes.map((o) => o.status).sort(), ['fulfilled', 'rejected']);
+      assert.equal(await areas.accounts.chips(id), 2000 + 1000 * areas.hiLow.config.hiLowMultiplier);
+    });
+
+    it('charges one fee for two scratch cards asked for at once, and pays the card once', async () => {
+      const id = await newPlayer();
+      const joins = await Promise.all([areas.scratch.join(id, 1), areas.scratch.join(id, 1)]);
+      assert.equal(joins[0].amount, joins[1].amount, 'the same card');
+      assert.equal((await areas.accounts.get(id)).diamonds, 0);
+      const claims = await Promise.allSettled([areas.scratch.claim(id), areas.scratch.claim(id)]);
+      assert.deepEqual(claims.map((o) => o.status).sort(), ['fulfilled', 'rejected']);
+      assert.equal(await areas.accounts.chips(id), 3000 + joins[0].amount);
     });
   });
 }

@@ -25,6 +25,9 @@ export class ScratchCard {
     this.q = {
       turn: 'SELECT * FROM scratch_turns WHERE player_id = ?',
       open: 'INSERT INTO scratch_turns (player_id, amount, fee, joined_at) VALUES (?, ?, ?, ?)',
+      // Holds the player's row to the end of the transaction: of two joins at once, the second
+      // finds the card the first opened.
+      lockPlayer: 'UPDATE players SET chips = chips WHERE id = ?',
       // Taking the card out is what decides a claim: of two claims at once, one gets the card.
       take: 'DELETE FROM scratch_turns WHERE player_id = ? RETURNING *',
       played: 'SELECT played FROM scratch_series WHERE player_id = ?',
@@ -62,7 +65,8 @@ export class ScratchCard {
   // fee: the price the client showed. A card paid for and not yet uncovered is handed back as it
   // is, without a second fee.
   async join(playerId, fee) {
-    const attempt = () => this.storage.transaction(async (tx) => {
+    const outcome = await this.storage.transaction(async (tx) => {
+      await tx.run(this.q.lockPlayer, [playerId]);
       const open = await tx.get(this.q.turn, [playerId]);
       if (open) return { amount: open.amount, replayed: true };
       const due = await this.#feeOf(playerId, tx);
@@ -72,15 +76,6 @@ export class ScratchCard {
       await tx.run(this.q.open, [playerId, amount, due, this.now()]);
       return { amount, fee: due };
     });
-    let outcome;
-    try {
-      outcome = await attempt();
-    } catch (error) {
-      // Another join of the player opened the card meanwhile (its fee rolled back with this
-      // one): the card it opened is the one handed back.
-      if (!error.uniqueViolation) throw error;
-      outcome = await attempt();
-    }
     if (outcome.fault) throw new RequestError(outcome.fault);
     this.log.info(`scratch join player=${playerId} ${outcome.replayed ? 'replayed' : `fee=${outcome.fee}`}`);
     return { diamond: (await this.accounts.get(playerId)).diamonds, amount: outcome.amount };
