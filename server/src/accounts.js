@@ -99,6 +99,7 @@ export class Accounts {
     };
     this.passwords = new FairQueue(config.passwordChecksAtOnce);
     this.balanceListeners = [];
+    this.profileListeners = [];
     this.codeSteps = Promise.resolve();
     this.storage = storage;
     this.q = {
@@ -138,6 +139,11 @@ export class Accounts {
 
   notifyBalance(playerId) {
     for (const listener of this.balanceListeners) listener(playerId);
+  }
+
+  // listener(playerId) learns of a new name or picture of the player.
+  onProfileChange(listener) {
+    this.profileListeners.push(listener);
   }
 
   // tx: the transaction to read in (see storage/index.js), the storage itself without one.
@@ -415,6 +421,7 @@ export class Accounts {
 
   async setPicture(playerId, type, file, avatarId) {
     await this.storage.run(this.q.picture, [type, file, avatarId, playerId]);
+    for (const listener of this.profileListeners) listener(playerId);
   }
 
   // One finished round of one person, once its pot is paid: played, won, the biggest pot won

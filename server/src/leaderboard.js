@@ -43,7 +43,7 @@ export class Leaderboard {
         VALUES (@startsAt, @endsAt, @prize1, @prize2, @prize3)`,
       close: 'UPDATE weekly_contests SET closed_at = ? WHERE id = ? AND closed_at IS NULL',
       addWin: `INSERT INTO weekly_scores (contest_id, player_id, chips_won, reached_at) VALUES (@contest, @id, @chips, @at)
-        ON CONFLICT (contest_id, player_id) DO UPDATE SET chips_won = chips_won + @chips, reached_at = @at`,
+        ON CONFLICT (contest_id, player_id) DO UPDATE SET chips_won = weekly_scores.chips_won + @chips, reached_at = @at`,
       standings: `SELECT s.chips_won, p.* FROM weekly_scores s JOIN players p ON p.id = s.player_id
         WHERE s.contest_id = ? ${ranked} LIMIT ?`,
       score: 'SELECT chips_won, reached_at FROM weekly_scores WHERE contest_id = ? AND player_id = ?',
@@ -133,7 +133,7 @@ export class Leaderboard {
     if (this.stopped) return;
     this.timer = this.timers.setTimeout(() => {
       this.timer = null;
-      this.#catchUp().catch((error) => this.log.info(`weekly contest: ${error.stack ?? error}`));
+      return this.#catchUp().catch((error) => this.log.info(`weekly contest: ${error.stack ?? error}`));
     }, Math.max(0, Math.min(contest.ends_at - this.now(), LeaderboardLimits.maxWaitMs)));
   }
 

@@ -2,6 +2,9 @@
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
 //                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--signups-per-hour N]
 //                    [--time-scale N] [--max-connections-per-address N] [--lucky-draw-minutes N]
+//                    [--postgres postgres://USER@HOST:PORT/DATABASE]
+// Everything the server keeps goes to SQLite in the data folder, or with --postgres to that
+// PostgreSQL database (the data folder still keeps the pictures and the store's key).
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications),
@@ -38,6 +41,7 @@ const { values } = parseArgs({
     'time-scale': { type: 'string' },
     'max-connections-per-address': { type: 'string' },
     'lucky-draw-minutes': { type: 'string' },
+    postgres: { type: 'string' },
   },
 });
 
@@ -68,6 +72,7 @@ const server = await createGameServer({
   timeScale,
   maxConnectionsPerAddress: wholeNumber(values['max-connections-per-address'], '--max-connections-per-address'),
   luckyDrawMinutes,
+  postgres: values.postgres,
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 // The last resort once the server runs (a fault at start-up still ends it): a fault that escaped

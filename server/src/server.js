@@ -54,7 +54,7 @@ export async function createGameServer(options = {}) {
   const now = options.now || (() => Date.now());
   const dataDir = config.dataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-'));
 
-  const storage = await openStorage({ dataDir });
+  const storage = await openStorage({ dataDir, postgres: config.postgres });
   const accounts = new Accounts(storage, config, { now, log });
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config);
@@ -62,7 +62,7 @@ export async function createGameServer(options = {}) {
   const timers = options.timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
   const support = new Support(storage, { now });
   const tables = new TableRegistry({
-    Table, accounts, store: new TableStore(storage.db), identity, log, config, timers, random, timing: options.tableTiming,
+    Table, accounts, store: new TableStore(storage), identity, log, config, timers, random, timing: options.tableTiming,
   });
   const miniGames = { storage, accounts, config, now, random, log };
   const hiLow = new HiLow(miniGames);
@@ -72,7 +72,7 @@ export async function createGameServer(options = {}) {
   const verifyLuckyCardReceipt = options.verifyLuckyCardReceipt || (async (receipt) => verifyReceipt(storeKey, receipt));
   const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: verifyLuckyCardReceipt });
   await luckyDraw.start();
-  const notes = tables.restore();
+  const notes = await tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
   const social = new Social(storage, { accounts, identity, tables, facebook, now, log });
@@ -120,7 +120,12 @@ export async function createGameServer(options = {}) {
       if (!closing) tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
     });
   });
-  identity.onPlayerGone((playerId) => tables.playerGone(playerId));
+  identity.onPlayerGone((playerId) => {
+    tables.playerGone(playerId).catch((error) => log.info(`player gone player=${playerId}: ${error.stack ?? error}`));
+  });
+  accounts.onProfileChange((playerId) => {
+    tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));
+  });
 
   function onConnection(kind) {
     return (socket) => {
@@ -251,7 +256,7 @@ export async function createGameServer(options = {}) {
   routes = createHttpHandler({ config, pictures, standInRoutes, testRoutes, log });
 
   const sweeper = setInterval(() => {
-    tables.sweep();
+    tables.sweep().catch((error) => log.info(`table sweep: ${error.stack ?? error}`));
     accounts.sweep();
   }, sweepMs);
   sweeper.unref();
@@ -285,8 +290,8 @@ export async function createGameServer(options = {}) {
       clearInterval(sweeper);
       luckyDraw.stop();
       leaderboard.stop();
-      tables.stopAll();
       io.close();
+      await tables.stopAll();
       await new Promise((resolve) => httpServer.close(() => resolve()));
       await Promise.all([luckyDraw.idle(), leaderboard.idle()]);
       await pictures.close();

@@ -152,7 +152,7 @@ describe('leaving and coming back', () => {
     p.manager.engine.close();
     const room = env.server.tables.get(joined.result.roomId);
     await until(() => room.table.seats.some((s) => s?.playerId === p.id && s.disconnected), 'the lost connection');
-    timers.advance(60_000);
+    await timers.advance(60_000);
     const again = env.connect('/', { auth: { token: p.token } });
     assert.equal((await request(again, 'UpdatePlayerSocket', { playerId: p.id })).status, 'success');
     const login = await request(again, 'LoginPlayer', userLogin('gone'));

@@ -148,7 +148,7 @@ describe('the weekly contest across the week\'s end', () => {
     await env.server.leaderboard.recordRound(round([second, 800]));
     const before_ = await chips();
     clock = new Date(2027, 0, 11, 0, 0).getTime(); // the next Monday
-    timers.advance(LeaderboardLimits.maxWaitMs);
+    await timers.advance(LeaderboardLimits.maxWaitMs);
     await env.server.leaderboard.idle();
     assert.deepEqual((await chips()).map((c, i) => c - before_[i]), [0, prizes[0], 0, 0, 0], 'paid when its timer wakes');
     await env.server.leaderboard.recordRound(round([first, 50])); // counts for the new week

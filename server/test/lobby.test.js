@@ -137,7 +137,7 @@ describe('lobby and table choice', () => {
     const p = await person(env, 'lonely');
     const game = await p.game('hukum');
     const { roomId } = (await request(game, 'JoinRoom', { playerId: p.id, gameType: 'hukum', blind: false })).result;
-    timers.advance(3000);
+    await timers.advance(3000);
     const room = env.server.tables.get(roomId);
     const bots = room.table.seatedPlayers().filter((seat) => seat.bot);
     assert.ok(bots.length > 0);

@@ -134,10 +134,10 @@ describe('lucky draw schedule', () => {
       const p = await miniGamePlayer(env, 'ld_sched');
       assert.deepEqual((await request(p.lucky, 'LuckyDrawWinner', { playerId: p.id })).result, { card: '', winners: [] });
       await request(p.lucky, 'JoinLuckyDrawGame', { playerId: p.id, card: 'JC' });
-      timers.advance(7 * 60 * 1000 - 1);
+      await timers.advance(7 * 60 * 1000 - 1);
       await env.server.luckyDraw.idle();
       assert.equal(await env.server.accounts.chips(p.id), 0);
-      timers.advance(1);
+      await timers.advance(1);
       await env.server.luckyDraw.idle();
       assert.equal(await env.server.accounts.chips(p.id), prize);
       const game = await request(p.lucky, 'LuckyDrawGame', { playerId: p.id });
@@ -169,7 +169,7 @@ describe('lucky draw schedule', () => {
       const p = await miniGamePlayer(env, 'ld_minute');
       await request(p.lucky, 'JoinLuckyDrawGame', { playerId: p.id, card: '2S' });
       const before = await env.server.accounts.chips(p.id);
-      timers.advance(60 * 1000);
+      await timers.advance(60 * 1000);
       await env.server.luckyDraw.idle();
       assert.equal(await env.server.accounts.chips(p.id), before + prize);
     } finally {

@@ -36,7 +36,7 @@ describe('a restart of the server', () => {
     const first = await startServer({ dataDir, timers, startingChips: 20_000 });
     const people = [await person(first, 'bettor1'), await person(first, 'bettor2')];
     for (const p of people) await request(await p.game('quick_play'), 'JoinRoom', { playerId: p.id });
-    timers.advance(5000);
+    await timers.advance(5000);
     assert.deepEqual(await Promise.all(people.map((p) => first.server.accounts.chips(p.id))), [19_900, 19_900], 'the boot is in the pot');
     await first.close();
 

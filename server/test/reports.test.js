@@ -58,7 +58,7 @@ describe('reports of players', () => {
   it('takes a report of a bot seated at the table', async () => {
     const game = await asha.game('quick_play');
     const { roomId } = (await request(game, 'JoinRoom', { playerId: asha.id })).result;
-    timers.advance(3000);
+    await timers.advance(3000);
     const bot = env.server.tables.get(roomId).table.seatedPlayers().find((seat) => seat.bot);
     assert.ok(bot, 'a bot sat down');
     const { name } = (await request(asha.main, 'GetPlayerProfile', { myPlayerId: asha.id, playerId: bot.playerId, roomId })).result;

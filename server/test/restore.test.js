@@ -133,9 +133,9 @@ describe('a restored table nobody comes back to', () => {
       const timers = new VirtualTimers();
       const second = await startServer({ dataDir, timers });
       assert.equal(second.server.tables.seatOf(p.id)?.roomId, joined.result.roomId, 'seated again, as disconnected');
-      timers.advance(59_000);
+      await timers.advance(59_000);
       assert.ok(second.server.tables.seatOf(p.id), 'the seat is kept during the grace period');
-      timers.advance(2_000);
+      await timers.advance(2_000);
       second.server.tables.sweep();
       assert.equal(second.server.tables.seatOf(p.id), null);
       assert.equal(second.server.tables.get(joined.result.roomId), null, 'the empty table is closed');

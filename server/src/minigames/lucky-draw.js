@@ -128,7 +128,7 @@ export class LuckyDraw {
     // Woken at least hourly, so that a long interval never overflows the timer.
     this.timer = this.timers.setTimeout(() => {
       this.timer = null;
-      this.#inTurn(() => this.#runDue()).catch((error) => this.log.info(`lucky draw: ${error.stack ?? error}`));
+      return this.#inTurn(() => this.#runDue()).catch((error) => this.log.info(`lucky draw: ${error.stack ?? error}`));
     }, Math.min(draw.draw_at - this.now(), maxWaitMs));
   }
 

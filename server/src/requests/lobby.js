@@ -40,12 +40,12 @@ export function lobbyHandlers({ accounts, tables }) {
 
     GetPlayOnTableList: {
       fields: { playerId: 'string', gameTypeName: 'string', bootChoice: 'string', gameMode: 'string' },
-      handle({ fail }, { gameTypeName, bootChoice, gameMode }) {
+      async handle({ fail }, { gameTypeName, bootChoice, gameMode }) {
         if (!['normal', 'hukum'].includes(gameTypeName) || !['normal', 'blind'].includes(gameMode)
           || !Classes.some((c) => c.key === bootChoice)) {
           return fail('Please choose a valid table.');
         }
-        const tableList = tables.playOnList(bootChoice, gameTypeName, gameMode === 'blind');
+        const tableList = await tables.playOnList(bootChoice, gameTypeName, gameMode === 'blind');
         return ok({ tableList });
       },
     },

@@ -110,12 +110,12 @@ export function makeTable(config = {}, { balances = {}, decks = [], bots = false
       return hit.views[id];
     },
     // Runs the countdown, boot and deal: the first turn has been pushed when it returns.
-    startRound() {
-      timers.advance(5000 + 1200);
-      timers.advance(3 * table.round.players.length * 150 + 600);
+    async startRound() {
+      await timers.advance(5000 + 1200);
+      await timers.advance(3 * table.round.players.length * 150 + 600);
     },
-    act(id, action, amount) {
-      const result = table.action(id, { action, amount, hasRaised: false });
+    async act(id, action, amount) {
+      const result = await table.action(id, { action, amount, hasRaised: false });
       assert.deepEqual(result, { ok: true }, `${id} ${action}`);
     },
   };
