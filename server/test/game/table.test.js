@@ -582,3 +582,37 @@ test('steady bots fill a two-seat game and never show against a blind player', a
   await fx.timers.advance(3000);
   assert.equal(fx.finished[0].reason, 'show');
 });
+
+test('the steps of a table run one at a time while its balance changes are stored', async (t) => {
+  const start = async () => {
+    const fx = makeTable({}, { balances: three, slowBank: true });
+    await seatThree(fx);
+    await fx.startRound();
+    assert.equal(fx.table.round.turn, 'b');
+    fx.take();
+    return fx;
+  };
+  await t.test('two bets sent at once: one is taken, the other finds the turn gone', async () => {
+    const fx = await start();
+    const answers = await Promise.all([1, 2].map(() => fx.table.action('b', { action: 'chaal', amount: 100 })));
+    assert.deepEqual(answers, [{ ok: true }, { error: 'It is not your turn.' }]);
+    assert.equal(fx.bank.get('b'), 9800);
+    assert.equal(fx.table.round.turn, 'c');
+  });
+  await t.test('a bet still being stored when the turn runs out: the bet stands', async () => {
+    const fx = await start();
+    const bet = fx.table.action('b', { action: 'chaal', amount: 100 });
+    await fx.timers.advance(DEFAULT_TIMING.fastTurnMs);
+    assert.deepEqual(await bet, { ok: true });
+    assert.deepEqual(fx.take().filter((p) => p.event === 'OnPlayerAction').map((p) => [p.record.playerId, p.record.action]), [['b', 'chaal']]);
+    assert.equal(fx.table.round.player('b').packed, false);
+  });
+  await t.test('a leave sent with a bet: the bet, then the pack', async () => {
+    const fx = await start();
+    const [bet, left] = await Promise.all([fx.table.action('b', { action: 'chaal', amount: 100 }), fx.table.leave('b')]);
+    assert.deepEqual([bet, left], [{ ok: true }, { ok: true }]);
+    assert.deepEqual(fx.take().filter((p) => p.event === 'OnPlayerAction').map((p) => [p.record.playerId, p.record.action]),
+      [['b', 'chaal'], ['b', 'pack']]);
+    assert.equal(fx.bank.get('b'), 9800, 'the bet stays in the pot');
+  });
+});
