@@ -290,8 +290,8 @@ export async function createGameServer(options = {}) {
       clearInterval(sweeper);
       luckyDraw.stop();
       leaderboard.stop();
-      io.close();
       await tables.stopAll();
+      io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));
       await Promise.all([luckyDraw.idle(), leaderboard.idle()]);
       await pictures.close();
