@@ -19,7 +19,7 @@ import { Store } from '../src/store.js';
 import { openStorage } from '../src/storage/index.js';
 import { translatePlaceholders } from '../src/storage/postgres.js';
 import { startPostgres } from './support/postgres.js';
-import { tempDir } from './support/server.js';
+import { request, signedIn, startProgram, tempDir, userLogin } from './support/server.js';
 
 const postgres = await startPostgres();
 if (postgres.skip) process.stderr.write(`PostgreSQL storage cases skipped: ${postgres.skip}\n`);
@@ -240,6 +240,26 @@ for (const implementation of implementations) {
     });
   });
 }
+
+describe('the server program on PostgreSQL', { skip: postgres.skip }, () => {
+  it('keeps an account and its balance in the database given by --postgres, across a kill of the process', async () => {
+    const dataDir = tempDir();
+    const args = ['--test', '--starting-chips', '5000', '--postgres', await postgres.newDatabase()];
+    let program = await startProgram(dataDir, args);
+    try {
+      const { socket, player } = await signedIn(program, 'pgkept');
+      assert.equal((await request(socket, 'AddDailyBonus', { playerId: player.playerId })).result.chips, 6000);
+      await program.kill('SIGKILL');
+      assert.equal(fs.existsSync(path.join(dataDir, 'velmora.sqlite')), false, 'nothing went to SQLite');
+      program = await startProgram(dataDir, args);
+      const login = await request(program.connect('/'), 'LoginPlayer', userLogin('pgkept'));
+      assert.deepEqual([login.status, login.result.chips], ['success', 6000]);
+    } finally {
+      await program.kill();
+      fs.rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
 
 describe('placeholders for PostgreSQL', () => {
   it('numbers ? in order and each @name once, leaving quoted text alone', () => {

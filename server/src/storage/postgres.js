@@ -66,15 +66,15 @@ export class PostgresStorage {
     pool.on('error', () => {});
     const storage = new PostgresStorage(pool);
     const client = await pool.connect();
+    // One process at a time creates or upgrades the schema.
+    await client.query('SELECT pg_advisory_lock(5141)');
     try {
-      // One process at a time creates or upgrades the schema.
-      await client.query('SELECT pg_advisory_lock(5141)');
       await client.query(postgresSchema());
       for (const [table, column, definition] of addedColumns) {
         await client.query(`ALTER TABLE ${table} ADD COLUMN IF NOT EXISTS ${column} ${definition.replace(/\bINTEGER\b/g, 'BIGINT')}`);
       }
-      await client.query('SELECT pg_advisory_unlock(5141)');
     } finally {
+      await client.query('SELECT pg_advisory_unlock(5141)');
       client.release();
     }
     return storage;
