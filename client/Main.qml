@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Window
 import Velmora
 
-// The one window: the fixed design canvas, scaled to fit with letterboxing, holding every panel's
-// view, the flying-object layer and the version text.
+// The one window: the fixed design canvas, scaled to fit whole in the window's safe area
+// (UIManager.windowFit), holding every panel's view, the flying-object layer, the version text and
+// the log tab. The backdrop and the screens' backgrounds reach the whole window; the controls
+// anchored to its edges keep to the safe area.
 Window {
     id: window
     width: 1280
@@ -15,14 +17,27 @@ Window {
     color: Theme.letterbox
     title: "Velmora"
 
+    Binding {
+        target: UIManager.windowFit
+        property: "windowSize"
+        value: Qt.size(window.width, window.height)
+    }
+
+    Backdrop {
+        anchors.fill: parent
+    }
+
     Item {
         id: canvas
         objectName: "canvas"
+        readonly property WindowFit fit: UIManager.windowFit
+        readonly property rect safe: fit.safeArea
         width: Theme.canvasWidth
         height: Theme.canvasHeight
-        anchors.centerIn: parent
-        scale: Math.min(window.width / width, window.height / height)
-        clip: true
+        transformOrigin: Item.TopLeft
+        x: fit.canvasOrigin.x
+        y: fit.canvasOrigin.y
+        scale: fit.scale
         focus: true
 
         Keys.onPressed: (event) => {
@@ -36,10 +51,6 @@ Window {
                 UIManager.BackKeyReleased()
                 event.accepted = true
             }
-        }
-
-        Backdrop {
-            anchors.fill: parent
         }
 
         Repeater {
@@ -56,9 +67,8 @@ Window {
         UiText {
             z: 5000
             widget: UIManager.txtCurrentAppVersion
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: Theme.versionMargin
+            x: canvas.safe.x + canvas.safe.width - Theme.versionMargin - width
+            y: canvas.safe.y + canvas.safe.height - Theme.versionMargin - height
             width: Theme.versionWidth
             height: Theme.versionHeight
             horizontalAlignment: Text.AlignRight
@@ -70,8 +80,8 @@ Window {
         LogViewerView {
             z: 4000
             manager: UIManager
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: canvas.safe.y
             visible: UIManager.reporterVisible
         }
     }

@@ -13,6 +13,7 @@ VELMORA_DEBIAN_PACKAGES=(
   qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qttest
   gnome-keyring dbus libsecret-tools fonts-noto-core fonts-noto-color-emoji
   clang libclang-rt-14-dev ccache
+  xvfb xdotool imagemagick
   # The database of a hosted server (--postgres), and of the storage tests run on it.
   postgresql
 )

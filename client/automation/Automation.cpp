@@ -279,6 +279,16 @@ JsonPayload Automation::Get(QQuickItem* item) const
         answer["interactable"] = button->interactable();
     if (widget)
         answer["index"] = widget->index();
+    // Where the item lies on the screen, in the screen's pixels (after the canvas's scale), for
+    // drivers that click it with the real pointer.
+    const QPointF topLeft = item->mapToGlobal(QPointF(0, 0));
+    const QPointF bottomRight = item->mapToGlobal(QPointF(item->width(), item->height()));
+    JsonPayload screen;
+    screen["x"] = topLeft.x();
+    screen["y"] = topLeft.y();
+    screen["width"] = bottomRight.x() - topLeft.x();
+    screen["height"] = bottomRight.y() - topLeft.y();
+    answer["screen"] = screen;
     return answer;
 }
 

@@ -2,8 +2,9 @@
 
 namespace {
 
-// The texts in the order English, Hindi, Gujarati, Marathi, exactly as stored (the Gujarati texts
-// keep the short-i sign before its consonant).
+// The texts in the order English, Hindi, Gujarati, Marathi, in Unicode's logical order (a vowel sign
+// after its consonant, a virama joining a conjunct): the text shaper puts the Gujarati short-i sign
+// before its consonant when drawing.
 QString Pick(const char16_t* english, const char16_t* hindi, const char16_t* gujarati, const char16_t* marathi)
 {
     switch (LanguageText::currentLanguage) {
@@ -23,12 +24,12 @@ QString LanguageText::LoadingText()
 
 QString LanguageText::EnglishText()
 {
-    return Pick(u"ENGLISH", u"अंग्रेज़ी", u"ઇંગિલશ", u"इंग्लिश");
+    return Pick(u"ENGLISH", u"अंग्रेज़ी", u"ઇંગ્લિશ", u"इंग्लिश");
 }
 
 QString LanguageText::HindiText()
 {
-    return Pick(u"HINDI", u"हिंदी", u"િંહદી ", u"हिंदी");
+    return Pick(u"HINDI", u"हिंदी", u"હિંદી ", u"हिंदी");
 }
 
 QString LanguageText::GujaratiText()
@@ -53,6 +54,6 @@ QString LanguageText::UserLoginText()
 
 QString LanguageText::Get10LacChipsFreeText()
 {
-    return Pick(u"Get 10 Lac Chips FREE!", u"10 लाख चिप्स मुफ्त प्राप्त करें!", u"10 લાખ િચપસ મફત મેળવો!!",
+    return Pick(u"Get 10 Lac Chips FREE!", u"10 लाख चिप्स मुफ्त प्राप्त करें!", u"10 લાખ ચિપ્સ મફત મેળવો!!",
                 u"10 लाख चिप्स विनामूल्य मिळवा!");
 }

@@ -9,27 +9,30 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
+    WindowFill {
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.feltLight }
             GradientStop { position: 1; color: Theme.feltDark }
         }
     }
 
+    // The bars follow the window's edges; the tiles between them stay on the canvas.
+    SafeFrame {
+        id: safe
+    }
+
     LobbyTopBar {
         id: top
         panel: root.panel
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+        x: safe.x
+        y: safe.y
+        width: safe.width
     }
 
     UiButton {
         widget: root.panel.free1crChips
         look: "green"
-        anchors.top: top.bottom
-        anchors.topMargin: 18
+        y: top.height + 18
         anchors.horizontalCenter: parent.horizontalCenter
         width: 620
         height: 76
@@ -38,10 +41,8 @@ Item {
 
     Item {
         id: tables
-        anchors.top: top.bottom
-        anchors.topMargin: 110
-        anchors.bottom: bottom.top
-        anchors.bottomMargin: 40
+        y: top.height + 110
+        height: parent.height - y - bottom.height - 40
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1760
 
@@ -106,9 +107,9 @@ Item {
     LobbyBottomBar {
         id: bottom
         panel: root.panel
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        x: safe.x
+        y: safe.y + safe.height - height
+        width: safe.width
     }
 
     MiniGamesPanelView {

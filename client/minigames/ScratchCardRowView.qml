@@ -7,6 +7,8 @@ import Velmora
 Item {
     id: root
     property ScratchCardRowObject card: null
+    // The row as one unit of the view tests' overlap check.
+    objectName: "ScratchCardRowObject"
 
     x: card.position.x - width / 2
     y: card.position.y - height / 2

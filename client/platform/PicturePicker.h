@@ -27,6 +27,7 @@ public:
     virtual void TakePicture(int maxSize, Picked done) = 0;
 };
 
-// The picture at `path`, scaled down (never up) so that its longer side is at most `maxSize`;
-// a null picture when the file cannot be read as a picture.
+// The picture at `path`, scaled down (never up) so that its longer side is at most `maxSize`
+// (any size when `maxSize` is not above 0); a null picture when the file cannot be read as a
+// picture.
 QImage LoadPictureAtPath(const QString& path, int maxSize);

@@ -8,24 +8,9 @@
 #include <QImageReader>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QUuid>
-
-QImage LoadPictureAtPath(const QString& path, int maxSize)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > maxSize || size.height() > maxSize))
-        reader.setScaledSize(size.scaled(maxSize, maxSize, Qt::KeepAspectRatio));
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return {};
-    // A reader that cannot scale while decoding hands back the full picture.
-    if (picture.width() > maxSize || picture.height() > maxSize)
-        picture = picture.scaled(maxSize, maxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return picture;
-}
 
 PicturePickerDesktop::PicturePickerDesktop(QObject* parent)
     : QObject(parent)
@@ -35,13 +20,30 @@ PicturePickerDesktop::~PicturePickerDesktop() = default;
 
 void PicturePickerDesktop::PickImage(const QString& title, const QString& typeFilter, int maxSize, Picked done)
 {
-    Q_UNUSED(typeFilter);
     Q_UNUSED(maxSize);
     if (!askFile) {
         done({});
         return;
     }
-    askFile(title, std::move(done));
+    askFile(title, NameFilters(typeFilter), std::move(done));
+}
+
+QStringList PicturePickerDesktop::NameFilters(const QString& typeFilter)
+{
+    const QString group = typeFilter.section(QLatin1Char('/'), 0, 0);
+    const bool any = typeFilter.endsWith(QLatin1String("/*"));
+    QMimeDatabase mimes;
+    QStringList filters;
+    for (const QByteArray& readable : QImageReader::supportedMimeTypes()) {
+        const QString name = QString::fromLatin1(readable);
+        if (any ? !name.startsWith(group + QLatin1Char('/')) : name != typeFilter)
+            continue;
+        for (const QString& pattern : mimes.mimeTypeForName(name).globPatterns()) {
+            if (!filters.contains(pattern))
+                filters.append(pattern);
+        }
+    }
+    return filters;
 }
 
 bool PicturePickerDesktop::HasCamera() const

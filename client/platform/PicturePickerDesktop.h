@@ -3,6 +3,7 @@
 #include "platform/PicturePicker.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -17,8 +18,9 @@ class PicturePickerDesktop : public QObject, public PicturePicker
 {
     Q_OBJECT
 public:
-    // Asks for a picture file with that title; `done` gets its path, or an empty path on cancel.
-    std::function<void(const QString& title, Picked done)> askFile;
+    // Asks for a picture file with that title among the files matching the name filters
+    // ("*.png", ...); `done` gets its path, or an empty path on cancel.
+    std::function<void(const QString& title, const QStringList& nameFilters, Picked done)> askFile;
 
     explicit PicturePickerDesktop(QObject* parent = nullptr);
     ~PicturePickerDesktop() override;
@@ -27,6 +29,9 @@ public:
     void PickImage(const QString& title, const QString& typeFilter, int maxSize, Picked done) override;
     bool HasCamera() const override;
     void TakePicture(int maxSize, Picked done) override;
+
+    // The file-name patterns of a type filter ("image/*": every picture format this build reads).
+    static QStringList NameFilters(const QString& typeFilter);
 
 private:
     void FinishCapture(const QString& path);

@@ -43,13 +43,12 @@
 #include "minigames/ScratchCardGame.h"
 #include "net/Addresses.h"
 #include "platform/FacebookDesktop.h"
-#include "platform/ImagePickerDesktop.h"
 #include "platform/InAppPurchasingDesktop.h"
 #include "platform/PicturePickerDesktop.h"
+#include "platform/SafeArea.h"
 #include "platform/ShareDesktop.h"
 #include "shell/ConnectionDialogs.h"
 #include "shell/FacebookLoginDialog.h"
-#include "shell/ImageFileDialog.h"
 #include "shell/LuckyCardPurchases.h"
 #include "shell/PictureFileDialog.h"
 #include "shell/TestStorePaymentDialog.h"
@@ -189,6 +188,7 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
                      [ui] { ui->ShowNotification(CredentialStore::UnavailableNotice); });
     const bool staging = IsStagingBuildCompiled() || options.stagingBuild;
     ui->SetBuildFlags(overrides.isTestBuild, staging);
+    ui->windowFit()->SetSafeArea(std::make_unique<DesktopSafeArea>());
 
     APIManager::Config api;
     api.isStagingBuild = staging;
@@ -214,8 +214,9 @@ AppRoot::AppRoot(const AppOptions& options, Overrides overrides)
     auto* pictureDialog = new PictureFileDialog(ui);
     ui->AddDialog(pictureDialog, QStringLiteral("shell/PictureFileDialogView.qml"));
     auto* picker = Make<PicturePickerDesktop>();
-    picker->askFile = [pictureDialog](const QString& title, PicturePicker::Picked done) {
-        pictureDialog->Ask(title, std::move(done));
+    picker->askFile = [pictureDialog](const QString& title, const QStringList& nameFilters,
+                                      PicturePicker::Picked done) {
+        pictureDialog->Ask(title, nameFilters, std::move(done));
     };
 
     Make<SharingManager>(std::make_unique<ShareDesktop>([ui](const QString& text) { ui->ShowNotification(text); }),
@@ -293,14 +294,8 @@ void AppRoot::RegisterPanels()
                      &DailyBonusPanel::SetData);
     ui->Register(PanelId::freeChipsPanel, new FreeChipsPanel(), QStringLiteral("store/FreeChipsPanelView.qml"));
     ui->Register(PanelId::rateUsPanel, new RateUsPanel(), QStringLiteral("store/RateUsPanelView.qml"));
-    auto* customerCare = new CustomerCarePanel();
-    auto* fileDialog = new ImageFileDialog(ui);
-    ui->AddDialog(fileDialog, QStringLiteral("shell/ImageFileDialogView.qml"));
-    customerCare->imagePicker = std::make_unique<ImagePickerDesktop>(
-        [fileDialog](const QString& title, const QStringList& nameFilters, ImagePicker::Picked done) {
-            fileDialog->Ask(title, nameFilters, std::move(done));
-        });
-    ui->Register(PanelId::customerCarePanel, customerCare, QStringLiteral("store/CustomerCarePanelView.qml"));
+    ui->Register(PanelId::customerCarePanel, new CustomerCarePanel(),
+                 QStringLiteral("store/CustomerCarePanelView.qml"));
 
     ui->Register(PanelId::highLowGame, new HighLowGame(), QStringLiteral("minigames/HighLowGameView.qml"));
     ui->Register(PanelId::scratchCardGame, new ScratchCardGame(), QStringLiteral("minigames/ScratchCardGameView.qml"));

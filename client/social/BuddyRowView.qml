@@ -7,9 +7,10 @@ Item {
     id: root
     required property BuddyRowObject row
 
-    property NodeWidget widget: row.objRow
-    objectName: row.objRow.path
-    visible: row.objRow.visible
+    // The row object goes before its delegate when the list is rebuilt: nothing is read from it then.
+    property NodeWidget widget: row?.objRow ?? null
+    objectName: widget?.path ?? ""
+    visible: widget?.visible ?? false
     height: visible ? 132 : 0
 
     Rectangle {
@@ -21,7 +22,7 @@ Item {
     }
     UiText {
         id: serial
-        widget: root.row.txtSerialNumber
+        widget: root.row?.txtSerialNumber ?? null
         x: 12
         width: 86
         height: parent.height
@@ -31,8 +32,8 @@ Item {
     }
     PlayerAvatar {
         id: avatar
-        picture: root.row.imgProfilePicture
-        statusDot: root.row.imgStatusOnline
+        picture: root.row?.imgProfilePicture ?? null
+        statusDot: root.row?.imgStatusOnline ?? null
         anchors.left: serial.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
@@ -43,7 +44,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 340
         UiText {
-            widget: root.row.txtPlayerName
+            widget: root.row?.txtPlayerName ?? null
             width: parent.width
             height: 56
             font.bold: true
@@ -52,7 +53,7 @@ Item {
             elide: Text.ElideRight
         }
         UiText {
-            widget: root.row.txtPlayerLevel
+            widget: root.row?.txtPlayerLevel ?? null
             width: parent.width
             height: 44
             font.pixelSize: Theme.fontSmall
@@ -62,7 +63,7 @@ Item {
         }
     }
     UiText {
-        widget: root.row.txtPlayerChips
+        widget: root.row?.txtPlayerChips ?? null
         x: 580
         width: 200
         height: parent.height
@@ -75,11 +76,11 @@ Item {
         anchors.rightMargin: 18
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
-        UiButton { widget: root.row.btnRemoveButton; look: "red"; width: 170; height: 80; fontSize: Theme.fontSmall }
-        UiButton { widget: root.row.btnSendChipsButton; look: "gold"; width: 190; height: 80; fontSize: Theme.fontSmall }
-        UiButton { widget: root.row.btnChat; look: "blue"; width: 150; height: 80; fontSize: Theme.fontSmall }
-        UiButton { widget: root.row.btnJoin; look: "green"; width: 150; height: 80; fontSize: Theme.fontSmall }
-        UiButton { widget: root.row.btnUnblock; look: "blue"; width: 190; height: 80; fontSize: Theme.fontSmall }
-        UiButton { widget: root.row.btnAddBuddy; look: "green"; width: 210; height: 80; fontSize: Theme.fontSmall }
+        UiButton { widget: root.row?.btnRemoveButton ?? null; look: "red"; width: 170; height: 80; fontSize: Theme.fontSmall }
+        UiButton { widget: root.row?.btnSendChipsButton ?? null; look: "gold"; width: 190; height: 80; fontSize: Theme.fontSmall }
+        UiButton { widget: root.row?.btnChat ?? null; look: "blue"; width: 150; height: 80; fontSize: Theme.fontSmall }
+        UiButton { widget: root.row?.btnJoin ?? null; look: "green"; width: 150; height: 80; fontSize: Theme.fontSmall }
+        UiButton { widget: root.row?.btnUnblock ?? null; look: "blue"; width: 190; height: 80; fontSize: Theme.fontSmall }
+        UiButton { widget: root.row?.btnAddBuddy ?? null; look: "green"; width: 210; height: 80; fontSize: Theme.fontSmall }
     }
 }

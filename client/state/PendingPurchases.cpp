@@ -55,26 +55,34 @@ PendingPurchases::PendingPurchases(SettingsStore& settings)
     : m_settings(settings)
 { }
 
-QList<PendingPurchase> PendingPurchases::All() const
+const QList<PendingPurchase>& PendingPurchases::Parsed() const
 {
-    QList<PendingPurchase> purchases;
-    const std::optional<JsonValue> document =
-        JsonRecord::Parse(m_settings.GetString(Constants::SettingsKeys::PendingPurchases));
+    const QString text = m_settings.GetString(Constants::SettingsKeys::PendingPurchases);
+    if (text == m_parsedText)
+        return m_parsed;
+    m_parsed.clear();
+    m_parsedText = text;
+    const std::optional<JsonValue> document = JsonRecord::Parse(text);
     QList<StoredPurchase> stored;
     if (document)
         JsonRecord::ReadValue(document->element(), stored);
     for (const StoredPurchase& entry : stored) {
         PendingPurchase purchase = FromStored(entry);
         if (!purchase.receipt.isEmpty())
-            purchases.append(purchase);
+            m_parsed.append(purchase);
     }
-    return purchases;
+    return m_parsed;
+}
+
+QList<PendingPurchase> PendingPurchases::All() const
+{
+    return Parsed();
 }
 
 QList<PendingPurchase> PendingPurchases::Of(const QString& playerId) const
 {
     QList<PendingPurchase> mine;
-    for (const PendingPurchase& purchase : All()) {
+    for (const PendingPurchase& purchase : Parsed()) {
         if (purchase.playerId == playerId)
             mine.append(purchase);
     }
@@ -83,7 +91,7 @@ QList<PendingPurchase> PendingPurchases::Of(const QString& playerId) const
 
 bool PendingPurchases::Contains(const QString& receipt) const
 {
-    const QList<PendingPurchase> purchases = All();
+    const QList<PendingPurchase>& purchases = Parsed();
     return std::any_of(purchases.begin(), purchases.end(),
                        [&](const PendingPurchase& purchase) { return purchase.receipt == receipt; });
 }
@@ -109,7 +117,9 @@ bool PendingPurchases::Remove(const QString& receipt)
 
 void PendingPurchases::Store(const QList<PendingPurchase>& purchases)
 {
+    m_parsed = purchases;
     if (purchases.isEmpty()) {
+        m_parsedText.clear();
         m_settings.DeleteKey(Constants::SettingsKeys::PendingPurchases);
         return;
     }
@@ -118,5 +128,6 @@ void PendingPurchases::Store(const QList<PendingPurchase>& purchases)
     for (const PendingPurchase& purchase : purchases)
         list.Raw(ToJson(purchase).Text());
     list.EndArray();
-    m_settings.SetString(Constants::SettingsKeys::PendingPurchases, QString::fromStdString(list.Text()));
+    m_parsedText = QString::fromStdString(list.Text());
+    m_settings.SetString(Constants::SettingsKeys::PendingPurchases, m_parsedText);
 }

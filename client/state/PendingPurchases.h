@@ -25,7 +25,8 @@ struct PendingPurchase
 // The purchases waiting for the server's credit, kept in the settings folder (one list under
 // SettingsKeys::PendingPurchases) from the moment the store delivers them until the server
 // answers "success", so that neither a failed answer nor a lost connection nor a killed app
-// loses one. Entries are told apart by their receipt; several wait side by side.
+// loses one. Entries are told apart by their receipt; several wait side by side. The stored list
+// is parsed once and kept; it is parsed again only when the stored text changed under it.
 class PendingPurchases
 {
 public:
@@ -41,7 +42,11 @@ public:
     bool Remove(const QString& receipt);
 
 private:
+    // The kept list, parsed again only when the stored text is not the one parsed last.
+    const QList<PendingPurchase>& Parsed() const;
     void Store(const QList<PendingPurchase>& purchases);
 
     SettingsStore& m_settings;
+    mutable QString m_parsedText;
+    mutable QList<PendingPurchase> m_parsed;
 };

@@ -5,6 +5,7 @@
 #include "core/DebugLog.h"
 #include "core/RichText.h"
 #include "net/APIManager.h"
+#include "platform/PicturePicker.h"
 #include "services/AwaitAnswer.h"
 #include "ui/UIManager.h"
 
@@ -128,17 +129,17 @@ void CustomerCarePanel::SendTextChatToAdmin()
 
 void CustomerCarePanel::OnAttachmentButtonTap()
 {
-    if (!imagePicker) {
+    PicturePicker* picker = PicturePicker::Instance();
+    if (!picker) {
         UIManager::Instance()->DisplayMessagePanel(Constants::Message::FeatureNotAvailable);
         return;
     }
-    QPointer<CustomerCarePanel> self(this);
-    const QString permission = imagePicker->PickImage(QStringLiteral("Select a image"), QStringLiteral("image/*"),
-                                                      kAttachmentSide, [self](const QString& path) {
-                                                          if (self)
-                                                              self->OnImagePicked(path);
-                                                      });
-    DebugLog::Write(QStringLiteral("Permission result: ") + permission);
+    DebugLog::Write(QStringLiteral("Permission result: ") + picker->PermissionResult());
+    picker->PickImage(QStringLiteral("Select a image"), QStringLiteral("image/*"), kAttachmentSide,
+                      [self = QPointer<CustomerCarePanel>(this)](const QString& path) {
+                          if (self)
+                              self->OnImagePicked(path);
+                      });
 }
 
 void CustomerCarePanel::OnImagePicked(const QString& path)
@@ -146,7 +147,7 @@ void CustomerCarePanel::OnImagePicked(const QString& path)
     if (path.isEmpty())
         return;
     DebugLog::Write(QStringLiteral("Image path: ") + path);
-    const QImage picture = ImagePicker::LoadImageAtPath(path, kAttachmentSide);
+    const QImage picture = LoadPictureAtPath(path, kAttachmentSide);
     if (picture.isNull()) {
         DebugLog::Write(QStringLiteral("Couldn't load texture from ") + path);
         return;

@@ -2,12 +2,9 @@
 
 #include "net/EventSubscriptions.h"
 #include "net/StoreRecords.h"
-#include "platform/ImagePicker.h"
 #include "ui/Panel.h"
 
 #include <QImage>
-
-#include <memory>
 
 // The support chat with the game's administrators: the stored conversation ("GetSupportList"),
 // text messages and pictures sent to them ("AddSupport"), and their replies, pushed while the
@@ -47,9 +44,6 @@ public:
     ButtonWidget* btnSendAttachment;
     ButtonWidget* btnCloseTempImage;
     ButtonWidget* btnClose;
-
-    // The device's image picker (a file dialog on the desktop), given by the composition root.
-    std::unique_ptr<ImagePicker> imagePicker;
 
     Q_INVOKABLE void SendTextChatToAdmin();
     Q_INVOKABLE void OnAttachmentButtonTap();

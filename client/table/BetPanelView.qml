@@ -1,22 +1,22 @@
 import QtQuick
 import Velmora
 
-// The own turn's controls in the lower left corner: show or side show, the amount, blind or
-// chaal between minus and plus, and pack. The amount has the panel's whole width; a longer one
+// The own turn's controls in the lower left corner, below the seats at the table's left end:
+// show or side show, the amount, blind or chaal between minus and plus, and pack. The amount has the panel's whole width; a longer one
 // widens the panel rather than being cut or shrunk.
 Item {
     id: root
     required property BetPanel panel
 
-    readonly property int margin: 14
+    readonly property int margin: 12
     readonly property int stepWidth: 72
 
     objectName: "BetPanel"
     visible: panel.shown
     x: 12
-    y: 712
+    y: Theme.canvasHeight - 12 - height
     width: Math.max(325, amount.implicitWidth + 28 + 2 * margin)
-    height: 358
+    height: 308
 
     Rectangle {
         anchors.fill: parent
@@ -29,19 +29,19 @@ Item {
     Column {
         anchors.fill: parent
         anchors.margins: root.margin
-        spacing: 10
+        spacing: 8
 
         Item {
             width: parent.width
-            height: 72
+            height: 64
             UiButton { widget: root.panel.btnShow; look: "blue"; anchors.fill: parent; fontSize: Theme.fontSmall }
             UiButton { widget: root.panel.btnSideShow; look: "blue"; anchors.fill: parent; fontSize: Theme.fontSmall }
         }
 
         Rectangle {
             width: parent.width
-            height: 64
-            radius: 32
+            height: 60
+            radius: 30
             color: Theme.navyDeep
             border.color: Theme.gold
             border.width: 2
@@ -49,7 +49,7 @@ Item {
                 id: amount
                 widget: root.panel.txtChaalValue
                 anchors.fill: parent
-                anchors.margins: 6
+                anchors.margins: 4
                 color: Theme.goldLight
                 font.bold: true
                 font.pixelSize: Theme.fontBody
@@ -60,7 +60,7 @@ Item {
 
         Item {
             width: parent.width
-            height: 84
+            height: 72
             UiButton {
                 widget: root.panel.btnMinusChaal
                 look: "plain"
@@ -90,7 +90,7 @@ Item {
             widget: root.panel.btnPack
             look: "red"
             width: parent.width
-            height: 72
+            height: 64
         }
     }
 }

@@ -5,6 +5,8 @@ import Velmora
 Rectangle {
     id: root
     required property DealerRowObject row
+    // The row as one unit of the view tests' overlap check.
+    objectName: "DealerRowObject"
 
     radius: Theme.radiusSmall
     color: Theme.navyDeep

@@ -185,9 +185,13 @@ void GamePanel::OnHidden()
         slot->teenPattiPlayer->Hide();
     }
     CloseSubPanels();
+    UIManager* ui = UIManager::Instance();
+    // The table's chips, cards and marks still in flight go with it.
+    if (ui)
+        ui->flyingLayer()->DestroyAll(this);
     if (m_rejoinWaiting) {
         m_rejoinWaiting = false;
-        if (UIManager* ui = UIManager::Instance())
+        if (ui)
             ui->HideLoader();
     }
     SetAppVersionColor(Qt::white);

@@ -10,20 +10,23 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    Rectangle {
-        anchors.fill: parent
+    WindowFill {
         gradient: Gradient {
             GradientStop { position: 0; color: "#3a1f10" }
             GradientStop { position: 1; color: "#140904" }
         }
     }
 
+    SafeFrame {
+        id: safe
+    }
+
     // A brass plate in the corner under the app's version label, which the table draws in black.
     Rectangle {
         width: Theme.versionWidth + 16
         height: Theme.versionHeight + 8
-        x: parent.width - Theme.versionMargin - Theme.versionWidth - 8
-        y: parent.height - Theme.versionMargin - Theme.versionHeight - 4
+        x: safe.x + safe.width - Theme.versionMargin - Theme.versionWidth - 8
+        y: safe.y + safe.height - Theme.versionMargin - Theme.versionHeight - 4
         radius: height / 2
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.goldLight }
@@ -66,7 +69,7 @@ Item {
     UiButton {
         widget: root.panel.btnSeeCards
         look: "green"
-        width: 230
+        width: 200
         height: 76
         fontSize: Theme.fontSmall
         x: TableLayout.seeCardsPosition(root.panel.slotCount).x - width / 2

@@ -5,6 +5,8 @@ import Velmora
 Rectangle {
     id: root
     required property HandRankRowObject row
+    // The row as one unit of the view tests' overlap check.
+    objectName: "HandRankRowObject"
 
     height: 128
     radius: Theme.radiusSmall

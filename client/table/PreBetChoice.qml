@@ -20,8 +20,11 @@ Item {
         label: ""
     }
 
+    // The tick of the choice, named by its toggle so that its state can be read like a toggle's.
     Rectangle {
         id: box
+        objectName: root.toggle ? root.toggle.path : ""
+        property ToggleWidget widget: root.toggle
         x: 18
         anchors.verticalCenter: parent.verticalCenter
         width: 40

@@ -9,7 +9,7 @@ Item {
     objectName: "PreBetPanel"
     visible: panel.shown
     x: 12
-    y: 770
+    y: Theme.canvasHeight - 12 - height
     width: 305
     height: 300
 

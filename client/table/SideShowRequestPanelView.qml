@@ -9,7 +9,8 @@ Item {
 
     objectName: "SideShowRequestPanel"
     visible: panel.shown
-    width: 760
+    // Between the upper seats.
+    width: 540
     height: panel.panelButtons.visible ? 250 : 150
     x: (Theme.canvasWidth - width) / 2
     y: 385
@@ -57,8 +58,8 @@ Item {
         visible: root.panel.panelButtons.visible
         anchors.horizontalCenter: parent.horizontalCenter
         y: 140
-        spacing: 40
-        UiButton { widget: root.panel.btnAccept; look: "green"; width: 260; height: 80 }
-        UiButton { widget: root.panel.btnDenied; look: "red"; width: 260; height: 80 }
+        spacing: 30
+        UiButton { widget: root.panel.btnAccept; look: "green"; width: 220; height: 80 }
+        UiButton { widget: root.panel.btnDenied; look: "red"; width: 220; height: 80 }
     }
 }

@@ -2,12 +2,11 @@ import QtQuick
 import Velmora
 
 // The table's buttons: leaving, menu, info and settings on the left, the social buttons and the
-// camera on the right, the own player's buttons at the bottom right, above the version label.
-Item {
+// camera on the right, the own player's buttons at the bottom right, above the version label;
+// all of them at the window's edges, inside its safe area.
+SafeFrame {
     id: root
     required property GamePanel panel
-
-    anchors.fill: parent
 
     component TableButton: UiButton {
         width: 170
@@ -68,22 +67,22 @@ Item {
         }
     }
 
-    // Above the version label in the corner, below the seat at the right edge.
+    // Above the version label in the corner, below the seat at the right end of the table.
     Column {
         anchors.right: parent.right
         anchors.rightMargin: 24
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.versionHeight + 2 * Theme.versionMargin
-        spacing: 10
-        TableButton { widget: root.panel.btnChipStore; look: "green"; height: 56; icon: "image://chips/1000" }
-        TableButton { widget: root.panel.btnDealer; look: "plain"; height: 56 }
-        TableButton { widget: root.panel.btnTip; look: "gold"; height: 56 }
+        anchors.bottomMargin: Theme.versionHeight + Theme.versionMargin + 8
+        spacing: 8
+        TableButton { widget: root.panel.btnChipStore; look: "green"; height: 50; icon: "image://chips/1000" }
+        TableButton { widget: root.panel.btnDealer; look: "plain"; height: 50 }
+        TableButton { widget: root.panel.btnTip; look: "gold"; height: 50 }
         TableButton {
             widget: root.panel.btnChat
             look: "blue"
-            height: 56
+            height: 50
             CounterBadge { widget: root.panel.txtNewChatCounter }
         }
-        TableButton { widget: root.panel.btnStandUp; look: "red"; height: 56 }
+        TableButton { widget: root.panel.btnStandUp; look: "red"; height: 50 }
     }
 }

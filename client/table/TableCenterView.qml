@@ -65,11 +65,12 @@ Item {
         }
     }
 
+    // Between the upper seats' badges; a long line takes two lines.
     Rectangle {
         id: actionBox
         visible: root.panel.txtPlayerActionNotification.visible
-        width: Math.min(900, actionText.implicitWidth + 60)
-        height: 62
+        width: Math.min(540, actionText.implicitWidth + 60)
+        height: 70
         radius: height / 2
         color: "#b3000000"
         x: TableLayout.pot.x - width / 2
@@ -82,7 +83,6 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 30
             anchors.rightMargin: 30
-            wrapMode: Text.NoWrap
             font.pixelSize: Theme.fontSmall
         }
     }
@@ -105,17 +105,18 @@ Item {
         }
     }
 
+    // In the corner above the chat bubble of a seat at the table's left end.
     UiImage {
         widget: root.panel.imgTableLogo
-        width: 150
-        height: 150
-        x: 80
-        y: 150
+        width: 130
+        height: 130
+        x: 90
+        y: 112
     }
     UiText {
         widget: root.panel.txtTableNumber
         x: 40
-        y: 305
+        y: 246
         width: 230
         height: 44
         wrapMode: Text.NoWrap

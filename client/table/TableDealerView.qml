@@ -65,7 +65,7 @@ Item {
 
     UiNode {
         widget: root.panel.transformDealerTipBox
-        width: 150
+        width: 140
         height: 70
         Rectangle {
             anchors.fill: parent

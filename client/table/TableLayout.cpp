@@ -15,18 +15,22 @@ constexpr double kCardFan = 8;
 
 const QList<QPointF>& TableLayout::Slots(int slotCount)
 {
+    // The bet panels take the lower left corner and the own player's buttons the lower right:
+    // the five-seat table has its side seats at the felt's ends, clear above both, and its upper
+    // seats inward of them; the seven-seat table its lower seats between the corners and the
+    // own seat.
     static const QList<QPointF> five = {
-        {960, 860}, {355, 730}, {470, 300}, {1450, 300}, {1565, 730},
+        {960, 860}, {290, 545}, {560, 265}, {1360, 265}, {1630, 545},
     };
     static const QList<QPointF> seven = {
-        {960, 860}, {470, 860}, {215, 560}, {470, 265}, {1450, 265}, {1705, 560}, {1450, 860},
+        {960, 860}, {470, 860}, {250, 540}, {470, 265}, {1450, 265}, {1670, 540}, {1450, 860},
     };
     return slotCount == 5 ? five : seven;
 }
 
 QPointF TableLayout::SeeCards(int slotCount)
 {
-    return slotCount == 5 ? QPointF(1250, 930) : QPointF(1215, 960);
+    return slotCount == 5 ? QPointF(1250, 930) : QPointF(1210, 960);
 }
 
 QPointF TableLayout::ChatBubble(int slotCount, int slot)

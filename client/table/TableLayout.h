@@ -45,8 +45,8 @@ public:
     static QRectF Felt() { return {250, 250, 1420, 600}; }
     static QPointF Dealer() { return {960, 175}; }
     static QPointF Deck() { return {960, 330}; }
-    static QPointF Pot() { return {960, 560}; }
-    static QPointF TipBox() { return {1170, 215}; }
+    static QPointF Pot() { return {960, 545}; }
+    static QPointF TipBox() { return {1162, 195}; }
 
     // The slot centres of a layout (5 or 7 slots), in slot order.
     static const QList<QPointF>& Slots(int slotCount);
@@ -70,7 +70,7 @@ public:
     static double CardRotation(int card);
     // The centre of the chips text and of the held gift.
     static QPointF ChipsOffset() { return {0, 92}; }
-    static QPointF GiftOffset() { return {63, 12}; }
+    static QPointF GiftOffset() { return {66, 0}; }
 
     // --- The same places on the canvas ------------------------------------------------------
     // The canvas place of `offset` of a slot centred at `slot` and drawn at `scale`.

@@ -125,6 +125,7 @@ void TeenPattiPlayer::SetPlayerId(const QString& value)
     m_slot->transformPlayerPanel->setScale(own ? kOwnSlotScale : kOtherSlotScale);
     transformOpenCardContainer->setScale(own ? kOwnOpenCardScale : kOtherOpenCardScale);
     PlaceCards();
+    ShowName();
 }
 
 void TeenPattiPlayer::PlaceCards()
@@ -157,7 +158,14 @@ QPointF TeenPattiPlayer::GiftPlace() const
 void TeenPattiPlayer::SetPlayerName(const QString& value)
 {
     m_seat->playerName = value;
-    txtName->SetText(Utility::TruncateAndAddDotToString(value, kNameLength));
+    ShowName();
+}
+
+void TeenPattiPlayer::ShowName()
+{
+    const UserManager* user = UserManager::Instance();
+    const bool own = user && !m_seat->playerId.isEmpty() && m_seat->playerId == user->PlayerId();
+    txtName->SetText(Utility::TruncateAndAddDotToString(m_seat->playerName, own ? kOwnNameLength : kNameLength));
 }
 
 void TeenPattiPlayer::SetPlayerChips(qint64 value)

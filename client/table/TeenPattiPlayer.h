@@ -53,6 +53,8 @@ class TeenPattiPlayer : public QObject
 public:
     static constexpr int kCardCount = 3;
     static constexpr int kNameLength = 8;
+    // The own seat is drawn larger, with room for a longer name.
+    static constexpr int kOwnNameLength = 16;
 
     TeenPattiPlayer(GamePanel* table, PlayerPanel* slot);
 
@@ -142,6 +144,8 @@ public:
 
     // Gives every widget of the seat the slot's number (the automation index of seat widgets).
     void SetSlotIndex(int slot);
+    // The name text: the player's name cut to the length the seat has room for.
+    void ShowName();
 
 signals:
     void shownChanged();

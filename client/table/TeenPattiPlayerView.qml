@@ -113,19 +113,19 @@ Item {
     Rectangle {
         id: plate
         width: Math.max(216, chipsText.width + 24)
-        height: 78
+        height: 82
         radius: 16
         x: root.chips.x - width / 2
-        y: root.chips.y - 55
+        y: root.chips.y - 61
         color: "#d9081430"
         border.color: Theme.goldDark
         border.width: 2
         UiText {
             widget: root.seat.txtName
             x: 8
-            y: 4
+            y: 2
             width: parent.width - 16
-            height: 36
+            height: 38
             wrapMode: Text.NoWrap
             font.pixelSize: 26
         }
@@ -133,9 +133,9 @@ Item {
             id: chipsText
             widget: root.seat.txtPlayerChips
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 37
+            y: 42
             width: Math.max(200, implicitWidth)
-            height: 36
+            height: 38
             wrapMode: Text.NoWrap
             fontSizeMode: Text.FixedSize
             font.pixelSize: 26

@@ -11,8 +11,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
+    WindowFill {
         color: Theme.scrim
         MouseArea { anchors.fill: parent }
     }

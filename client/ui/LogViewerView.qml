@@ -1,12 +1,13 @@
 import QtQuick
 import Velmora
 
-// The debug log viewer of test builds: a small tab that opens the last lines of the log.
+// The debug log viewer of test builds: a small tab hanging from the top edge that opens the last
+// lines of the log.
 Item {
     id: root
     required property UIManager manager
     width: root.manager.reporterExpanded ? 1400 : 110
-    height: root.manager.reporterExpanded ? 520 : 56
+    height: root.manager.reporterExpanded ? 520 : 44
 
     Rectangle {
         anchors.fill: parent

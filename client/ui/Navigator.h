@@ -9,9 +9,10 @@
 
 // The panel registry, in its order, as one list: each panel's field name and its place in the
 // order in which DisableAllPanel hides the screens (kKept: a panel it leaves alone). The
-// registry order is also the panels' stacking order: the two profiles, opened from the lobby and
-// from the seats, stand above the table and its pop-ups. PanelId, the registry order, the hiding
-// order and the field names all come from here.
+// registry order is also the panels' stacking order: the mobile verification, opened from the
+// lobby's free-chips mark and from the free-chips panel, stands above both; the two profiles,
+// opened from the lobby and from the seats, stand above the table and its pop-ups. PanelId, the
+// registry order, the hiding order and the field names all come from here.
 #define VELMORA_PANEL_REGISTRY(X)                                                                                      \
     X(chooseServer, kKept)                                                                                             \
     X(loadingPanel, 0)                                                                                                 \
@@ -19,9 +20,9 @@
     X(loginPanel, 2)                                                                                                   \
     X(signupPanel, 5)                                                                                                  \
     X(manualLoginPanel, 6)                                                                                             \
-    X(otpVerificationPanel, 7)                                                                                         \
     X(lobbyPanel, 8)                                                                                                   \
     X(freeChipsPanel, 11)                                                                                              \
+    X(otpVerificationPanel, 7)                                                                                         \
     X(noLimitTablePanel, 13)                                                                                           \
     X(createPrivateTable, 14)                                                                                          \
     X(playOnTablePanel, 15)                                                                                            \

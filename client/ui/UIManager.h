@@ -9,6 +9,7 @@
 #include "ui/Navigator.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
+#include "ui/WindowFit.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -65,6 +66,7 @@ class UIManager : public QObject, public SingleInstance<UIManager>, public Dialo
         PopupAutoHideNotificationPanel* popupAutoHideNotificationPanel READ popupAutoHideNotificationPanel CONSTANT)
     Q_PROPERTY(TextWidget* txtCurrentAppVersion MEMBER txtCurrentAppVersion CONSTANT)
     Q_PROPERTY(FlyingLayer* flyingLayer READ flyingLayer CONSTANT)
+    Q_PROPERTY(WindowFit* windowFit READ windowFit CONSTANT)
     Q_PROPERTY(bool isTestBuild READ isTestBuild NOTIFY buildFlagsChanged)
     Q_PROPERTY(bool isStagingBuild READ isStagingBuild NOTIFY buildFlagsChanged)
     Q_PROPERTY(bool reporterVisible READ reporterVisible NOTIFY reporterVisibleChanged)
@@ -99,6 +101,8 @@ public:
     TextWidget* txtCurrentAppVersion;
     // The objects made from templates that fly above the panels.
     FlyingLayer* flyingLayer() { return &m_flyingLayer; }
+    // How the design canvas lies in the window, and the window's safe area.
+    WindowFit* windowFit() { return &m_windowFit; }
 
     // The start of the app, steps 1 to 6.
     void Start();
@@ -203,6 +207,7 @@ private:
     QList<Panel*> m_dialogs;
     PanelList m_panelList;
     FlyingLayer m_flyingLayer;
+    WindowFit m_windowFit{QSizeF(WindowFit::kCanvasWidth, WindowFit::kCanvasHeight)};
     Loader* m_loader;
     ConfirmationPopup* m_messagePopup;
     ConfirmationPopup* m_customMessagePopup;

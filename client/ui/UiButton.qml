@@ -57,6 +57,7 @@ Item {
             Text {
                 objectName: root.labelText ? root.labelText.path : ""
                 text: root.label
+                textFormat: Text.PlainText
                 visible: text !== ""
                 color: root.palette[3]
                 font.family: Theme.fontFamily

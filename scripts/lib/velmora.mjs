@@ -146,11 +146,13 @@ export class GameServer {
 
 // The client binary, offscreen, with its automation channel. Commands are answered in order.
 // Its output goes to the file `log`; `onStderrLine`, when given, is handed each line of its
-// standard error as it arrives (the line still goes to the file). `startedAt` is the
-// process.hrtime.bigint() at which the process was started.
+// standard error as it arrives (the line still goes to the file). `env` adds to or overrides its
+// environment (`{ QT_QPA_PLATFORM: 'xcb', DISPLAY: ':5' }` for a real window on an X display).
+// `startedAt` is the process.hrtime.bigint() at which the process was started.
 export class Client {
-  constructor({ binary, server, configDir, log, extraArgs = [], onStderrLine = null }) {
+  constructor({ binary, server, configDir, log, extraArgs = [], onStderrLine = null, env = {} }) {
     this.binary = binary;
+    this.env = env;
     this.server = server;
     this.configDir = configDir;
     this.logFile = log ?? path.join(configDir, 'client.log');
@@ -171,7 +173,7 @@ export class Client {
     this.startedAt = process.hrtime.bigint();
     this.process = spawn(this.binary, args, {
       stdio: ['ignore', out, this.onStderrLine ? 'pipe' : out],
-      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_QUICK_BACKEND: 'software' },
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_QUICK_BACKEND: 'software', ...this.env },
     });
     fs.closeSync(out);
     if (this.onStderrLine) {

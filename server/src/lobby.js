@@ -27,6 +27,9 @@ export const PrivateBoots = Object.freeze([100, 500, 1000, 5000, 10_000, 50_000,
 
 export const maxBlindTurns = 4;
 
+// The seat counts of the tables quick play opens.
+export const QuickPlaySeats = Object.freeze([5, 7]);
+
 export function classFor(chips) {
   let chosen = Classes[0];
   for (const c of Classes) if (chips >= c.minChips) chosen = c;

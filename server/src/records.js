@@ -77,8 +77,8 @@ export function getPlayerProfileResponse(player, offers) {
 }
 
 // The profile of a bot seated at a table: its name, picture and chips, and no history. A bot is
-// nobody's buddy and blocked by nobody, so Block and Add are offered.
-export function botProfileResponse(bot, chips) {
+// nobody's buddy, so Add is offered; Block unless the viewer blocked it (`blocked`).
+export function botProfileResponse(bot, chips, blocked = false) {
   return {
     username: '',
     name: bot.name,
@@ -93,7 +93,7 @@ export function botProfileResponse(bot, chips) {
     gameWon: 0,
     biggestChipsWon: 0,
     highestChipWon: 0,
-    isBlock: true,
+    isBlock: !blocked,
     addBuddy: true,
     buddyType: '',
     fbPlayerId: '',

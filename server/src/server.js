@@ -212,21 +212,25 @@ export async function createGameServer(options = {}) {
     },
     // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
     // answer of steady bots), players=0 or 2..7 (how many seated players bots fill a table up to;
-    // 0 for the usual number). Left-out values stay as they are.
+    // 0 for the usual number), comeAndGo=on|off (bots leaving after a round now and then, off
+    // on a test server until turned on). Left-out values stay as they are.
     'POST /test/bots': (query) => {
       const mode = query.get('play');
       const answer = query.get('sideShow');
       const players = query.get('players');
+      const comeAndGo = query.get('comeAndGo');
       if ((mode !== null && mode !== 'steady' && mode !== 'random')
         || (answer !== null && answer !== 'accept' && answer !== 'deny')
-        || (players !== null && !/^[02-7]$/.test(players))) {
-        return { status: 400, body: { status: 'fail', message: 'Use play=steady|random, sideShow=accept|deny, players=0 or 2..7.' } };
+        || (players !== null && !/^[02-7]$/.test(players))
+        || (comeAndGo !== null && comeAndGo !== 'on' && comeAndGo !== 'off')) {
+        return { status: 400, body: { status: 'fail', message: 'Use play=steady|random, sideShow=accept|deny, players=0 or 2..7, comeAndGo=on|off.' } };
       }
       const play = tables.bots.play;
       if (mode !== null) play.steady = mode === 'steady';
       if (answer !== null) play.acceptSideShow = answer === 'accept';
       if (players !== null) play.tableSize = Number(players);
-      log.info(`test bots steady=${play.steady} acceptSideShow=${play.acceptSideShow} tableSize=${play.tableSize}`);
+      if (comeAndGo !== null) play.comeAndGo = comeAndGo === 'on';
+      log.info(`test bots steady=${play.steady} acceptSideShow=${play.acceptSideShow} tableSize=${play.tableSize} comeAndGo=${play.comeAndGo}`);
       return { body: { status: 'success', play: { ...play } } };
     },
     // The next High-Low join deals these cards: cards=7H,7S,AD (two or more different codes), for

@@ -199,7 +199,7 @@ export class Social {
   async checkContact(from, to, contact, tx = this.storage) {
     const [toWhom, what] = contactWords[contact];
     const other = await this.accounts.get(to, tx);
-    if (!other) throw new RequestError(PlayerNotFound);
+    if (!other) throw new RequestError(this.tables.bots.isBot(to) ? `You can not ${toWhom} this player.` : PlayerNotFound);
     if (from === to) throw new RequestError(`You can not ${toWhom} yourself.`);
     if (await tx.get(this.q.block, [from, to])) throw new RequestError(`Unblock this player to ${what}.`);
     if (await tx.get(this.q.block, [to, from])) throw new RequestError(`You can not ${toWhom} this player.`);
@@ -371,6 +371,7 @@ export class Social {
   }
 
   async block(blocker, blocked) {
+    if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, true);
     if (!(await this.accounts.get(blocked))) throw new RequestError(PlayerNotFound);
     if (blocker === blocked) throw new RequestError('You can not block yourself.');
     await this.storage.transaction((tx) => this.#blockNow(tx, blocker, blocked));
@@ -389,9 +390,17 @@ export class Social {
   }
 
   async unblock(blocker, blocked) {
+    if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, false);
     if (!(await this.accounts.get(blocked))) throw new RequestError(PlayerNotFound);
     await this.storage.transaction((tx) => this.#unblockNow(tx, blocker, blocked));
     return 'The player has been unblocked.';
+  }
+
+  // A bot at a table is blocked and unblocked like a player, in memory for as long as it exists.
+  #blockBot(blocker, bot, blocked) {
+    this.tables.bots.setBlocked(blocker, bot, blocked);
+    this.log.info(`${blocked ? 'block' : 'unblock'} from=${blocker} bot=${bot}`);
+    return blocked ? 'The player has been blocked.' : 'The player has been unblocked.';
   }
 
   async #unblockNow(tx, blocker, blocked) {

@@ -13,7 +13,7 @@ import { compareHands } from './game/hands.js';
 import { RequestError } from './errors.js';
 import { secureRandom } from './random.js';
 import { balanceUpdate, tableProfile } from './records.js';
-import { chaalLimitOf, Classes, Logos, maxBlindTurns, Namespaces, potLimitOf, TableTypeNames } from './lobby.js';
+import { chaalLimitOf, Classes, Logos, maxBlindTurns, Namespaces, potLimitOf, QuickPlaySeats, TableTypeNames } from './lobby.js';
 
 export const TableGone = 'This table is no longer available.';
 
@@ -32,6 +32,9 @@ export class TableRegistry {
     this.random = random;
     this.timing = scaleTiming({ ...DEFAULT_TIMING, graceMs: config.graceSeconds * 1000, ...timing }, config.timeScale);
     this.bots = new BotRoster({ random });
+    // Bots coming and going by chance would make a test's table change under it: a test server
+    // starts without (the test route turns it on).
+    this.bots.play.comeAndGo = !config.test;
     this.rooms = new Map();
     this.namespaces = new Map(); // "/teenpatti" -> the Socket.IO namespace, once a client connected to it
     this.nextTableNumber = 101;
@@ -249,7 +252,8 @@ export class TableRegistry {
       .sort((a, b) => this.humansAt(b) - this.humansAt(a));
   }
 
-  // Seats the player at a matching table, opening a new one when none takes the player.
+  // Seats the player at a matching table, opening a new one when none takes the player. Quick
+  // play matches tables of every seat count it opens (see #quickPlaySeats).
   async match(kind, settings, playerId, socket) {
     await this.#checkChips(playerId, settings.boot);
     const filter = (room) => room.kind === kind && room.config.bootAmount === settings.boot
@@ -259,8 +263,18 @@ export class TableRegistry {
       const joined = await this.tryJoin(room, playerId, socket);
       if (joined) return joined;
     }
-    const room = await this.create(kind, settings);
+    const seats = kind === 'quick_play' ? { maxPlayers: this.#quickPlaySeats(filter) } : {};
+    const room = await this.create(kind, { ...settings, ...seats });
     return this.join(room, playerId, socket);
+  }
+
+  // The seat count of a new quick-play table: the one that fewer of the running tables like it
+  // have, so that both are on offer; a draw decides between equals.
+  #quickPlaySeats(filter) {
+    const running = [...this.rooms.values()].filter(filter);
+    const counts = QuickPlaySeats.map((seats) => running.filter((room) => room.config.maxPlayers === seats).length);
+    const fewest = QuickPlaySeats.filter((_, i) => counts[i] === Math.min(...counts));
+    return fewest[Math.floor(this.random() * fewest.length) % fewest.length];
   }
 
   async tryJoin(room, playerId, socket) {

@@ -35,6 +35,34 @@ describe('lobby and table choice', () => {
     assert.equal(ja.result.bootAmount, 100);
   });
 
+  it('fills the quick-play table of five or seven seats that holds people before opening one of the other size', async () => {
+    const own = await startServer({ startingChips: 10_000, timers: new VirtualTimers() });
+    try {
+      const quick = async (name) => {
+        const p = await person(own, name);
+        const game = await p.game('quick_play');
+        const joined = await request(game, 'JoinRoom', { playerId: p.id });
+        assert.equal(joined.status, 'success', joined.message);
+        return { p, game, ...joined.result };
+      };
+      const first = await quick('size-1');
+      const seats = first.noOfPlayers;
+      assert.ok([5, 7].includes(seats), `${seats} seats`);
+      const sitters = [first];
+      for (let i = 2; i <= seats; i += 1) sitters.push(await quick(`size-${i}`));
+      assert.ok(sitters.every((s) => s.roomId === first.roomId), 'people fill the first table');
+      const other = await quick('size-other');
+      assert.notEqual(other.roomId, first.roomId);
+      assert.equal(other.noOfPlayers, seats === 5 ? 7 : 5, 'the next table has the other size');
+
+      const leaving = sitters[1];
+      assert.equal((await request(leaving.game, 'LeaveTable', { playerId: leaving.p.id, roomId: first.roomId })).status, 'success');
+      assert.equal((await quick('size-next')).roomId, first.roomId, 'the table with more people is filled first');
+    } finally {
+      await own.close();
+    }
+  });
+
   it('joins a no-limit table of an offered boot only, and with enough chips', async () => {
     const p = await person(env, 'nolimit');
     const boots = await request(p.main, 'GetNoLimitBoot', { playerId: p.id });

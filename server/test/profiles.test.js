@@ -70,6 +70,31 @@ describe('the offers of a profile', () => {
   });
 });
 
+describe("a bot's profile", () => {
+  let env;
+  let me;
+  let other;
+  let bot;
+  before(async () => {
+    env = await startServer({ timers: new VirtualTimers() });
+    [me, other] = await Promise.all(['bot_viewer', 'bot_other'].map((name) => person(env, name)));
+    bot = { id: env.server.tables.bots.take().playerId };
+  });
+  after(() => env.close());
+
+  it('is blocked and unblocked by one viewer, and refuses buddy requests', async () => {
+    assert.deepEqual(await offers(me, bot), [true, true, '', 0]);
+    const asked = await request(me.main, 'InviteBuddy', { fromInvite: me.id, toInvite: bot.id });
+    assert.deepEqual([asked.status, asked.message], ['fail', 'You can not send a buddy request to this player.']);
+
+    assert.equal((await buddyAction(me, 'block', bot)).message, 'The player has been blocked.');
+    assert.deepEqual(await offers(me, bot), [false, true, '', 0], 'Unblock offered to the blocker');
+    assert.deepEqual(await offers(other, bot), [true, true, '', 0], 'nobody else sees the block');
+    assert.equal((await buddyAction(me, 'active', bot)).message, 'The player has been unblocked.');
+    assert.deepEqual(await offers(me, bot), [true, true, '', 0]);
+  });
+});
+
 describe('a database made before the highest balance was kept', () => {
   it('gains the column when it is opened, with no balance kept yet', async () => {
     const dir = tempDir();

@@ -57,6 +57,7 @@ describe('a crash of the server during a round', () => {
       const again = await request(back[0].game, 'ReconnectGame', { playerId: people[0].id, roomId });
       assert.equal(again.status, 'success', again.message);
       assert.equal(again.result.roomId, roomId);
+      assert.equal(again.result.noOfPlayers, joins[0].result.noOfPlayers, 'the table keeps its seat count');
       const joined = await request(back[1].game, 'JoinRoom', { playerId: people[1].id, roomId });
       assert.equal(joined.status, 'success', joined.message);
       assert.equal(joined.result.roomId, roomId);

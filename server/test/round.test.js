@@ -31,7 +31,11 @@ describe('a round over real sockets', () => {
 
   before(async () => {
     timers = new VirtualTimers();
-    env = await startServer({ startingChips: 10_000, timers, random: randomForDecks([deck]) });
+    // The first draw gives the new quick-play table five seats; the deal follows.
+    const dealing = randomForDecks([deck]);
+    let drawn = 0;
+    const random = () => (drawn++ === 0 ? 0 : dealing());
+    env = await startServer({ startingChips: 10_000, timers, random });
     for (const name of ['a', 'b', 'c', 'd']) {
       const manager = new Manager(env.url, { transports: ['websocket'], reconnection: false, autoConnect: false });
       const main = env.connect('/', { manager });

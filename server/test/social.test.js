@@ -205,10 +205,11 @@ describe('buddy requests, answers and removal', () => {
   after(() => env.close());
 
   it('refuses requests that reach nobody', async () => {
+    const { playerId: bot } = env.server.tables.bots.take();
     const cases = [
       ['oneself', a.id, 'You can not send a buddy request to yourself.'],
       ['an unknown player', 'no-such-player', 'This player could not be found.'],
-      ['a bot', 'bot_1', 'This player could not be found.'],
+      ['a bot', bot, 'You can not send a buddy request to this player.'],
     ];
     for (const [title, toInvite, message] of cases) {
       const answer = await request(a.main, 'InviteBuddy', { fromInvite: a.id, toInvite });

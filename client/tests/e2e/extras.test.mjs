@@ -118,8 +118,10 @@ test('the table extras: tips, dealer, chat, gift, information, help and the scre
     const slots = await seatedSlots(client);
     return slots.includes(0) && slots.length >= 2 ? slots : null;
   }, { seconds: 30 });
-  const shortName = [...ownName].length > 8 ? `${[...ownName].slice(0, 8).join('')}..` : ownName;
-  assert.equal((await client.get('TeenPattiPlayer/txtName', 0)).text, shortName, 'the own seat at the bottom');
+  const cut = (name, length) => ([...name].length > length ? `${[...name].slice(0, length).join('')}..` : name);
+  // The own seat, drawn larger, shows a name whole up to 16 characters; the chat history cuts it at 8.
+  const shortName = cut(ownName, 8);
+  assert.equal((await client.get('TeenPattiPlayer/txtName', 0)).text, cut(ownName, 16), 'the own seat at the bottom');
   let ownId = '';
   // Each step is a case of its own; the logs stay when any of them fails.
   let failed = false;

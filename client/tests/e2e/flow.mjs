@@ -21,10 +21,11 @@ export const FAST_FOR_KILLS = 4;
 
 // A server and a client in a fresh folder. Both stop when the case ends; the folder goes too
 // unless the case did not reach `passed()` (then its logs say why). `timeScale`: see FAST.
-export async function startBoth(t, { timeScale = 1 } = {}) {
+// `test: false` starts the server as ./play does, without its test controls.
+export async function startBoth(t, { timeScale = 1, test = true } = {}) {
   let passed = false;
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-e2e-'));
-  const server = new GameServer({ data: path.join(work, 'server'), timeScale });
+  const server = new GameServer({ data: path.join(work, 'server'), test, timeScale });
   await server.start();
   const client = new Client({ binary: clientBinary(), server, configDir: path.join(work, 'client') });
   await client.start();

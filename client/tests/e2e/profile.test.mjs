@@ -82,7 +82,7 @@ test('own profile: fields, an avatar for the lobby, an uploaded picture served b
   await client.tap('ChoosePicturePanel/btnGallery');
   await waitFor('the file dialog', async () => await client.isShown('PictureFileDialog'));
   await client.type('PictureFileDialog/inptPath', file);
-  await client.tap('PictureFileDialog/btnOpen');
+  await client.tap('PictureFileDialog/btnChoose');
   await waitFor('the crop view', async () => (await client.get('ChoosePicturePanel/panelCropView')).visible);
   await screenshot(client, 'crop-view');
   const from = (await client.log()).length;

@@ -109,19 +109,19 @@ test('claims the daily bonus, rates the game and talks to customer care', { time
 
   // The picture button opens the desktop's file dialog; cancelling it sends nothing.
   await client.tap('CustomerCarePanel/btnAttachment');
-  await waitSettled(client, 'ImageFileDialog');
+  await waitSettled(client, 'PictureFileDialog');
   await screenshot(client, 'image-picker');
-  await client.tap('ImageFileDialog/btnCancel');
-  await client.waitHidden('ImageFileDialog');
+  await client.tap('PictureFileDialog/btnCancel');
+  await client.waitHidden('PictureFileDialog');
   assert.equal((await client.get('CustomerCarePanel/panelTempImage')).visible, false);
 
   // A picture (the window's own picture from above) chosen by its path, previewed and sent: the
   // server keeps it re-encoded.
   await client.tap('CustomerCarePanel/btnAttachment');
-  await waitSettled(client, 'ImageFileDialog');
-  await client.type('ImageFileDialog/inptPath', picture);
-  await client.tap('ImageFileDialog/btnChoose');
-  await client.waitHidden('ImageFileDialog');
+  await waitSettled(client, 'PictureFileDialog');
+  await client.type('PictureFileDialog/inptPath', picture);
+  await client.tap('PictureFileDialog/btnChoose');
+  await client.waitHidden('PictureFileDialog');
   await waitFor('the preview', async () => (await client.get('CustomerCarePanel/panelTempImage')).visible);
   await screenshot(client, 'attachment');
   const attached = (await client.log()).length;

@@ -48,6 +48,12 @@ async function seatedTable(client, players) {
   return { me, roomId: record.roomId, myName: own.playerName, names, slots, bots: record.result.filter((p) => p.id !== me).map((p) => p.id) };
 }
 
+// How many players the usual bots seat with one person: about two thirds of the table's seats
+// (3 of 5, 5 of 7).
+async function usualFill(client) {
+  return Math.round(((await client.count('PlayerPanel/btnSitHere')) * 2) / 3);
+}
+
 // The open cards of a slot, as card codes ("AS"), once the faces are drawn; null while closed.
 async function openCards(client, slot) {
   const codes = [];
@@ -203,7 +209,7 @@ test('a whole round against bots: own cards seen, chaal, a raise with plus, pack
   const { client, passed } = await startBoth(t);
   await signUpAndLogIn(client);
   await quickPlay(client);
-  const table = await seatedTable(client, 4);
+  const table = await seatedTable(client, await usualFill(client));
 
   // The bots choose by chance: a round may end before the own third turn. Then the next one
   // is played, up to a few rounds.

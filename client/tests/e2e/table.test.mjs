@@ -82,13 +82,14 @@ test('the table screen', { timeout: 600_000 }, async (t) => {
       assert.ok(!(await visible(client, 'PlayerPanel/btnSitHere', slot)), `empty slot ${slot} offers no seat`);
     }
 
-    // Slot 0 is the lowest place; the others stand above it, on both sides.
+    // Slot 0 is the lowest place (at seven seats the places beside it stand level with it); the
+    // others stand on both sides.
     const own = await slotPosition(client, 0);
     let left = 0;
     let right = 0;
     for (let slot = 1; slot < slots; ++slot) {
       const other = await slotPosition(client, slot);
-      assert.ok(other.y < own.y, `slot ${slot} at y ${other.y}, own at ${own.y}`);
+      assert.ok(other.y <= own.y, `slot ${slot} at y ${other.y}, own at ${own.y}`);
       left += other.x < own.x;
       right += other.x > own.x;
     }

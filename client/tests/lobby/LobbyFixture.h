@@ -30,7 +30,7 @@ public:
 
 // The lobby and its table-choice panels over a scripted server: the own player "p1", the stepped
 // clock, the table screen, the broadcasts and the counter poll.
-struct LobbyFixture
+struct LobbyFixture : ScriptedServer<LobbyFixture>
 {
     LobbyFixture()
     {
@@ -52,59 +52,6 @@ struct LobbyFixture
 
     RecordingSocket* Root() const { return net.Root(); }
     RecordingSocket* Socket(const QString& nsp) const { return net.Socket(nsp); }
-
-    // The requests of that name sent on the socket, oldest first.
-    static QList<Json> Payloads(const RecordingSocket* socket, const QString& event)
-    {
-        QList<Json> payloads;
-        if (!socket)
-            return payloads;
-        for (const RecordingSocket::Emitted& e : socket->emitted) {
-            if (e.event == event)
-                payloads.append(e.args.empty() ? Json() : e.args.front());
-        }
-        return payloads;
-    }
-    int Sent(const QString& event, const QString& nsp = QStringLiteral("/")) const
-    {
-        return static_cast<int>(Payloads(Socket(nsp), event).size());
-    }
-    Json LastPayload(const QString& event, const QString& nsp = QStringLiteral("/")) const
-    {
-        const QList<Json> all = Payloads(Socket(nsp), event);
-        return all.isEmpty() ? Json() : all.back();
-    }
-    // The requests sent on the socket, by name, in order.
-    QStringList Requests(const QString& nsp = QStringLiteral("/")) const
-    {
-        const RecordingSocket* socket = Socket(nsp);
-        return socket ? socket->EmittedEvents() : QStringList();
-    }
-
-    // Answers the oldest unanswered request of that name on the socket; false when there is none.
-    bool Answer(const QString& event, const Json& envelope, const QString& nsp = QStringLiteral("/"))
-    {
-        RecordingSocket* socket = Socket(nsp);
-        if (!socket)
-            return false;
-        for (RecordingSocket::Emitted& e : socket->emitted) {
-            if (e.event == event && e.ack) {
-                auto ack = std::move(e.ack);
-                e.ack = {};
-                ack(Json::array({envelope}));
-                return true;
-            }
-        }
-        return false;
-    }
-    bool Succeed(const QString& event, const Json& result = Json::object(), const QString& nsp = QStringLiteral("/"))
-    {
-        return Answer(event, Json{{"status", "success"}, {"message", ""}, {"result", result}}, nsp);
-    }
-    bool Fail(const QString& event, const QString& message, const QString& nsp = QStringLiteral("/"))
-    {
-        return Answer(event, Json{{"status", "fail"}, {"message", message.toStdString()}, {"result", ""}}, nsp);
-    }
 
     static Json JoinResult(const QString& roomId)
     {
@@ -128,6 +75,15 @@ struct LobbyFixture
 
     ConfirmationPopup* Dialog() { return ui.messagePopupPanel(); }
     bool DialogShows(const QString& text) { return Dialog()->IsShown() && Dialog()->txtMessage->text() == text; }
+    // Taps "Yes" of the confirmation dialog shown; false when none asks.
+    bool Confirm(const QString& question)
+    {
+        if (!DialogShows(question))
+            return false;
+        Dialog()->btnPositiveAction->tap();
+        return true;
+    }
+    bool LoaderShows() const { return ui.loader()->IsShown(); }
 
     Clock clock;
     ApiFixture net;

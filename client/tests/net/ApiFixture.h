@@ -10,7 +10,11 @@
 #include "state/UserManager.h"
 #include "ui/Utility.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <memory>
+#include <string>
 
 class FixedDeviceIdentity : public DeviceIdentity
 {
@@ -69,4 +73,76 @@ struct ApiFixture
     int quitCalls = 0;
     std::unique_ptr<APIManager> api;
     std::unique_ptr<ConnectionDialogs> connectionDialogs;
+};
+
+// The scripted server of a fixture whose `net` is an ApiFixture: what the client sent on a
+// namespace ("/" unless named) and the answers the test gives to it, the oldest unanswered
+// request first. A fixture takes it as its base: struct MyFixture : ScriptedServer<MyFixture>.
+template <typename Fixture>
+struct ScriptedServer
+{
+    // The payloads of the requests of that name sent on the socket, oldest first.
+    static QList<Json> Payloads(const RecordingSocket* socket, const QString& event)
+    {
+        QList<Json> payloads;
+        if (!socket)
+            return payloads;
+        for (const RecordingSocket::Emitted& e : socket->emitted) {
+            if (e.event == event)
+                payloads.append(e.args.empty() ? Json() : e.args.front());
+        }
+        return payloads;
+    }
+    QList<Json> Payloads(const QString& event, const QString& nsp = QStringLiteral("/")) const
+    {
+        return Payloads(ScriptedSocket(nsp), event);
+    }
+    int Sent(const QString& event, const QString& nsp = QStringLiteral("/")) const
+    {
+        return static_cast<int>(Payloads(event, nsp).size());
+    }
+    Json LastPayload(const QString& event, const QString& nsp = QStringLiteral("/")) const
+    {
+        const QList<Json> all = Payloads(event, nsp);
+        return all.isEmpty() ? Json() : all.back();
+    }
+    // The requests sent on the socket, by name, in order.
+    QStringList Requests(const QString& nsp = QStringLiteral("/")) const
+    {
+        const RecordingSocket* socket = ScriptedSocket(nsp);
+        return socket ? socket->EmittedEvents() : QStringList();
+    }
+
+    // Answers the oldest unanswered request of that name with the envelope; false when there is
+    // none.
+    bool Answer(const QString& event, const Json& envelope, const QString& nsp = QStringLiteral("/"))
+    {
+        RecordingSocket* socket = ScriptedSocket(nsp);
+        if (!socket)
+            return false;
+        for (RecordingSocket::Emitted& e : socket->emitted) {
+            if (e.event == event && e.ack) {
+                auto ack = std::move(e.ack);
+                e.ack = {};
+                ack(Json::array({envelope}));
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Succeed(const QString& event, const Json& result = Json::object(), const QString& nsp = QStringLiteral("/"),
+                 const std::string& message = "")
+    {
+        return Answer(event, Json{{"status", "success"}, {"message", message}, {"result", result}}, nsp);
+    }
+    bool Fail(const QString& event, const QString& message, const QString& nsp = QStringLiteral("/"))
+    {
+        return Answer(event, Json{{"status", "fail"}, {"message", message.toStdString()}, {"result", ""}}, nsp);
+    }
+
+private:
+    RecordingSocket* ScriptedSocket(const QString& nsp) const
+    {
+        return static_cast<const Fixture*>(this)->net.Socket(nsp);
+    }
 };

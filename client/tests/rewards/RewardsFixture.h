@@ -4,7 +4,7 @@
 
 #include "platform/Browser.h"
 #include "platform/Facebook.h"
-#include "platform/ImagePicker.h"
+#include "platform/PicturePicker.h"
 #include "platform/Share.h"
 #include "services/FaceBookScript.h"
 #include "services/SharingManager.h"
@@ -82,19 +82,21 @@ private:
     QList<QUrl>* m_opened;
 };
 
-// The picker answers with the path it is given (empty: nothing chosen).
-class ScriptedImagePicker : public ImagePicker
+// The picker answers at once with the path it is given (empty: nothing chosen).
+class ScriptedPicturePicker : public PicturePicker
 {
 public:
-    explicit ScriptedImagePicker(QString* path)
+    explicit ScriptedPicturePicker(QString* path)
         : m_path(path)
     { }
-    QString PickImage(const QString& title, const QString& mimeType, int maxSize, Picked done) override
+    QString PermissionResult() const override { return QStringLiteral("Granted"); }
+    void PickImage(const QString& title, const QString& typeFilter, int maxSize, Picked done) override
     {
-        asked = {title, mimeType, QString::number(maxSize)};
+        asked = {title, typeFilter, QString::number(maxSize)};
         done(*m_path);
-        return QStringLiteral("Granted");
     }
+    bool HasCamera() const override { return false; }
+    void TakePicture(int, Picked done) override { done({}); }
     QStringList asked;
 
 private:
@@ -103,7 +105,7 @@ private:
 
 // The lobby with the store's reward panels over the scripted server: the daily bonus (fed by the
 // lobby as the composition root wires it), free chips with a scripted Facebook and a recording
-// share sheet, the rating with a recording browser, customer care with a scripted image picker.
+// share sheet, the rating with a recording browser, customer care with a scripted picture picker.
 struct RewardsFixture : LobbyFixture
 {
     RewardsFixture()
@@ -120,9 +122,6 @@ struct RewardsFixture : LobbyFixture
         rateUs->browser = std::make_unique<RecordingBrowser>(&openedUrls);
         ui.Register(PanelId::customerCarePanel, customerCare = new CustomerCarePanel(),
                     QStringLiteral("store/CustomerCarePanelView.qml"));
-        auto picker = std::make_unique<ScriptedImagePicker>(&pickedPath);
-        imagePicker = picker.get();
-        customerCare->imagePicker = std::move(picker);
     }
 
     // Pushes an event on the default namespace with the record as its last argument.
@@ -136,7 +135,7 @@ struct RewardsFixture : LobbyFixture
     SharingManager sharing;
     QList<QUrl> openedUrls;
     QString pickedPath;
-    ScriptedImagePicker* imagePicker = nullptr;
+    ScriptedPicturePicker picker{&pickedPath};
     DailyBonusPanel* dailyBonus = nullptr;
     FreeChipsPanel* freeChips = nullptr;
     RateUsPanel* rateUs = nullptr;

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(photo.save(f->pickedPath, "JPG"));
 
         f->customerCare->btnAttachment->tap();
-        QCOMPARE(f->imagePicker->asked,
+        QCOMPARE(f->picker.asked,
                  (QStringList{QStringLiteral("Select a image"), QStringLiteral("image/*"), QStringLiteral("1024")}));
         QVERIFY(f->customerCare->panelTempImage->visible());
         QCOMPARE(f->customerCare->attachmentTexture2d.size(), QSize(1024, 768));

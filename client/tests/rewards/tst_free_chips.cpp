@@ -53,11 +53,13 @@ private slots:
 
         f->lobby->free1crChips->tap();
         QVERIFY(otp->IsShown());
+        QVERIFY2(otp->z() > f->lobby->z(), "the verification opens in front of the lobby");
         otp->btnClosePanel->tap();
         f->lobby->btnFreeChips->tap();
         QVERIFY(f->freeChips->btnVerifyMobile->visible());
         f->freeChips->btnVerifyMobile->tap();
         QVERIFY(otp->IsShown());
+        QVERIFY2(otp->z() > f->freeChips->z(), "the verification opens in front of the free-chips panel");
 
         otp->inputMobileNumber->SetText(QStringLiteral("9812345612"));
         otp->btnSend->tap();

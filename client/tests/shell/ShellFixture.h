@@ -11,29 +11,12 @@
 #include "ui/Panel.h"
 #include "ui/UIManager.h"
 
+#include "support/RecordingPanel.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
-
-// A panel that only records when it is shown and hidden.
-class RecordingPanel : public Panel
-{
-    Q_OBJECT
-public:
-    explicit RecordingPanel(QStringList* log, QString name)
-        : m_log(log)
-        , m_name(std::move(name))
-    { }
-
-protected:
-    void OnShown() override { m_log->append(QStringLiteral("show ") + m_name); }
-    void OnHidden() override { m_log->append(QStringLiteral("hide ") + m_name); }
-
-private:
-    QStringList* m_log;
-    QString m_name;
-};
 
 // The shell's own objects, fresh per test: its settings folder, the stepped clock, the session,
 // the sounds, the panel manager with a recording panel in every registry slot except the

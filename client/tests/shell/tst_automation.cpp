@@ -127,6 +127,13 @@ void TestAutomation::listsPanelsAndDrivesADialog()
     answer = Send({{"cmd", "get"}, {"path", "messagePopupPanel/btnOK"}});
     QCOMPARE(answer["text"].get<std::string>(), std::string("Ok"));
     QVERIFY(answer["enabled"].get<bool>());
+    // Its place on the screen: inside the 1280x720 window, scaled down from the design canvas.
+    const Json& screen = answer["screen"];
+    QVERIFY2(screen.is_object(), answer.dump().c_str());
+    QVERIFY(screen["width"].get<double>() > 0 && screen["height"].get<double>() > 0);
+    QVERIFY(screen["x"].get<double>() >= 0 && screen["y"].get<double>() >= 0);
+    QVERIFY(screen["x"].get<double>() + screen["width"].get<double>() <= 1280);
+    QVERIFY(screen["y"].get<double>() + screen["height"].get<double>() <= 720);
 
     // The hidden choice buttons cannot be tapped.
     answer = Send({{"cmd", "tap"}, {"path", "messagePopupPanel/btnPositiveAction"}});

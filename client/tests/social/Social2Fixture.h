@@ -38,16 +38,6 @@ struct Social2Fixture : LobbyFixture
                     {"profilePictureUrl", ""}, {"avatarId", 2}};
     }
 
-    // Taps "Yes" of the confirmation dialog shown; false when none asks.
-    bool Confirm(const QString& question)
-    {
-        if (!DialogShows(question))
-            return false;
-        Dialog()->btnPositiveAction->tap();
-        return true;
-    }
-    bool LoaderShows() const { return ui.loader()->IsShown(); }
-
     ChatPanel* chat = nullptr;
     PlayerProfile* own = nullptr;
     OtherPlayerProfile* other = nullptr;

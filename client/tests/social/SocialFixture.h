@@ -43,16 +43,6 @@ struct SocialFixture : LobbyFixture
     }
     static Json Buddies(const Json& list) { return Json{{"buddies", list}}; }
 
-    // Taps "Yes" of the confirmation dialog shown; false when none asks.
-    bool Confirm(const QString& question)
-    {
-        if (!DialogShows(question))
-            return false;
-        Dialog()->btnPositiveAction->tap();
-        return true;
-    }
-    bool LoaderShows() const { return ui.loader()->IsShown(); }
-
     BuddiesPanel* buddies = nullptr;
     NotificationPanel* notifications = nullptr;
     InviteBuddiesPanel* invite = nullptr;

@@ -69,10 +69,7 @@ struct ChooserFixture : LobbyFixture
     }
     bool Confirm()
     {
-        if (!DialogShows(QStringLiteral("Are you sure you want to update this as a profile picture?")))
-            return false;
-        Dialog()->btnPositiveAction->tap();
-        return true;
+        return LobbyFixture::Confirm(QStringLiteral("Are you sure you want to update this as a profile picture?"));
     }
 
     FakePicker picker;

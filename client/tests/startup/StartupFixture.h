@@ -10,31 +10,14 @@
 #include "state/SettingsStore.h"
 #include "ui/UIManager.h"
 
+#include "support/RecordingPanel.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <optional>
-
-// A panel of another part of the app that only records when it is shown and hidden.
-class StandInPanel : public Panel
-{
-    Q_OBJECT
-public:
-    StandInPanel(QStringList* log, QString name)
-        : m_log(log)
-        , m_name(std::move(name))
-    { }
-
-protected:
-    void OnShown() override { m_log->append(QStringLiteral("show ") + m_name); }
-    void OnHidden() override { m_log->append(QStringLiteral("hide ") + m_name); }
-
-private:
-    QStringList* m_log;
-    QString m_name;
-};
 
 // A fresh app per test: its own settings folder, a recording connection, the stepped clock,
 // stand-ins for the panels other parts of the app own, and the loading screen's HTTP calls
@@ -62,7 +45,8 @@ struct StartupFixture
         DebugLog::SetEcho(false);
         for (const PanelId id : {PanelId::lobbyPanel, PanelId::gamePanel}) {
             if (!ui()->GetPanel(id))
-                ui()->Register(id, new StandInPanel(&log, PanelRegistry::FieldName(id)), QStringLiteral("ui/none.qml"));
+                ui()->Register(id, new RecordingPanel(&log, PanelRegistry::FieldName(id)),
+                               QStringLiteral("ui/none.qml"));
         }
         LoadingPanel* loading = loadingPanel();
         loading->internetReachability = [this] { return reachable; };

@@ -1,6 +1,7 @@
 // The stored list of pending purchases: what is kept reads back whole (texts that need escaping,
 // amounts past 32 bits), a list kept in the earlier stored form (keys in another order) still
-// reads, and text that is not the list reads as no purchases rather than failing.
+// reads, text that is not the list reads as no purchases rather than failing, and a list kept
+// parsed follows what another writer stores under it.
 #include "core/Constants.h"
 #include "state/PendingPurchases.h"
 #include "state/SettingsStore.h"
@@ -77,6 +78,35 @@ private slots:
             QCOMPARE(all.front().diamonds, 3);
             QCOMPARE(all.front().transactionId, QStringLiteral("t1"));
         }
+    }
+
+    void keptListFollowsOtherWriters()
+    {
+        const PendingPurchase first{QStringLiteral("p1"),
+                                    QStringLiteral("chips_1"),
+                                    QStringLiteral("t1"),
+                                    QStringLiteral("r1"),
+                                    700,
+                                    0,
+                                    QStringLiteral("chips"),
+                                    QString()};
+        PendingPurchase second = first;
+        second.receipt = QStringLiteral("r2");
+        PendingPurchases pending(*m_settings);
+        pending.Keep(first);
+        QCOMPARE(pending.All(), QList<PendingPurchase>{first});
+
+        PendingPurchases(*m_settings).Keep(second);
+        QCOMPARE(pending.All(), (QList<PendingPurchase>{first, second}));
+        QVERIFY(pending.Remove(first.receipt));
+        QCOMPARE(PendingPurchases(*m_settings).All(), QList<PendingPurchase>{second});
+
+        m_settings->SetString(SettingsKeys::PendingPurchases, QStringLiteral("not a list"));
+        QVERIFY(!pending.Contains(second.receipt));
+        QVERIFY(!PendingPurchases(*m_settings).Remove(second.receipt));
+        m_settings->DeleteKey(SettingsKeys::PendingPurchases);
+        pending.Keep(second);
+        QCOMPARE(PendingPurchases(*m_settings).All(), QList<PendingPurchase>{second});
     }
 
 private:

@@ -9,6 +9,8 @@
 
 #include "art/GameArt.h"
 
+#include "support/ViewChecks.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -45,11 +47,7 @@ public:
     }
 
     // A new window size, as when the player turns the phone or drags the window's edge.
-    void Resize(const QSize& size)
-    {
-        window->resize(size);
-        QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, 5000);
-    }
+    void Resize(const QSize& size) { QVERIFY(ViewChecks::ResizeWindow(window, size)); }
 
     // The window as drawn now, also written to art/<name>.png; a null picture when it fails.
     QImage Shoot(const QString& name)

@@ -95,22 +95,30 @@ private slots:
 
     void names_data()
     {
+        QTest::addColumn<bool>("ownSeat");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("8 characters") << "Abcdefgh"
+        QTest::newRow("8 characters") << false << "Abcdefgh"
                                       << "Abcdefgh";
-        QTest::newRow("9 characters") << "Abcdefghi"
+        QTest::newRow("9 characters") << false << "Abcdefghi"
                                       << "Abcdefgh..";
-        QTest::newRow("short") << "Asha"
+        QTest::newRow("short") << false << "Asha"
                                << "Asha";
+        // The own seat, drawn larger, shows a name whole up to 16 characters.
+        QTest::newRow("own, 14 characters") << true << "Asha Deshpande"
+                                            << "Asha Deshpande";
+        QTest::newRow("own, 17 characters") << true << "Asha Deshpande-Ra"
+                                            << "Asha Deshpande-R..";
     }
     void names()
     {
+        QFETCH(bool, ownSeat);
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        other->SetPlayerName(name);
-        QCOMPARE(other->txtName->plainText(), shown);
-        QCOMPARE(other->PlayerName(), name);
+        TeenPattiPlayer* seat = ownSeat ? own : other;
+        seat->SetPlayerName(name);
+        QCOMPARE(seat->txtName->plainText(), shown);
+        QCOMPARE(seat->PlayerName(), name);
     }
 
     void chipsInTheChipFormat()

@@ -2,13 +2,16 @@
 // of a round, a deal in flight, a winner and large amounts, every shown text fitting its box and
 // the table's buttons clear of the version label (pictures in <build>/art/table-<case>.png); and
 // the places the flights start from and land on (TableLayout, the seat's places) being where the
-// view draws the cards, chips, gifts, pot and tip box, in a landscape and a portrait window.
+// view draws the cards, chips, gifts, pot and tip box, in a landscape and a portrait window; and
+// at five and seven seats, through every phase of a round and at every window shape, no element
+// that a player reads or taps covering another.
 #include "table_extras/ExtrasFixture.h"
 
 #include "art/AppFonts.h"
 #include "table/TableLayout.h"
 #include "ui/FlyingLayer.h"
 
+#include "support/InsetSafeArea.h"
 #include "support/TableWindow.h"
 #include "support/ViewChecks.h"
 
@@ -22,7 +25,7 @@ using ViewChecks::OverflowingTexts;
 
 namespace {
 
-const QStringList kNames = {"Asha", "Vikramaditya", "Meera", "Kabir", "Rameshwari", "Dev", "Zoya"};
+const QStringList kNames = {"Asha", "Vikramaditya", "Meera Deshpande", "Kabir", "Rameshwari", "Dev", "Zoya"};
 
 // The own player "p1" at server seat 2, the others "s<seat>" around the table.
 QString PlayerAt(int seat)
@@ -166,6 +169,97 @@ public:
     QList<QPointF> ends;
 };
 
+// What the table draws over itself on purpose, inside one seat: the cards fanned over each other
+// and over the seat's frame and plate, the ring and glow around the picture, the dealer icon, the
+// crown and the gift at the frame's edge; the card deck in front of the dealer.
+const ViewChecks::OverlapRules kTableRules{
+    {QStringLiteral("PlayerPanel/transformPlayerPanel")},
+    {
+        {QStringLiteral("TeenPattiPlayer/playerCard*"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/playerOpenCard*"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/transformOpenCardContainer"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/cardHolder"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/transformCardContainer"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/imgPlayerTurnTimer"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/animationWinner"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/imgProfilePicture"), QStringLiteral("TeenPattiPlayer/btnTapOnPlayerProfile")},
+        {QStringLiteral("TeenPattiPlayer/iconDealer"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/imgCrown"), QStringLiteral("TeenPattiPlayer/*")},
+        {QStringLiteral("TeenPattiPlayer/imgGift"), QStringLiteral("TeenPattiPlayer/btnOpenGiftPanel")},
+        {QStringLiteral("TeenPattiPlayer/*Gift*"), QStringLiteral("TeenPattiPlayer/*Profile*")},
+        {QStringLiteral("TeenPattiPlayer/imgLastAction"), QStringLiteral("TeenPattiPlayer/txtLastAction")},
+        {QStringLiteral("GamePanel/imgDealer*"), QStringLiteral("GamePanel/imgDealer*")},
+        {QStringLiteral("GamePanel/transformTableCardDeck"), QStringLiteral("GamePanel/imgDealer*")},
+        // The side-show question is asked over the middle of the felt.
+        {QStringLiteral("SideShowRequestPanel"), QStringLiteral("GamePanel/*Pot*")},
+        {QStringLiteral("SideShowRequestPanel"), QStringLiteral("GamePanel/txtPlayerActionNotification")},
+        {QStringLiteral("SideShowRequestPanel/*"), QStringLiteral("GamePanel/txtPlayerActionNotification")},
+        // A pre-bet choice's second line is written on its button.
+        {QStringLiteral("PreBetPanel/btn*"), QStringLiteral("PreBetPanel/txtBtn*SubLine")},
+    },
+    // Things in flight, and the chat bubbles: a speech bubble lies over the table for its five
+    // seconds, over whatever is beside its seat.
+    {QStringLiteral("FlyingObject/*"), QStringLiteral("TeenPattiPlayer/chatBubble"),
+     QStringLiteral("TeenPattiPlayer/txtChatMessage")},
+};
+
+// The phases of a round in the order they come, each applied to the table where the one before
+// left it.
+const QStringList kPhases = {"boot", "deal", "another's turn", "own turn", "side show", "show", "finish"};
+
+void PlayPhase(ExtrasFixture& f, const QString& phase, int seats)
+{
+    if (phase == QLatin1String("boot")) {
+        SeatEveryone(f, seats, 1250000, "waiting");
+        f.Push("OnBootAmountCollect", Json{{"roomId", "room9"}, {"playerChip", Json::array()}, {"pot", 7000}});
+        f.clock.Advance(1);
+    } else if (phase == QLatin1String("deal")) {
+        f.Push("OnPlayerDeck", DealTo(seats));
+        f.clock.Advance(3 * seats * 0.15 + 0.3);
+    } else if (phase == QLatin1String("another's turn")) {
+        f.Push("OnPlayerAction", Action("s4", "pack", 0, 1398000, 9000, "Pack"));
+        f.Push("OnPlayerAction", Action("s3", "chaal", 2000, 1359000, 11000, "Blind"));
+        f.Push("OnCardSeen", Json{{"roomId", "room9"}, {"playerId", "s1"}});
+        f.Push("OnPlayerCards", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"playerCards", {"AH", "KH", "QH"}}});
+        f.Push("OnPlayerAction", Action("s0", "chaal", 4000, 1246000, 15000, "Chaal"));
+        f.Push("OnTurnPlayer", Json::parse(R"({"roomId":"room9","playerId":"s1","timer":15,"defaultButtons":
+                              [{"playerId":"p1","isPack":0,"isBlind":2,"isChaal":0}]})"));
+        f.Push("OnGroupChat", Json{{"roomId", "room9"}, {"playerId", "s3"}, {"message", "Good luck everyone!"}});
+        f.game->SetNotificationCounter(3);
+        f.game->SetBuddyOnlineCounter(12);
+        f.clock.Advance(1);
+    } else if (phase == QLatin1String("own turn")) {
+        f.Push("OnPlayerAction", Action("s1", "chaal", 8000, 1279000, 23000, "Chaal"));
+        f.Push("OnTurnPlayer", Json::parse(R"({"roomId":"room9","playerId":"p1","timer":15,
+                                              "enableShowButton":false,"enableSideShowButton":true,
+                                              "enableChaalButton":true,"minChaal":8000,"maxChaal":16000,
+                                              "noChaalLimit":false})"));
+        f.clock.Advance(1);
+    } else if (phase == QLatin1String("side show")) {
+        f.Push("OnPlayerAction", Action("p1", "sideshow", 8000, 1279000, 31000, "Chaal"));
+        f.Push("OnTurnPlayer", Json::parse(R"({"roomId":"room9","playerId":"s1","timer":15,"sideshow":
+                                              {"fromPlayerId":"p1","toPlayerId":"s1"}})"));
+        f.clock.Advance(1);
+    } else if (phase == QLatin1String("show")) {
+        f.Push("OnSideShowActionNotification",
+               Json{{"roomId", "room9"}, {"toPlayerId", "p1"}, {"formPlayerId", "s1"}, {"action", false}});
+        f.Push("OnPlayerAction", Action("s0", "show", 8000, 1238000, 39000, "Chaal"));
+        f.Push("OnOpenOpponentCards",
+               Json{{"roomId", "room9"},
+                    {"playersCards", Json::array({Json{{"playerId", "s0"}, {"cards", {"9S", "9D", "4C"}}}})}});
+        f.Push("OnOpenCards", Json{{"roomId", "room9"}, {"playerId", "p1"}, {"cards", {"AH", "KH", "QH"}}});
+        f.clock.Advance(1.5);
+    } else {
+        f.Push("OnGameFinished", Json{{"roomId", "room9"},
+                                      {"winners", Json::array({Json{{"playerId", "p1"},
+                                                                    {"playerName", kNames.at(2).toStdString()},
+                                                                    {"playerChips", 1344000},
+                                                                    {"winingChips", 39000},
+                                                                    {"winingType", "Pure Sequence"}}})}});
+        f.clock.Advance(0.3);
+    }
+}
+
 } // namespace
 
 class TstTableView : public QObject
@@ -223,6 +317,112 @@ private slots:
             for (QQuickItem* item : FindItems(w.window->contentItem(), QStringLiteral("GamePanel/") + button))
                 QVERIFY2(!OnCanvas(w, item).intersects(label), qPrintable(button));
         }
+    }
+
+    // One window for the whole round, turned to each shape in each phase; the pictures of the
+    // own turn at 1280x720, 2400x1080 and 1024x768 go to art/table-layout-<seats>-<width>x<height>.png.
+    void nothingCoversAnother_data()
+    {
+        QTest::addColumn<int>("seats");
+        QTest::newRow("five seats") << 5;
+        QTest::newRow("seven seats") << 7;
+    }
+    void nothingCoversAnother()
+    {
+        QFETCH(int, seats);
+        ExtrasFixture f(seats);
+        f.ui.SetBuildFlags(true, false);
+        f.ui.Start();
+        TableWindow w;
+        const QString error = w.Open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList found;
+        for (const QString& phase : kPhases) {
+            PlayPhase(f, phase, seats);
+            for (const QSize& shape : ViewChecks::WindowShapes()) {
+                w.Resize(shape);
+                const bool pictured =
+                    phase == QLatin1String("own turn") &&
+                    (shape == QSize(1280, 720) || shape == QSize(2400, 1080) || shape == QSize(1024, 768));
+                const QImage shot =
+                    pictured
+                        ? w.Shoot(
+                              QStringLiteral("table-layout-%1-%2x%3").arg(seats).arg(shape.width()).arg(shape.height()))
+                        : w.window->grabWindow();
+                QVERIFY(!shot.isNull());
+                for (const QString& overlap : ViewChecks::Overlaps(w.window, kTableRules))
+                    found.append(phase + QStringLiteral(": ") + overlap);
+                const QStringList overflowing = OverflowingTexts(w.window->contentItem());
+                QVERIFY2(overflowing.isEmpty(),
+                         qPrintable(phase + QStringLiteral(": ") + overflowing.join(QStringLiteral(", "))));
+            }
+        }
+        for (const QString& overlap : std::as_const(found))
+            qWarning().noquote() << overlap;
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("%1 overlaps, the first: %2").arg(found.size()).arg(found.value(0))));
+    }
+
+    // The check sees a panel laid back onto a seat: the bet panel moved up over the seat at the
+    // table's left end is named with the seat's elements it covers.
+    void theCheckSeesThePanelOnASeat()
+    {
+        ExtrasFixture f(5);
+        for (const QString& phase : kPhases.mid(0, kPhases.indexOf(QStringLiteral("own turn")) + 1))
+            PlayPhase(f, phase, 5);
+        TableWindow w;
+        const QString error = w.Open(QSize(1280, 720));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!w.window->grabWindow().isNull());
+        QVERIFY(ViewChecks::Overlaps(w.window, kTableRules).isEmpty());
+        QQuickItem* panel = FindItems(w.window->contentItem(), QStringLiteral("BetPanel")).value(0);
+        QVERIFY(panel);
+        panel->setY(560);
+        QVERIFY(!w.window->grabWindow().isNull());
+        const QString found = ViewChecks::Overlaps(w.window, kTableRules).join(QLatin1Char('\n'));
+        for (const QString& named :
+             {QStringLiteral("BetPanel/btnSideShow"), QStringLiteral("TeenPattiPlayer/btnTapOnPlayerProfile"),
+              QStringLiteral("1280x720")})
+            QVERIFY2(found.contains(named), qPrintable(named + QStringLiteral(" not in:\n") + found));
+    }
+
+    // The table's background reaches every corner of a phone's window; its buttons and the
+    // version label follow the window's edges, and move in by a notch's and a system bar's insets.
+    void edgeControlsFollowTheWindow()
+    {
+        ExtrasFixture f(5);
+        MidRound(f, 5);
+        TableWindow w;
+        const QString error = w.Open(QSize(2400, 1080));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto drawn = [&w](const QString& name) {
+            const QQuickItem* item = FindItems(w.window->contentItem(), name).value(0);
+            return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        };
+        const QImage shot = w.Shoot(QStringLiteral("table-edges-2400x1080"));
+        QVERIFY(!shot.isNull());
+        for (const QPoint& corner : {QPoint(2, 2), QPoint(2397, 2), QPoint(2, 1077), QPoint(2397, 1077)})
+            QVERIFY2(shot.pixelColor(corner) != QColor(QStringLiteral("#07101f")),
+                     qPrintable(QDebug::toString(corner)));
+        // At the window's edges, past the canvas (which starts 240 pixels in).
+        QCOMPARE(qRound(drawn(QStringLiteral("GamePanel/btnBackToLobby")).left()), 24);
+        QCOMPARE(qRound(drawn(QStringLiteral("GamePanel/btnCamera")).right()), 2400 - 24);
+        QCOMPARE(qRound(drawn(QStringLiteral("GamePanel/btnStandUp")).right()), 2400 - 24);
+        QCOMPARE(qRound(drawn(QStringLiteral("UIManager/txtCurrentAppVersion")).right()), 2400 - 16);
+
+        const QMarginsF insets(90, 0, 60, 30);
+        f.ui.windowFit()->SetSafeArea(std::make_unique<InsetSafeArea>(insets));
+        QVERIFY(!w.Shoot(QStringLiteral("table-edges-notch-2400x1080")).isNull());
+        const double scale = f.ui.windowFit()->Scale();
+        const auto near = [](double a, double b) { return qAbs(a - b) < 1; };
+        QVERIFY(near(drawn(QStringLiteral("GamePanel/btnBackToLobby")).left(), 90 + 24 * scale));
+        QVERIFY(near(drawn(QStringLiteral("GamePanel/btnCamera")).right(), 2400 - 60 - 24 * scale));
+        QVERIFY(near(drawn(QStringLiteral("UIManager/txtCurrentAppVersion")).bottom(), 1080 - 30 - 16 * scale));
+        // The table itself keeps clear of the notch.
+        QVERIFY(drawn(QStringLiteral("BetPanel")).isEmpty() || drawn(QStringLiteral("BetPanel")).left() >= 90);
+        QVERIFY(w.canvas->mapToScene(QPointF(0, 0)).x() >= 90);
+        const QStringList overlaps = ViewChecks::Overlaps(w.window, kTableRules);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
     }
 
     void flightsLandWhereTheViewDraws_data()

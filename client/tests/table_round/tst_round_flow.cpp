@@ -161,6 +161,30 @@ private slots:
         QCOMPARE(f->ui.flyingLayer()->count(), 0);
     }
 
+    // Leaving the table takes its flights and seat marks (a bet's chip, a pack's ribbon) off the
+    // screen at once: nothing of the table stays drawn over the lobby.
+    void hidingTheTableTakesItsFlightsAway()
+    {
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"},
+                                       {"playerId", "p2"},
+                                       {"action", "chaal"},
+                                       {"betAmount", 200},
+                                       {"playerChips", 4800},
+                                       {"potAmount", 500},
+                                       {"lastAction", "Chaal"}});
+        f->Push("OnPlayerAction", Json{{"roomId", "room9"},
+                                       {"playerId", "p3"},
+                                       {"action", "pack"},
+                                       {"betAmount", 0},
+                                       {"playerChips", 4800},
+                                       {"potAmount", 500},
+                                       {"lastAction", "Pack"}});
+        f->clock.Advance(0.1);
+        QCOMPARE(f->ui.flyingLayer()->count(), 2);
+        f->game->Hide();
+        QCOMPARE(f->ui.flyingLayer()->count(), 0);
+    }
+
     void betFlightSetsThePotWhenItLandsAndOutlivesAClearedSeat()
     {
         f->Push("OnPlayerAction", Json{{"roomId", "room9"},
@@ -486,6 +510,8 @@ private slots:
         QCOMPARE(layer->count(), 0);
     }
 
+    // Leaving mid-round packs the player: the mark and the chips still in flight go with the
+    // table instead of showing over the lobby.
     void finishWithTwoWinnersTheSecondKeepsTheCrownAndResetKeepsIt()
     {
         QSignalSpy sounds(&f->sound, &SoundManager::soundPlayed);

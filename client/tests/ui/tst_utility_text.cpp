@@ -349,10 +349,11 @@ void TstUtilityText::languageTexts_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("English") << 0 << QStringList{"ENGLISH", "HINDI", "GUJARATI", "MARATHI"};
     QTest::newRow("Hindi") << 1 << QStringList{"अंग्रेज़ी", "हिंदी", "गुजराती", "मराठी"};
-    // The Gujarati name of Hindi stores the short-i sign first and ends with a blank.
+    // In logical order: the short-i sign after its consonant, the virama in the conjunct; the name of
+    // Hindi ends with a blank.
     QTest::newRow("Gujarati") << 2
-                              << QStringList{"ઇંગિલશ", QString::fromUtf16(u"\u0abf\u0a82\u0ab9\u0aa6\u0ac0 "), "ગુજરાતી",
-                                             "મરાઠી"};
+                              << QStringList{QString::fromUtf16(u"\u0a87\u0a82\u0a97\u0acd\u0ab2\u0abf\u0ab6"),
+                                             QString::fromUtf16(u"\u0ab9\u0abf\u0a82\u0aa6\u0ac0 "), "ગુજરાતી", "મરાઠી"};
     QTest::newRow("Marathi") << 3 << QStringList{"इंग्लिश", "हिंदी", "गुजराती", "मराठी"};
     QTest::newRow("other value") << 9 << QStringList{"ENGLISH", "HINDI", "GUJARATI", "MARATHI"};
 }
@@ -366,10 +367,9 @@ void TstUtilityText::languageTexts()
                           LanguageText::MarathiText()}),
              buttons);
     if (language == 2)
-        QCOMPARE(
-            LanguageText::Get10LacChipsFreeText(),
-            QString::fromUtf16(
-                u"10 \u0ab2\u0abe\u0a96 \u0abf\u0a9a\u0aaa\u0ab8 \u0aae\u0aab\u0aa4 \u0aae\u0ac7\u0ab3\u0ab5\u0acb!!"));
+        QCOMPARE(LanguageText::Get10LacChipsFreeText(),
+                 QString::fromUtf16(u"10 \u0ab2\u0abe\u0a96 \u0a9a\u0abf\u0aaa\u0acd\u0ab8 \u0aae\u0aab\u0aa4 "
+                                    u"\u0aae\u0ac7\u0ab3\u0ab5\u0acb!!"));
     if (language == 9) {
         QCOMPARE(LanguageText::LoadingText(), QStringLiteral("Loading"));
         QCOMPARE(LanguageText::LoginWithFacebookText(), QStringLiteral("LOGIN WITH FACEBOOK"));

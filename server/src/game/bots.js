@@ -91,11 +91,27 @@ export class BotRoster {
     this.next = 1;
     // How the bots play. The test routes make them predictable: `steady` bots take steadyTurn
     // and answer every side show with `acceptSideShow` after the longest think time; `tableSize`,
-    // when not 0, is how many seated players they fill a table up to.
-    this.play = { steady: false, acceptSideShow: true, tableSize: 0 };
+    // when not 0, is how many seated players they fill a table up to; `comeAndGo` lets a bot
+    // leave a table now and then after a round, for a newcomer to take its place.
+    this.play = { steady: false, acceptSideShow: true, tableSize: 0, comeAndGo: true };
     this.balances = new Map();
     this.profiles = new Map();
+    // The bots each player blocked: player id -> Set of bot ids. A bot never contacts anyone, so
+    // a block only changes what the bot's profile offers its blocker.
+    this.blocks = new Map();
     this.issued = 0;
+  }
+
+  isBlockedBy(blocker, playerId) {
+    return this.blocks.get(blocker)?.has(playerId) ?? false;
+  }
+
+  setBlocked(blocker, playerId, blocked) {
+    const set = this.blocks.get(blocker) ?? new Set();
+    if (blocked) set.add(playerId);
+    else set.delete(playerId);
+    if (set.size > 0) this.blocks.set(blocker, set);
+    else this.blocks.delete(blocker);
   }
 
   isBot(playerId) {

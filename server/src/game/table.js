@@ -23,7 +23,11 @@
 //           chips may answer with a promise, which the table waits for
 //   bots: optional BotRoster-like { take(namesInUse) -> { playerId } | null, release(id), chips, debit,
 //           credit, profile, play }: bot identities and their in-memory balances, and how they
-//           play (BotRoster.play, read at every decision); without it the table takes no bots
+//           play (BotRoster.play, read at every decision); without it the table takes no bots.
+//           Bots sit down and get up between rounds only (idle or countdown): they fill the
+//           table to botFillTarget seats while a person sits there, give up a seat to a person
+//           who finds the table full, and with play.comeAndGo one of them now and then leaves
+//           after a round and a newcomer takes the free place
 //   timers: { setTimeout(fn, ms) -> handle, clearTimeout(handle) }
 //   now: optional () -> ms (default timers.now or Date.now), for the seconds left of a turn
 //   random: () -> [0, 1)
@@ -87,8 +91,19 @@ export function scaleTiming(timing, factor) {
 }
 
 export const LOW_CHIPS_MESSAGE = 'You do not have enough chips to play at this table. Do you want to buy chips?';
-const PEOPLE_WANTED = 3;
 const NO_SIDE_SHOW = Object.freeze({ fromPlayerId: '', toPlayerId: '' });
+
+// The chance that one bot leaves a table after a round (play.comeAndGo).
+export const BOT_LEAVE_CHANCE = 0.25;
+// How many names of bots that left a table a newcomer there does not take, so that a new face
+// does not come back under the name of one just gone.
+const DEPARTED_NAMES_KEPT = 3;
+
+// How many seated players bots fill a table of `seatCount` seats up to: about two thirds of the
+// seats (3 of 5, 5 of 7), or `tableSize` when set (test tables), always leaving one seat free.
+export function botFillTarget(seatCount, tableSize = 0) {
+  return Math.min(seatCount - 1, tableSize || Math.round((seatCount * 2) / 3));
+}
 
 export class Table {
   constructor(config, deps) {
@@ -116,6 +131,7 @@ export class Table {
     // Timers that fired while another step ran, their steps waiting for their turn: name -> entry.
     this.firing = new Map();
     this.steps = Promise.resolve();
+    this.departedBotNames = [];
     this.wallet = {
       chips: (id) => this.#walletOf(id).chips(id),
       debit: (id, amount) => this.#walletOf(id).debit(id, amount),
@@ -292,8 +308,12 @@ export class Table {
       else if (this.dealt && (wasTurn || result.sideShowCancelled)) this.#beginTurn();
     }
     this.seats[seat.seatIndex] = null;
-    if (seat.bot) this.deps.bots.release(playerId);
-    else await this.deps.seatsChanged?.();
+    if (seat.bot) {
+      this.departedBotNames = [this.#nameOf(playerId, true), ...this.departedBotNames].slice(0, DEPARTED_NAMES_KEPT);
+      this.deps.bots.release(playerId);
+    } else {
+      await this.deps.seatsChanged?.();
+    }
     this.#toRoom('OnPlayerLeft', { playerId, roomId: this.roomId });
     this.#pushPlayerList();
     if (this.isEmpty() && !this.config.botsWithoutPeople && (this.state === 'idle' || this.state === 'countdown')) {
@@ -348,9 +368,8 @@ export class Table {
     this.#toRoom('OnPlayerInfoList', this.#playerList());
   }
 
-  #nameOf(id) {
-    const seat = this.#seatOf(id);
-    const profile = seat?.bot ? this.deps.bots.profile(id) : this.deps.profile(id);
+  #nameOf(id, bot = Boolean(this.#seatOf(id)?.bot)) {
+    const profile = bot ? this.deps.bots.profile(id) : this.deps.profile(id);
     return profile?.name ?? '';
   }
 
@@ -486,25 +505,32 @@ export class Table {
 
   // --- bots ------------------------------------------------------------------------------
 
+  #betweenRounds() {
+    return this.state === 'idle' || this.state === 'countdown';
+  }
+
+  #wantsBots() {
+    return Boolean(this.deps.bots) && (this.config.botsWithoutPeople || !this.isEmpty());
+  }
+
+  // A fill asked for during a round waits for the reset, which asks again.
   #scheduleBotFill() {
-    if (!this.deps.bots || this.state === 'stopped' || this.handles.has('botFill')) return;
-    const humans = this.humanCount();
-    if (!this.config.botsWithoutPeople && (humans === 0 || humans >= PEOPLE_WANTED)) return;
+    if (!this.#wantsBots() || !this.#betweenRounds() || this.handles.has('botFill')) return;
     if (this.seats.filter(Boolean).length >= this.#botTarget()) return;
     this.#schedule('botFill', () => this.#fillWithBots(), this.timing.botFillMs);
   }
 
   #botTarget() {
-    return Math.min(this.seats.length - 1, this.deps.bots.play?.tableSize || 4);
+    return botFillTarget(this.seats.length, this.deps.bots.play?.tableSize);
   }
 
   async #fillWithBots() {
-    const humans = this.humanCount();
-    if (!this.config.botsWithoutPeople && (humans === 0 || humans >= PEOPLE_WANTED)) return;
+    if (!this.#wantsBots() || !this.#betweenRounds()) return;
     let added = false;
     while (this.seats.filter(Boolean).length < this.#botTarget()) {
       const index = this.seats.findIndex((s) => !s);
-      const bot = this.deps.bots.take(this.seats.filter(Boolean).map((s) => this.#nameOf(s.playerId)));
+      const namesInUse = [...this.seats.filter(Boolean).map((s) => this.#nameOf(s.playerId)), ...this.departedBotNames];
+      const bot = this.deps.bots.take(namesInUse);
       if (!bot) break;
       this.seats[index] = { playerId: bot.playerId, seatIndex: index, bot: true, standUpNext: false, disconnected: false, lowChipsSent: false };
       added = true;
@@ -513,6 +539,16 @@ export class Table {
       this.#pushPlayerList();
       await this.#maybeStartCountdown();
     }
+  }
+
+  // After a round, now and then one bot gets up (as a player leaving does); the fill that the
+  // reset asks for then seats a newcomer before the next deal.
+  async #botsComeAndGo() {
+    if (!this.deps.bots?.play?.comeAndGo || this.isEmpty()) return;
+    const bots = this.seats.filter((s) => s && s.bot);
+    if (bots.length === 0 || this.deps.random() >= BOT_LEAVE_CHANCE) return;
+    const leaving = bots[Math.floor(this.deps.random() * bots.length) % bots.length];
+    await this.#removeSeat(leaving.playerId);
   }
 
   #thinkMs() {
@@ -813,6 +849,7 @@ export class Table {
       else if (seat.bot && this.wallet.chips(seat.playerId) < this.config.bootAmount) await this.#removeSeat(seat.playerId);
     }
     if (this.isEmpty() && !this.config.botsWithoutPeople) await this.#dismissBots();
+    else await this.#botsComeAndGo();
     this.#scheduleBotFill();
     this.#schedule('next', () => this.#maybeStartCountdown(), this.timing.resetMs);
   }

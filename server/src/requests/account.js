@@ -161,7 +161,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
       async handle({ playerId: self, fail }, { playerId }) {
         const player = await accounts.get(playerId);
         const bot = player ? null : tables.bots.profile(playerId);
-        if (bot) return ok(botProfileResponse(bot, tables.bots.chips(playerId)));
+        if (bot) return ok(botProfileResponse(bot, tables.bots.chips(playerId), tables.bots.isBlockedBy(self, playerId)));
         if (!player) return fail('This player could not be found.');
         return ok(getPlayerProfileResponse(player, await social.profileOffers(self, playerId)));
       },

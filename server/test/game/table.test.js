@@ -453,17 +453,105 @@ test('stopping a table gives the players in play their bets and what the packed 
   assert.equal(fx.timers.pending(), 0);
 });
 
-test('bots fill the table, play rounds, give up seats to people and leave with the last person', async () => {
-  const fx = makeTable({}, { balances: { p1: 100_000, p2: 100_000, p3: 100_000 }, bots: true });
+const seated = (fx) => fx.table.seatedPlayers();
+const botsAt = (fx) => seated(fx).filter((s) => s.bot).map((s) => s.playerId);
+const people = (n) => Object.fromEntries(Array.from({ length: n }, (_, i) => [`p${i + 1}`, 100_000]));
+
+test('bots fill a table to about two thirds of its seats, leaving the rest to people', async (t) => {
+  for (const [seats, filled] of [[5, 3], [7, 5]]) {
+    await t.test(`${filled} of ${seats} seats`, async () => {
+      const fx = makeTable({ maxPlayers: seats }, { balances: people(1), bots: true });
+      await fx.table.join('p1');
+      await fx.timers.advance(3000);
+      assert.deepEqual(seated(fx).map((s) => [s.seatIndex, s.bot]), Array.from({ length: filled }, (_, i) => [i, i > 0]));
+      const names = fx.last('OnPlayerInfoList').result.map((p) => p.playerName);
+      assert.equal(new Set(names).size, filled, `names told apart: ${names}`);
+      await fx.startRound();
+      assert.equal(fx.table.round.players.length, filled, 'all of them are dealt in');
+    });
+  }
+  await t.test('people beyond two thirds get no bots', async () => {
+    const fx = makeTable({}, { balances: people(3), bots: true });
+    for (const id of ['p1', 'p2', 'p3']) await fx.table.join(id);
+    await fx.timers.advance(3000);
+    assert.deepEqual(botsAt(fx), []);
+  });
+});
+
+test('a person finding the table full takes a bot\'s seat; a seat freed in a round is filled after it', async () => {
+  const fx = makeTable({ maxPlayers: 7 }, { balances: people(4), bots: true });
   await fx.table.join('p1');
   await fx.timers.advance(3000);
-  assert.deepEqual(fx.table.seatedPlayers().map((s) => [s.seatIndex, s.bot]), [[0, false], [1, true], [2, true], [3, true]]);
+  assert.equal(botsAt(fx).length, 4);
+  await fx.startRound();
   await fx.table.join('p2');
   await fx.table.join('p3');
-  assert.equal(fx.table.seatedPlayers().length, 5);
-  assert.equal(fx.table.seatedPlayers().filter((s) => s.bot).length, 2); // one bot gave up its seat
-  await fx.table.leave('p2');
-  await fx.table.leave('p3');
+  assert.equal(seated(fx).length, 7, 'the table is full');
+  const before = botsAt(fx);
+  fx.take();
+  assert.equal((await fx.table.join('p4')).roomId, 'room1');
+  const gone = before.filter((id) => !botsAt(fx).includes(id));
+  assert.equal(gone.length, 1, 'one bot gave up its seat');
+  assert.ok(seated(fx).some((s) => s.playerId === 'p4' && !s.bot));
+  assert.ok(fx.take().some((p) => p.event === 'OnPlayerLeft' && p.record.playerId === gone[0]), 'it left as a player leaves');
+
+  for (const id of ['p2', 'p3', 'p4']) await fx.table.leave(id);
+  assert.equal(seated(fx).length, 4);
+  await fx.timers.advance(3000);
+  assert.equal(fx.table.state, 'playing');
+  assert.equal(seated(fx).length, 4, 'no bot sits down during the round');
+  for (let ms = 0; fx.table.state !== 'idle' && ms < 600_000; ms += 100) await fx.timers.advance(100);
+  await fx.timers.advance(3000);
+  assert.equal(seated(fx).length, 5, 'a bot sits down between rounds');
+  assert.notEqual(fx.table.state, 'playing');
+});
+
+test('bots come and go between rounds only, each with one name and picture for its stay', async (t) => {
+  for (const comeAndGo of [true, false]) {
+    await t.test(comeAndGo ? 'coming and going' : 'switched off', async () => {
+      const fx = makeTable({}, { balances: people(1), bots: true });
+      fx.roster.play.comeAndGo = comeAndGo;
+      await fx.table.join('p1');
+      await fx.timers.advance(30 * 60_000); // p1 times out every turn; the bots play on
+      assert.ok(fx.finished.length >= 20, `rounds played: ${fx.finished.length}`);
+
+      let inRound = false;
+      let lastBots = null;
+      const faces = new Map();
+      const stays = [];
+      for (const { event, record } of fx.pushes) {
+        if (event === 'OnGameStarted') inRound = true;
+        if (event === 'OnGameReset') inRound = false;
+        if (event === 'OnPlayerLeft') assert.ok(!inRound, `${record.playerId} left during a round`);
+        if (event === 'OnBootAmountCollect') assert.equal(record.playerChip.length, 3, 'every round is dealt to three');
+        if (event !== 'OnPlayerInfoList') continue;
+        const bots = record.result.filter((p) => p.id !== 'p1');
+        for (const p of bots) {
+          const face = `${p.playerName} ${p.avatarId}`;
+          if (!faces.has(p.id)) stays.push(p.playerName);
+          assert.equal(faces.get(p.id) ?? face, face, `${p.id} keeps its name and picture`);
+          faces.set(p.id, face);
+        }
+        const ids = bots.map((p) => p.id).join();
+        if (lastBots !== null && ids !== lastBots) assert.ok(!inRound, 'bots change between rounds only');
+        lastBots = ids;
+      }
+      const newcomers = faces.size - 2;
+      if (comeAndGo) {
+        assert.ok(newcomers > 0 && newcomers < fx.finished.length, `${newcomers} newcomers in ${fx.finished.length} rounds`);
+        for (let i = 2; i < stays.length; i += 1) {
+          assert.ok(!stays.slice(Math.max(0, i - 3), i).includes(stays[i]), `a newcomer ${stays[i]} takes no name just seen`);
+        }
+      } else {
+        assert.equal(newcomers, 0, 'the same two bots stay');
+      }
+    });
+  }
+});
+
+test('bots play rounds with a person and leave with the last one', async () => {
+  const fx = makeTable({}, { balances: people(1), bots: true });
+  await fx.table.join('p1');
   await fx.timers.advance(10 * 60_000); // p1 times out every turn; bots play on
   assert.ok(fx.finished.length >= 10, `rounds played: ${fx.finished.length}`);
   assert.ok(fx.finished.some((r) => r.reason === 'show' || r.reason === 'potLimit'));

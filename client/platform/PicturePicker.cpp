@@ -1,8 +1,8 @@
-#include "platform/ImagePicker.h"
+#include "platform/PicturePicker.h"
 
 #include <QImageReader>
 
-QImage ImagePicker::LoadImageAtPath(const QString& path, int maxSize)
+QImage LoadPictureAtPath(const QString& path, int maxSize)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);

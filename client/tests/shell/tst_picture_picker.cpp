@@ -1,26 +1,26 @@
-// The desktop image picker: the file dialog's folders and pictures, choosing by a tap or a typed
-// path, cancelling; the name filters of a MIME type; loading a picture scaled down.
-#include "platform/ImagePicker.h"
-#include "platform/ImagePickerDesktop.h"
-#include "shell/ImageFileDialog.h"
+// The desktop picture picker: the file dialog's folders and pictures, choosing by a tap or a
+// typed path, cancelling; the name filters of a type filter; loading a picture scaled down.
+#include "platform/PicturePicker.h"
+#include "platform/PicturePickerDesktop.h"
+#include "shell/PictureFileDialog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TstImagePicker : public QObject
+class TstPicturePicker : public QObject
 {
     Q_OBJECT
 
 private slots:
     void nameFiltersOfImages()
     {
-        const QStringList filters = ImagePickerDesktop::NameFilters(QStringLiteral("image/*"));
+        const QStringList filters = PicturePickerDesktop::NameFilters(QStringLiteral("image/*"));
         QVERIFY(filters.contains(QStringLiteral("*.png")));
         QVERIFY(filters.contains(QStringLiteral("*.jpg")));
         QVERIFY(!filters.contains(QStringLiteral("*.txt")));
-        QCOMPARE(ImagePickerDesktop::NameFilters(QStringLiteral("image/png")), QStringList{QStringLiteral("*.png")});
+        QCOMPARE(PicturePickerDesktop::NameFilters(QStringLiteral("image/png")), QStringList{QStringLiteral("*.png")});
     }
 
     void loadsScaledDownNeverUp_data()
@@ -40,8 +40,8 @@ private slots:
         picture.fill(Qt::darkGreen);
         const QString file = dir.filePath(QStringLiteral("p.png"));
         QVERIFY(picture.save(file));
-        QCOMPARE(ImagePicker::LoadImageAtPath(file, 1024).size(), loaded);
-        QVERIFY(ImagePicker::LoadImageAtPath(dir.filePath(QStringLiteral("missing.png")), 1024).isNull());
+        QCOMPARE(LoadPictureAtPath(file, 1024).size(), loaded);
+        QVERIFY(LoadPictureAtPath(dir.filePath(QStringLiteral("missing.png")), 1024).isNull());
     }
 
     void dialogBrowsesAndChooses()
@@ -52,11 +52,11 @@ private slots:
             QFile file(dir.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        ImageFileDialog dialog;
+        PictureFileDialog dialog;
         QStringList answers;
         int answered = 0;
         const auto ask = [&] {
-            dialog.Ask(QStringLiteral("Select a image"), ImagePickerDesktop::NameFilters(QStringLiteral("image/*")),
+            dialog.Ask(QStringLiteral("Select a image"), PicturePickerDesktop::NameFilters(QStringLiteral("image/*")),
                        [&](const QString& path) {
                            answers.append(path);
                            ++answered;
@@ -68,15 +68,15 @@ private slots:
         QCOMPARE(dialog.txtTitle->text(), QStringLiteral("Select a image"));
         QStringList names;
         for (int i = 0; i < dialog.listEntries->count(); ++i)
-            names.append(dialog.listEntries->AtAs<ImageFileEntry>(i)->txtName->plainText());
+            names.append(dialog.listEntries->AtAs<PictureFileEntry>(i)->txtName->plainText());
         QCOMPARE(names, (QStringList{QStringLiteral("Holiday"), QStringLiteral("a.JPG"), QStringLiteral("b.png")}));
 
         // Into a folder and back up; a tap on a picture fills the path, Choose gives it.
-        dialog.listEntries->AtAs<ImageFileEntry>(0)->btnEntry->tap();
+        dialog.listEntries->AtAs<PictureFileEntry>(0)->btnEntry->tap();
         QCOMPARE(dialog.listEntries->count(), 1);
         dialog.btnUp->tap();
         QCOMPARE(dialog.listEntries->count(), 3);
-        dialog.listEntries->AtAs<ImageFileEntry>(2)->btnEntry->tap();
+        dialog.listEntries->AtAs<PictureFileEntry>(2)->btnEntry->tap();
         dialog.btnChoose->tap();
         QCOMPARE(answers, QStringList{QFileInfo(dir.filePath(QStringLiteral("b.png"))).absoluteFilePath()});
         QVERIFY(!dialog.IsShown());
@@ -101,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstImagePicker)
-#include "tst_image_picker.moc"
+QTEST_MAIN(TstPicturePicker)
+#include "tst_picture_picker.moc"
