@@ -14,6 +14,8 @@ VELMORA_DEBIAN_PACKAGES=(
   gnome-keyring dbus libsecret-tools fonts-noto-core fonts-noto-color-emoji
   clang libclang-rt-14-dev ccache
   xvfb xdotool imagemagick
+  # The database of a hosted server (--postgres), and of the storage tests run on it.
+  postgresql
 )
 
 velmora_log() { printf '[velmora] %s\n' "$*" >&2; }
