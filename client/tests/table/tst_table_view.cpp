@@ -320,7 +320,9 @@ private slots:
     }
 
     // One window for the whole round, turned to each shape in each phase; the pictures of the
-    // own turn at 1280x720, 2400x1080 and 1024x768 go to art/table-layout-<seats>-<width>x<height>.png.
+    // own turn at 1280x720, 2400x1080 and 1024x768 go to art/table-layout-<seats>-<width>x<height>.png,
+    // with VELMORA_SHOTS_ALL_SHAPES=1 those of every shape and, for the other phases, to
+    // art/table-round-<seats>-<phase>-<width>x<height>.png.
     void nothingCoversAnother_data()
     {
         QTest::addColumn<int>("seats");
@@ -341,14 +343,17 @@ private slots:
             PlayPhase(f, phase, seats);
             for (const QSize& shape : ViewChecks::WindowShapes()) {
                 w.Resize(shape);
+                const bool ownTurn = phase == QLatin1String("own turn");
                 const bool pictured =
-                    phase == QLatin1String("own turn") &&
-                    (shape == QSize(1280, 720) || shape == QSize(2400, 1080) || shape == QSize(1024, 768));
+                    ViewChecks::ShotsAtAllShapes() ||
+                    (ownTurn && (shape == QSize(1280, 720) || shape == QSize(2400, 1080) || shape == QSize(1024, 768)));
+                const QString name = ownTurn ? QStringLiteral("table-layout-%1").arg(seats)
+                                             : QStringLiteral("table-round-%1-%2")
+                                                   .arg(seats)
+                                                   .arg(QString(phase).remove('\'').replace(' ', '-'));
                 const QImage shot =
-                    pictured
-                        ? w.Shoot(
-                              QStringLiteral("table-layout-%1-%2x%3").arg(seats).arg(shape.width()).arg(shape.height()))
-                        : w.window->grabWindow();
+                    pictured ? w.Shoot(QStringLiteral("%1-%2x%3").arg(name).arg(shape.width()).arg(shape.height()))
+                             : w.window->grabWindow();
                 QVERIFY(!shot.isNull());
                 for (const QString& overlap : ViewChecks::Overlaps(w.window, kTableRules))
                     found.append(phase + QStringLiteral(": ") + overlap);
