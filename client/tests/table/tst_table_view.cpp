@@ -194,8 +194,9 @@ const ViewChecks::OverlapRules kTableRules{
         {QStringLiteral("SideShowRequestPanel"), QStringLiteral("GamePanel/*Pot*")},
         {QStringLiteral("SideShowRequestPanel"), QStringLiteral("GamePanel/txtPlayerActionNotification")},
         {QStringLiteral("SideShowRequestPanel/*"), QStringLiteral("GamePanel/txtPlayerActionNotification")},
-        // A pre-bet choice's second line is written on its button.
+        // A pre-bet choice's tick and second line are drawn on its button.
         {QStringLiteral("PreBetPanel/btn*"), QStringLiteral("PreBetPanel/txtBtn*SubLine")},
+        {QStringLiteral("PreBetPanel/btn*"), QStringLiteral("PreBetPanel/toggle*")},
     },
     // Things in flight, and the chat bubbles: a speech bubble lies over the table for its five
     // seconds, over whatever is beside its seat.
