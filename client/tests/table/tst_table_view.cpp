@@ -369,6 +369,65 @@ private slots:
                  qPrintable(QStringLiteral("%1 overlaps, the first: %2").arg(found.size()).arg(found.value(0))));
     }
 
+    // Every seat says a line long enough to take two lines at the bubble's widest: no bubble
+    // covers a seat's picture, name, chips or last action, at five and seven seats and at every
+    // window shape (pictures at 1280x720 in art/table-chat-<seats>-1280x720.png).
+    void chatBubblesCoverNoSeat_data()
+    {
+        QTest::addColumn<int>("seats");
+        QTest::newRow("five seats") << 5;
+        QTest::newRow("seven seats") << 7;
+    }
+    void chatBubblesCoverNoSeat()
+    {
+        QFETCH(int, seats);
+        ExtrasFixture f(seats);
+        for (const QString& phase : kPhases.mid(0, kPhases.indexOf(QStringLiteral("another's turn")) + 1))
+            PlayPhase(f, phase, seats);
+        for (int seat = 0; seat < seats; ++seat)
+            f.Push("OnGroupChat", Json{{"roomId", "room9"},
+                                       {"playerId", PlayerAt(seat).toStdString()},
+                                       {"message", "Well played everyone, see you all at the next round!"}});
+        f.clock.Advance(1);
+        TableWindow w;
+        const QString error = w.Open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const ViewChecks::OverlapRules rules{{QStringLiteral("PlayerPanel/transformPlayerPanel")}, {}, {}};
+        QStringList found;
+        for (const QSize& shape : ViewChecks::WindowShapes()) {
+            w.Resize(shape);
+            const QString picture =
+                QStringLiteral("table-chat-%1-%2x%3").arg(seats).arg(shape.width()).arg(shape.height());
+            QVERIFY(!(shape == QSize(1280, 720) || ViewChecks::ShotsAtAllShapes() ? w.Shoot(picture)
+                                                                                  : w.window->grabWindow())
+                         .isNull());
+            const QList<ViewChecks::DrawnElement> drawn = ViewChecks::DrawnElements(w.window, rules);
+            QList<ViewChecks::DrawnElement> bubbles;
+            QList<ViewChecks::DrawnElement> seatParts;
+            for (const ViewChecks::DrawnElement& element : drawn) {
+                if (element.name == QLatin1String("TeenPattiPlayer/chatBubble"))
+                    bubbles.append(element);
+                else if (element.unitIndex >= 0 && !element.name.contains(QLatin1String("card"), Qt::CaseInsensitive) &&
+                         element.name != QLatin1String("TeenPattiPlayer/txtChatMessage"))
+                    seatParts.append(element);
+            }
+            QCOMPARE(bubbles.size(), seats);
+            for (const ViewChecks::DrawnElement& bubble : std::as_const(bubbles)) {
+                for (const ViewChecks::DrawnElement& part : std::as_const(seatParts)) {
+                    if (bubble.rect.intersects(part.rect))
+                        found.append(QStringLiteral("%1 covers %2 in the %3x%4 window")
+                                         .arg(ViewChecks::Describe(bubble), ViewChecks::Describe(part))
+                                         .arg(shape.width())
+                                         .arg(shape.height()));
+                }
+            }
+        }
+        for (const QString& finding : std::as_const(found))
+            qWarning().noquote() << finding;
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("%1 found, the first: %2").arg(found.size()).arg(found.value(0))));
+    }
+
     // The check sees a panel laid back onto a seat: the bet panel moved up over the seat at the
     // table's left end is named with the seat's elements it covers.
     void theCheckSeesThePanelOnASeat()
