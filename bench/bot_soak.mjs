@@ -87,7 +87,7 @@ const started = Date.now();
 const end = started + seconds * 1000;
 let checks = 0;
 while (Date.now() < end && faults.length === 0) {
-  for (let k = 0; k < 2000; k += 1) if (!timers.runNext()) break;
+  for (let k = 0; k < 2000; k += 1) if (!(await timers.runNext())) break;
   checks += 1;
   if (!conserved()) {
     faults.push(`chips not conserved after ${rounds} rounds`);
@@ -95,7 +95,7 @@ while (Date.now() < end && faults.length === 0) {
   }
 }
 const wall = (Date.now() - started) / 1000;
-for (const table of tables) table.stop();
+await Promise.all(tables.map((table) => table.stop()));
 if (!conserved()) faults.push('chips not conserved after the tables closed');
 
 console.log(`tables ${tableCount}, wall ${wall.toFixed(1)} s, virtual ${(timers.now() / 3_600_000).toFixed(1)} h`);

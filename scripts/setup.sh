@@ -13,8 +13,12 @@ VELMORA_DEBIAN_PACKAGES=(
   qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qttest
   gnome-keyring dbus libsecret-tools fonts-noto-core fonts-noto-color-emoji
   clang libclang-rt-14-dev ccache
-  xvfb xdotool imagemagick
+  imagemagick
 )
+
+# What only ./test needs besides: the X server and the mouse of the real-window case, and the
+# database of a hosted server (--postgres) that the storage tests run on too.
+VELMORA_TEST_DEBIAN_PACKAGES=(xvfb xdotool postgresql)
 
 velmora_log() { printf '[velmora] %s\n' "$*" >&2; }
 

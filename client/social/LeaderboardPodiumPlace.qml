@@ -29,14 +29,13 @@ Item {
             height: width
             picture: root.entry.imgProfilePicture
         }
+        // A long name takes two lines rather than shrinking out of reach of a small window.
         UiText {
             widget: root.entry.txtPlayerName
             width: parent.width
-            height: 46
+            height: 76
             font.pixelSize: Theme.fontSmall
             font.bold: true
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
         }
         UiText {
             widget: root.entry.txtPlayerChips

@@ -9,10 +9,13 @@ Item {
 
     anchors.fill: parent
 
+    // The card ends below the fields of the step shown: the number and its button, then also the
+    // code, and the answer when there is one.
     StartupDialog {
+        id: dialog
         title: "Verify Mobile Number"
         closeButton: root.panel.btnClosePanel
-        cardHeight: 760
+        cardHeight: dialog.fittedHeight
 
         UiInput { widget: root.panel.inputMobileNumber; width: 860 }
         UiInput { widget: root.panel.inputOTP; width: 860 }

@@ -7,6 +7,8 @@ DialogFrame {
     property string title: ""
     property ButtonWidget closeButton: null
     default property alias fields: column.data
+    // The card's height that ends just below the shown fields, for cards whose fields come and go.
+    readonly property real fittedHeight: column.y + column.height + 70
 
     cardWidth: 1240
     cardHeight: 900

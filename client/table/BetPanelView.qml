@@ -16,7 +16,8 @@ Item {
     x: 12
     y: Theme.canvasHeight - 12 - height
     width: Math.max(325, amount.implicitWidth + 28 + 2 * margin)
-    height: 308
+    // As high as the controls shown: without show or side show the panel ends above the amount.
+    height: controls.implicitHeight + 2 * margin
 
     Rectangle {
         anchors.fill: parent
@@ -27,11 +28,15 @@ Item {
     }
 
     Column {
-        anchors.fill: parent
+        id: controls
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: root.margin
         spacing: 8
 
         Item {
+            visible: root.panel.btnShow.visible || root.panel.btnSideShow.visible
             width: parent.width
             height: 64
             UiButton { widget: root.panel.btnShow; look: "blue"; anchors.fill: parent; fontSize: Theme.fontSmall }

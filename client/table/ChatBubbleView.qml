@@ -6,15 +6,17 @@ import Velmora
 Rectangle {
     id: root
     required property TeenPattiPlayer seat
-    required property point anchorPoint
+    required property int slotCount
+    required property int slot
+    readonly property rect place: TableLayout.chatBubbleRect(slotCount, slot, Qt.size(width, height))
 
     property ImageWidget widget: seat.chatBubble
     objectName: widget.path
     visible: seat.shown && widget.visible
     width: Math.min(380, Math.max(120, message.implicitWidth + 36))
     height: message.implicitHeight + 28
-    x: anchorPoint.x - width / 2
-    y: anchorPoint.y - height
+    x: place.x
+    y: place.y
     radius: 22
     color: widget.color
     border.color: Qt.rgba(0, 0, 0, 0.3)

@@ -89,7 +89,8 @@ Item {
         ChatBubbleView {
             required property PlayerPanel modelData
             seat: modelData.teenPattiPlayer
-            anchorPoint: TableLayout.chatBubblePosition(root.panel.slotCount, modelData.slot)
+            slotCount: root.panel.slotCount
+            slot: modelData.slot
         }
     }
 }

@@ -25,7 +25,7 @@ DialogFrame {
         spacing: 20
         UiButton { widget: root.panel.btnBackToLobby; look: "red"; width: 560 }
         UiButton { widget: root.panel.btnStandUp; look: "plain"; width: 560 }
-        UiButton { widget: root.panel.btnStandUpInNextRound; look: "plain"; width: 560; fontSize: Theme.fontSmall }
+        UiButton { widget: root.panel.btnStandUpInNextRound; look: "plain"; width: 560 }
         UiButton { widget: root.panel.btnTableHelp; look: "blue"; width: 560 }
     }
 }

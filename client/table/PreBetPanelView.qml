@@ -11,7 +11,8 @@ Item {
     x: 12
     y: Theme.canvasHeight - 12 - height
     width: 305
-    height: 300
+    // As high as the choices offered.
+    height: choices.implicitHeight + 24
 
     Rectangle {
         anchors.fill: parent
@@ -22,7 +23,10 @@ Item {
     }
 
     Column {
-        anchors.fill: parent
+        id: choices
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: 12
         spacing: 10
 

@@ -33,12 +33,37 @@ QPointF TableLayout::SeeCards(int slotCount)
     return slotCount == 5 ? QPointF(1250, 930) : QPointF(1210, 960);
 }
 
-QPointF TableLayout::ChatBubble(int slotCount, int slot)
+QRectF TableLayout::ChatBubble(int slotCount, int slot, const QSizeF& size)
 {
     const QList<QPointF>& places = Slots(slotCount);
     if (slot < 0 || slot >= places.size())
         return {};
-    return places.at(slot) + QPointF(0, -175);
+    // Each bubble has a corner (or the middle of its lower edge) at a point of its seat and grows
+    // from there away from its neighbours: the own seat's and the upper seats' bubbles above
+    // them, centred; the five-seat table's end seats' above them towards the table's end; the
+    // seven-seat table's end seats' beside the picture towards the pot, its lower seats' above
+    // them towards the own seat.
+    enum class Grows { left, centred, right };
+    struct Place
+    {
+        QPointF offset; // where the lower edge's corner or middle lies, from the slot's centre
+        Grows grows;
+    };
+    static const QList<Place> five = {
+        {{0, -175}, Grows::centred}, {{140, -150}, Grows::left},   {{0, -120}, Grows::centred},
+        {{0, -120}, Grows::centred}, {{-140, -150}, Grows::right},
+    };
+    static const QList<Place> seven = {
+        {{0, -175}, Grows::centred}, {{-90, -140}, Grows::right}, {{110, 10}, Grows::right},
+        {{0, -120}, Grows::centred}, {{0, -120}, Grows::centred}, {{-110, 10}, Grows::left},
+        {{90, -140}, Grows::left},
+    };
+    const Place& place = (slotCount == 5 ? five : seven).at(slot);
+    const QPointF point = places.at(slot) + place.offset;
+    const double left = place.grows == Grows::left      ? point.x() - size.width()
+                        : place.grows == Grows::centred ? point.x() - size.width() / 2
+                                                        : point.x();
+    return {left, point.y() - size.height(), size.width(), size.height()};
 }
 
 QPointF TableLayout::CardsOffset(const QPointF& slot)

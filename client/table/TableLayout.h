@@ -52,8 +52,9 @@ public:
     static const QList<QPointF>& Slots(int slotCount);
     // The centre of the see-cards button of a layout.
     static QPointF SeeCards(int slotCount);
-    // Where a slot's chat bubble sits: above the seat, on the table layer.
-    static QPointF ChatBubble(int slotCount, int slot);
+    // Where a slot's chat bubble of `size` sits, on the table layer: beside or above its seat,
+    // growing away from the seats next to it so that it covers no other seat's name or badge.
+    static QRectF ChatBubble(int slotCount, int slot, const QSizeF& size);
 
     // --- A seat's own places, relative to its slot's centre, unscaled -------------------------
     static QSizeF SeatSize() { return {240, 250}; }
@@ -81,7 +82,10 @@ public:
 
     Q_INVOKABLE static QPointF slotPosition(int slotCount, int slot);
     Q_INVOKABLE static QPointF seeCardsPosition(int slotCount) { return SeeCards(slotCount); }
-    Q_INVOKABLE static QPointF chatBubblePosition(int slotCount, int slot) { return ChatBubble(slotCount, slot); }
+    Q_INVOKABLE static QRectF chatBubbleRect(int slotCount, int slot, const QSizeF& size)
+    {
+        return ChatBubble(slotCount, slot, size);
+    }
     Q_INVOKABLE static QPointF cardsOffset(const QPointF& slot) { return CardsOffset(slot); }
     Q_INVOKABLE static QPointF cardOffset(int card) { return CardOffset(card); }
     Q_INVOKABLE static double cardRotation(int card) { return CardRotation(card); }

@@ -79,8 +79,7 @@ export function codeRecipient(contact) {
 const dayKey = (ms) => new Date(ms).toISOString().slice(0, 10);
 
 export class Accounts {
-  constructor(db, config, { now = () => Date.now(), log }) {
-    this.db = db;
+  constructor(storage, config, { now = () => Date.now(), log }) {
     this.config = config;
     this.now = now;
     this.log = log;
@@ -100,34 +99,37 @@ export class Accounts {
     };
     this.passwords = new FairQueue(config.passwordChecksAtOnce);
     this.balanceListeners = [];
+    this.profileListeners = [];
+    this.codeSteps = Promise.resolve();
+    this.storage = storage;
     this.q = {
-      byId: db.prepare('SELECT * FROM players WHERE id = ?'),
-      byUsername: db.prepare('SELECT * FROM players WHERE username = ?'),
-      byFb: db.prepare('SELECT * FROM players WHERE fb_id = ?'),
-      byEmailMobile: db.prepare('SELECT * FROM players WHERE email_mobile = ? OR (mobile = ? AND is_verified = 1)'),
-      byUserIdOrName: db.prepare('SELECT id FROM players WHERE user_id = ? OR username = ?'),
-      countPlayers: db.prepare('SELECT COUNT(*) AS n FROM players'),
-      insert: db.prepare(`INSERT INTO players (id, user_id, username, name, email_mobile, password_hash, fb_id,
+      byId: 'SELECT * FROM players WHERE id = ?',
+      byUsername: 'SELECT * FROM players WHERE username = ?',
+      byFb: 'SELECT * FROM players WHERE fb_id = ?',
+      byEmailMobile: 'SELECT * FROM players WHERE email_mobile = ? OR (mobile = ? AND is_verified = 1)',
+      byUserIdOrName: 'SELECT id FROM players WHERE user_id = ? OR username = ?',
+      insert: `INSERT INTO players (id, user_id, username, name, email_mobile, password_hash, fb_id,
         referred_by, device_id, ip, city, region, chips, diamonds, picture_type, created_at)
         VALUES (@id, @user_id, @username, @name, @email_mobile, @password_hash, @fb_id, @referred_by,
-        @device_id, @ip, @city, @region, @chips, @diamonds, @picture_type, @created_at)`),
-      seen: db.prepare('UPDATE players SET device_id = ?, ip = ?, city = ?, region = ? WHERE id = ?'),
-      setPassword: db.prepare('UPDATE players SET password_hash = ? WHERE id = ?'),
-      verify: db.prepare('UPDATE players SET mobile = ?, is_verified = 1, chips = chips + ? WHERE id = ?'),
-      mobileTaken: db.prepare('SELECT id FROM players WHERE mobile = ? AND is_verified = 1 AND id <> ?'),
-      debit: db.prepare('UPDATE players SET chips = chips - @amount WHERE id = @id AND chips >= @amount'),
-      debitDiamonds: db.prepare('UPDATE players SET diamonds = diamonds - @amount WHERE id = @id AND diamonds >= @amount'),
-      credit: db.prepare('UPDATE players SET chips = chips + @chips, diamonds = diamonds + @diamonds WHERE id = @id'),
-      insertSession: db.prepare('INSERT INTO sessions (token_hash, player_id, expires_at) VALUES (?, ?, ?)'),
-      session: db.prepare('SELECT player_id, expires_at FROM sessions WHERE token_hash = ?'),
-      dropSessions: db.prepare('DELETE FROM sessions WHERE player_id = ?'),
-      dropExpired: db.prepare('DELETE FROM sessions WHERE expires_at <= ?'),
-      picture: db.prepare('UPDATE players SET picture_type = ?, picture_file = ?, avatar_id = ? WHERE id = ?'),
-      round: db.prepare(`UPDATE players SET games_played = games_played + 1, games_won = games_won + @won,
-        biggest_chips_won = MAX(biggest_chips_won, @chipsWon), highest_chips = MAX(highest_chips, chips) WHERE id = @id`),
-      bestHand: db.prepare('UPDATE players SET best_hand = ? WHERE id = ?'),
-      bonus: db.prepare(`UPDATE players SET bonus_day = @day, bonus_date = @date, chips = chips + @chips,
-        diamonds = diamonds + @diamonds WHERE id = @id AND bonus_date <> @date`),
+        @device_id, @ip, @city, @region, @chips, @diamonds, @picture_type, @created_at)`,
+      seen: 'UPDATE players SET device_id = ?, ip = ?, city = ?, region = ? WHERE id = ?',
+      setPassword: 'UPDATE players SET password_hash = ? WHERE id = ?',
+      verify: 'UPDATE players SET mobile = ?, is_verified = 1, chips = chips + ? WHERE id = ?',
+      mobileTaken: 'SELECT id FROM players WHERE mobile = ? AND is_verified = 1 AND id <> ?',
+      debit: 'UPDATE players SET chips = chips - @amount WHERE id = @id AND chips >= @amount',
+      debitDiamonds: 'UPDATE players SET diamonds = diamonds - @amount WHERE id = @id AND diamonds >= @amount',
+      credit: 'UPDATE players SET chips = chips + @chips, diamonds = diamonds + @diamonds WHERE id = @id',
+      insertSession: 'INSERT INTO sessions (token_hash, player_id, expires_at) VALUES (?, ?, ?)',
+      session: 'SELECT player_id, expires_at FROM sessions WHERE token_hash = ?',
+      dropSessions: 'DELETE FROM sessions WHERE player_id = ?',
+      dropExpired: 'DELETE FROM sessions WHERE expires_at <= ?',
+      picture: 'UPDATE players SET picture_type = ?, picture_file = ?, avatar_id = ? WHERE id = ?',
+      round: `UPDATE players SET games_played = games_played + 1, games_won = games_won + @won,
+        biggest_chips_won = CASE WHEN biggest_chips_won > @chipsWon THEN biggest_chips_won ELSE @chipsWon END,
+        highest_chips = CASE WHEN highest_chips > chips THEN highest_chips ELSE chips END WHERE id = @id`,
+      bestHand: 'UPDATE players SET best_hand = ? WHERE id = ?',
+      bonus: `UPDATE players SET bonus_day = @day, bonus_date = @date, chips = chips + @chips,
+        diamonds = diamonds + @diamonds WHERE id = @id AND bonus_date <> @date`,
     };
   }
 
@@ -139,38 +141,44 @@ export class Accounts {
     for (const listener of this.balanceListeners) listener(playerId);
   }
 
-  get(playerId) {
-    return typeof playerId === 'string' && playerId ? this.q.byId.get(playerId) : undefined;
+  // listener(playerId) learns of a new name or picture of the player.
+  onProfileChange(listener) {
+    this.profileListeners.push(listener);
   }
 
-  #newIdentity() {
+  // tx: the transaction to read in (see storage/index.js), the storage itself without one.
+  async get(playerId, tx = this.storage) {
+    return typeof playerId === 'string' && playerId ? tx.get(this.q.byId, [playerId]) : undefined;
+  }
+
+  async #newIdentity() {
     const id = crypto.randomBytes(12).toString('hex');
     // A short public number, shown to players and used as a referral code.
     let userId;
     do {
       userId = String(crypto.randomInt(10_000_000, 100_000_000));
-    } while (this.q.byUserIdOrName.get(userId, null));
+    } while (await this.storage.get(this.q.byUserIdOrName, [userId, null]));
     return { id, userId };
   }
 
   // address: where the request came from (the connection's, not what the request says).
   async register({ name, username, emailMobile, password, referralCode, deviceId, ip, city, region }, address) {
-    if (this.q.byUsername.get(username)) throw new RequestError('This username is already taken.');
+    if (await this.storage.get(this.q.byUsername, [username])) throw new RequestError('This username is already taken.');
     const contact = emailMobile.toLowerCase();
-    if (this.q.byEmailMobile.get(contact, contact)) {
+    if (await this.storage.get(this.q.byEmailMobile, [contact, contact])) {
       throw new RequestError('An account with this email or mobile number already exists.');
     }
     let referredBy = null;
     if (referralCode) {
-      const referrer = this.q.byUserIdOrName.get(referralCode, referralCode);
+      const referrer = await this.storage.get(this.q.byUserIdOrName, [referralCode, referralCode]);
       if (!referrer) throw new RequestError('Enter valid referral code');
       referredBy = referrer.id;
     }
     refuse(this.limits.signups.take(address), tooManySignups);
     try {
       const passwordHash = await this.passwords.run(address, () => hashPassword(password));
-      const { id, userId } = this.#newIdentity();
-      this.q.insert.run({
+      const { id, userId } = await this.#newIdentity();
+      await this.storage.run(this.q.insert, {
         id, user_id: userId, username, name: name.trim(), email_mobile: contact, password_hash: passwordHash,
         fb_id: null, referred_by: referredBy, device_id: deviceId, ip, city, region,
         chips: this.config.startingChips, diamonds: this.config.startingDiamonds, picture_type: 'avatar',
@@ -180,7 +188,7 @@ export class Accounts {
     } catch (error) {
       this.limits.signups.giveBack(address);
       // Two registrations of one name racing through the scrypt wait: the unique index decides.
-      if (error.code === 'SQLITE_CONSTRAINT_UNIQUE') throw new RequestError('This username is already taken.');
+      if (error.uniqueViolation) throw new RequestError('This username is already taken.');
       throw error;
     }
   }
@@ -198,10 +206,10 @@ export class Accounts {
         // Failures of the same address may have come in while this attempt waited its turn.
         refuse(loginByAddress.waitMs(address), tooManyLogins);
         outcome = 'failed';
-        const player = this.q.byUsername.get(username);
+        const player = await this.storage.get(this.q.byUsername, [username]);
         const ok = await verifyPassword(password, player?.password_hash);
         // A password changed while the hash was computed: the old one no longer logs in.
-        if (!ok || !player || this.get(player.id)?.password_hash !== player.password_hash) {
+        if (!ok || !player || (await this.get(player.id))?.password_hash !== player.password_hash) {
           throw new RequestError('Invalid username or password.');
         }
         outcome = 'ok';
@@ -215,14 +223,14 @@ export class Accounts {
   }
 
   // fbPlayerId has been checked against the Facebook service already.
-  loginByFacebook({ fbPlayerId, name, emailMobile, deviceId, ip, city, region }, address) {
-    const existing = this.q.byFb.get(fbPlayerId);
+  async loginByFacebook({ fbPlayerId, name, emailMobile, deviceId, ip, city, region }, address) {
+    const existing = await this.storage.get(this.q.byFb, [fbPlayerId]);
     if (existing) return existing;
     refuse(this.limits.signups.take(address), tooManySignups);
-    const { id, userId } = this.#newIdentity();
+    const { id, userId } = await this.#newIdentity();
     const contact = emailMobile ? emailMobile.toLowerCase() : null;
-    const contactFree = contact && !this.q.byEmailMobile.get(contact, contact);
-    this.q.insert.run({
+    const contactFree = contact && !(await this.storage.get(this.q.byEmailMobile, [contact, contact]));
+    await this.storage.run(this.q.insert, {
       id, user_id: userId, username: null, name: visibleText(name) || 'Player', email_mobile: contactFree ? contact : null,
       password_hash: null, fb_id: fbPlayerId, referred_by: null, device_id: deviceId, ip, city, region,
       chips: this.config.startingChips, diamonds: this.config.startingDiamonds, picture_type: 'fb',
@@ -231,29 +239,29 @@ export class Accounts {
     return this.get(id);
   }
 
-  recordVisit(playerId, { deviceId, ip, city, region }) {
-    this.q.seen.run(deviceId, ip, city, region, playerId);
+  async recordVisit(playerId, { deviceId, ip, city, region }) {
+    await this.storage.run(this.q.seen, [deviceId, ip, city, region, playerId]);
   }
 
   // Session tokens: 256 random bits, handed out once, stored as SHA-256 hashes.
-  issueToken(playerId) {
+  async issueToken(playerId) {
     const token = crypto.randomBytes(32).toString('base64url');
     const expires = this.now() + this.config.sessionDays * 24 * 3600 * 1000;
-    this.q.dropExpired.run(this.now());
-    this.q.insertSession.run(sha256(token), playerId, expires);
+    await this.storage.run(this.q.dropExpired, [this.now()]);
+    await this.storage.run(this.q.insertSession, [sha256(token), playerId, expires]);
     return token;
   }
 
   // The player a token belongs to, or '' when it is unknown or expired.
-  tokenOwner(token) {
+  async tokenOwner(token) {
     if (typeof token !== 'string' || token.length === 0 || token.length > 200) return '';
-    const row = this.q.session.get(sha256(token));
+    const row = await this.storage.get(this.q.session, [sha256(token)]);
     if (!row || row.expires_at <= this.now()) return '';
     return row.player_id;
   }
 
-  revokeAllTokens(playerId) {
-    this.q.dropSessions.run(playerId);
+  async revokeAllTokens(playerId) {
+    await this.storage.run(this.q.dropSessions, [playerId]);
   }
 
   // One-time codes, 6 digits, valid for otpSeconds, a few attempts each, a few codes an hour. The
@@ -272,6 +280,15 @@ export class Accounts {
   pendingOtp(purpose, playerId) {
     const entry = this.otps.get(`${purpose}:${playerId}`);
     return entry && entry.expires > this.now() ? entry.code : '';
+  }
+
+  // The steps of the one-time codes (a request for a code, a check of one) run one at a time in
+  // the order they were asked for: a guess never overtakes the code request sent before it
+  // while either waits for the storage.
+  #codeStep(fn) {
+    const result = this.codeSteps.then(fn);
+    this.codeSteps = result.catch(() => {});
+    return result;
   }
 
   // Every code request of an address counts, whether or not it ends in a code.
@@ -311,28 +328,38 @@ export class Accounts {
   }
 
   sendVerifyOtp(playerId, mobile, address) {
-    this.#codeRequest(address);
-    if (this.q.mobileTaken.get(mobile, playerId)) {
-      throw new RequestError('This mobile number is already verified with another account.');
-    }
-    this.issueOtp('verify', playerId, mobile);
+    return this.#codeStep(async () => {
+      this.#codeRequest(address);
+      if (await this.storage.get(this.q.mobileTaken, [mobile, playerId])) {
+        throw new RequestError('This mobile number is already verified with another account.');
+      }
+      this.issueOtp('verify', playerId, mobile);
+    });
   }
 
   verifyMobile(playerId, code, address) {
-    const player = this.get(playerId);
+    return this.#codeStep(() => this.#verifyMobileNow(playerId, code, address));
+  }
+
+  async #verifyMobileNow(playerId, code, address) {
+    const player = await this.get(playerId);
     const entry = this.checkOtp('verify', playerId, code, address);
-    if (this.q.mobileTaken.get(entry.mobile, playerId)) {
+    if (await this.storage.get(this.q.mobileTaken, [entry.mobile, playerId])) {
       throw new RequestError('This mobile number is already verified with another account.');
     }
     const reward = player.is_verified ? 0 : this.config.verifyRewardChips;
-    this.q.verify.run(entry.mobile, reward, playerId);
+    await this.storage.run(this.q.verify, [entry.mobile, reward, playerId]);
     if (reward) this.notifyBalance(playerId);
   }
 
   startRecovery(emailMobile, address) {
+    return this.#codeStep(() => this.#startRecoveryNow(emailMobile, address));
+  }
+
+  async #startRecoveryNow(emailMobile, address) {
     this.#codeRequest(address);
     const contact = emailMobile.toLowerCase();
-    const player = this.q.byEmailMobile.get(contact, contact);
+    const player = await this.storage.get(this.q.byEmailMobile, [contact, contact]);
     if (!player || !player.password_hash) {
       throw new RequestError('No account found with this email or mobile number.');
     }
@@ -342,14 +369,19 @@ export class Accounts {
 
   // An unknown player id answers as a wrong code does, lockout included.
   async recover(playerId, code, password, address) {
-    if (!this.get(playerId)) {
-      const key = `recover:${playerId}`;
-      this.#refuseLockedOut(key, address);
-      this.#wrongCode(key, address);
-    }
-    this.checkOtp('recover', playerId, code, address);
-    this.q.setPassword.run(await this.passwords.run(address, () => hashPassword(password)), playerId);
-    this.revokeAllTokens(playerId);
+    await this.#codeStep(async () => {
+      if (!(await this.get(playerId))) {
+        const key = `recover:${playerId}`;
+        this.#refuseLockedOut(key, address);
+        this.#wrongCode(key, address);
+      }
+      this.checkOtp('recover', playerId, code, address);
+    });
+    const hash = await this.passwords.run(address, () => hashPassword(password));
+    await this.storage.transaction(async (tx) => {
+      await tx.run(this.q.setPassword, [hash, playerId]);
+      await tx.run(this.q.dropSessions, [playerId]);
+    });
   }
 
   // Forgets expired codes and limits that have run out.
@@ -358,49 +390,52 @@ export class Accounts {
     for (const limit of Object.values(this.limits)) limit.sweep();
   }
 
-  chips(playerId) {
-    return this.get(playerId)?.chips ?? 0;
+  // The balance methods take the transaction their change belongs to (the storage itself for
+  // a change of its own); each change is one statement that cannot take a balance below zero.
+  async chips(playerId, tx = this.storage) {
+    return (await this.get(playerId, tx))?.chips ?? 0;
   }
 
-  debit(playerId, amount) {
+  async debit(playerId, amount, tx = this.storage) {
     if (!Number.isSafeInteger(amount) || amount < 0) return false;
-    if (amount === 0) return Boolean(this.get(playerId));
-    const ok = this.q.debit.run({ id: playerId, amount }).changes === 1;
+    if (amount === 0) return Boolean(await this.get(playerId, tx));
+    const ok = (await tx.run(this.q.debit, { id: playerId, amount })).changes === 1;
     if (ok) this.notifyBalance(playerId);
     return ok;
   }
 
-  debitDiamonds(playerId, amount) {
+  async debitDiamonds(playerId, amount, tx = this.storage) {
     if (!Number.isSafeInteger(amount) || amount < 0) return false;
-    if (amount === 0) return Boolean(this.get(playerId));
-    const ok = this.q.debitDiamonds.run({ id: playerId, amount }).changes === 1;
+    if (amount === 0) return Boolean(await this.get(playerId, tx));
+    const ok = (await tx.run(this.q.debitDiamonds, { id: playerId, amount })).changes === 1;
     if (ok) this.notifyBalance(playerId);
     return ok;
   }
 
-  credit(playerId, chips, diamonds = 0) {
+  async credit(playerId, chips, diamonds = 0, tx = this.storage) {
     if (!Number.isSafeInteger(chips) || !Number.isSafeInteger(diamonds) || chips < 0 || diamonds < 0) return false;
-    const ok = this.q.credit.run({ id: playerId, chips, diamonds }).changes === 1;
+    const ok = (await tx.run(this.q.credit, { id: playerId, chips, diamonds })).changes === 1;
     if (ok && (chips || diamonds)) this.notifyBalance(playerId);
     return ok;
   }
 
-  setPicture(playerId, type, file, avatarId) {
-    this.q.picture.run(type, file, avatarId, playerId);
+  async setPicture(playerId, type, file, avatarId) {
+    await this.storage.run(this.q.picture, [type, file, avatarId, playerId]);
+    for (const listener of this.profileListeners) listener(playerId);
   }
 
   // One finished round of one person, once its pot is paid: played, won, the biggest pot won
   // and the most chips held at the end of a round.
-  recordRound({ playerId, won, chipsWon }) {
-    this.q.round.run({ id: playerId, won: won ? 1 : 0, chipsWon: Math.max(0, chipsWon || 0) });
+  async recordRound({ playerId, won, chipsWon }) {
+    await this.storage.run(this.q.round, { id: playerId, won: won ? 1 : 0, chipsWon: Math.max(0, chipsWon || 0) });
   }
 
-  bestHand(playerId) {
-    return JSON.parse(this.get(playerId)?.best_hand ?? '[]');
+  async bestHand(playerId) {
+    return JSON.parse((await this.get(playerId))?.best_hand ?? '[]');
   }
 
-  setBestHand(playerId, cards) {
-    this.q.bestHand.run(JSON.stringify(cards), playerId);
+  async setBestHand(playerId, cards) {
+    await this.storage.run(this.q.bestHand, [JSON.stringify(cards), playerId]);
   }
 
   // The day of the bonus cycle due now, or 0 when today's bonus was already claimed.
@@ -412,14 +447,14 @@ export class Accounts {
     return 1;
   }
 
-  claimBonus(playerId) {
-    const player = this.get(playerId);
+  async claimBonus(playerId) {
+    const player = await this.get(playerId);
     const day = this.dueBonusDay(player);
     if (!day) throw new RequestError("You have already collected today's bonus.");
     const entry = BonusCycle[day - 1];
-    const changed = this.q.bonus.run({
+    const { changes: changed } = await this.storage.run(this.q.bonus, {
       id: playerId, day, date: dayKey(this.now()), chips: entry.bonusChips, diamonds: entry.bonusDiamonds,
-    }).changes;
+    });
     if (!changed) throw new RequestError("You have already collected today's bonus.");
     this.notifyBalance(playerId);
     return this.get(playerId);

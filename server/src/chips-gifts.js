@@ -1,6 +1,6 @@
 // Chips one player gives a buddy ("SendChips"): whole numbers of at least minChips, within the
 // giver's balance, never to or from a blocked player. The debit, the credit and the receiver's
-// notification are one SQLite transaction, so a gift is either kept whole or not at all and the
+// notification are one transaction, so a gift is either kept whole or not at all and the
 // chips of the two players add up to what they did before.
 
 import { RequestError } from './errors.js';
@@ -17,30 +17,30 @@ export const GiftRefusal = Object.freeze({
 });
 
 export class ChipsGifts {
-  constructor(db, { accounts, social, log }) {
+  constructor(storage, { accounts, social, log }) {
+    this.storage = storage;
     this.accounts = accounts;
     this.social = social;
     this.log = log;
     this.q = {
-      debit: db.prepare('UPDATE players SET chips = chips - @chips WHERE id = @id AND chips >= @chips'),
-      credit: db.prepare('UPDATE players SET chips = chips + @chips WHERE id = @id'),
+      debit: 'UPDATE players SET chips = chips - @chips WHERE id = @id AND chips >= @chips',
+      credit: 'UPDATE players SET chips = chips + @chips WHERE id = @id',
     };
-    this.sendTx = db.transaction((from, to, chips) => {
-      this.social.checkContact(from, to, 'chips');
-      if (!this.social.areBuddies(from, to)) throw new RequestError(GiftRefusal.notBuddy);
-      if (this.q.debit.run({ id: from, chips }).changes !== 1) throw new RequestError(GiftRefusal.tooMany);
-      if (this.q.credit.run({ id: to, chips }).changes !== 1) throw new RequestError(GiftRefusal.notBuddy);
-      this.social.chipsReceived(from, to, chips);
-    });
   }
 
   // chips: the amount as the request carries it (any JSON number).
-  send(from, to, chips) {
+  async send(from, to, chips) {
     if (!Number.isInteger(chips)) throw new RequestError(GiftRefusal.notWhole);
     if (chips < ChipsGiftRules.minChips) throw new RequestError(GiftRefusal.tooFew);
     // Beyond 2^53 a number is no longer exact; no balance comes near it.
     if (!Number.isSafeInteger(chips)) throw new RequestError(GiftRefusal.tooMany);
-    this.sendTx(from, to, chips);
+    await this.storage.transaction(async (tx) => {
+      await this.social.checkContact(from, to, 'chips', tx);
+      if (!(await this.social.areBuddies(from, to, tx))) throw new RequestError(GiftRefusal.notBuddy);
+      if ((await tx.run(this.q.debit, { id: from, chips })).changes !== 1) throw new RequestError(GiftRefusal.tooMany);
+      if ((await tx.run(this.q.credit, { id: to, chips })).changes !== 1) throw new RequestError(GiftRefusal.notBuddy);
+      await this.social.chipsReceived(from, to, chips, tx);
+    });
     this.accounts.notifyBalance(from);
     this.accounts.notifyBalance(to);
     this.log.info(`chips sent from=${from} to=${to} chips=${chips}`);

@@ -5,6 +5,9 @@ export const defaults = Object.freeze({
   host: '127.0.0.1',
   port: 5141,
   dataDir: '',
+  // A PostgreSQL database (postgres://user@host:port/name) to keep everything in instead of the
+  // SQLite file of the data folder, which keeps the pictures and the store's key either way.
+  postgres: '',
   test: false,
   // The table engine's steps run this many times faster (see tables.js); main.js takes it only
   // together with test.

@@ -89,7 +89,7 @@ export function createHttpHandler({ config, pictures, standInRoutes, testRoutes,
       : config.test && url.pathname.startsWith('/test/') ? testRoutes[key] : undefined;
     if (route) {
       const body = req.method === 'POST' ? await readBody(req) : '';
-      const { status = 200, body: answer } = route(url.searchParams, body);
+      const { status = 200, body: answer } = await route(url.searchParams, body);
       return send(res, status, answer);
     }
     return notFound(res);

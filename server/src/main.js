@@ -2,6 +2,9 @@
 //   node src/main.js [--port 5141] [--data DIR] [--test] [--host 127.0.0.1] [--starting-chips N]
 //                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--signups-per-hour N]
 //                    [--time-scale N] [--max-connections-per-address N] [--lucky-draw-minutes N]
+//                    [--postgres postgres://USER@HOST:PORT/DATABASE]
+// Everything the server keeps goes to SQLite in the data folder, or with --postgres to that
+// PostgreSQL database (the data folder still keeps the pictures and the store's key).
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications),
@@ -38,6 +41,7 @@ const { values } = parseArgs({
     'time-scale': { type: 'string' },
     'max-connections-per-address': { type: 'string' },
     'lucky-draw-minutes': { type: 'string' },
+    postgres: { type: 'string' },
   },
 });
 
@@ -68,6 +72,7 @@ const server = await createGameServer({
   timeScale,
   maxConnectionsPerAddress: wholeNumber(values['max-connections-per-address'], '--max-connections-per-address'),
   luckyDrawMinutes,
+  postgres: values.postgres,
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 // The last resort once the server runs (a fault at start-up still ends it): a fault that escaped
@@ -76,31 +81,34 @@ process.on('uncaughtException', (error) => log.info(`uncaught error: ${error?.st
 process.on('unhandledRejection', (error) => log.info(`unhandled rejection: ${error?.stack ?? error}`));
 
 const commands = readline.createInterface({ input: process.stdin, terminal: false });
+// One command at a time, in the order given.
+let commandDone = Promise.resolve();
 commands.on('line', (line) => {
+  commandDone = commandDone.then(() => runCommand(line))
+    .catch((error) => process.stdout.write(`${line.trim().split(/\s+/)[0]}: ${error.message}\n`));
+});
+
+async function runCommand(line) {
   const [command, ...rest] = line.trim().split(/\s+/);
   if (command === 'maintenance') server.admin.maintenance(rest.join(' ') || undefined);
   else if (command === 'message') server.admin.message(rest.join(' '));
   else if (command === 'notify' && rest.length >= 2) {
-    const refusal = server.admin.notify(rest[0], rest.slice(1).join(' '));
+    const refusal = await server.admin.notify(rest[0], rest.slice(1).join(' '));
     if (refusal) process.stdout.write(`notify ${rest[0]}: ${refusal}\n`);
   }
   else if (command === 'reports' && rest.length <= 1 && /^\d*$/.test(rest[0] ?? '')) {
-    for (const text of server.admin.reports(rest[0] ? Number(rest[0]) : undefined)) process.stdout.write(`${text}\n`);
+    for (const text of await server.admin.reports(rest[0] ? Number(rest[0]) : undefined)) process.stdout.write(`${text}\n`);
   }
   else if (command === 'reply' && rest.length >= 1) {
     // The text keeps its own spacing: everything after the player id.
     const text = line.trim().replace(/^reply\s+\S+\s?/, '');
-    if (!server.admin.reply(rest[0], text)) process.stdout.write(`unknown player: ${rest[0]}\n`);
+    if (!(await server.admin.reply(rest[0], text))) process.stdout.write(`unknown player: ${rest[0]}\n`);
   }
   else if (command === 'offers') {
-    try {
-      server.admin.offers(rest);
-    } catch (error) {
-      process.stdout.write(`offers: ${error.message}\n`);
-    }
-  } else if (command === 'flashsale' && (rest[0] === 'on' || rest[0] === 'off')) server.admin.flashSale(rest[0] === 'on');
+    await server.admin.offers(rest);
+  } else if (command === 'flashsale' && (rest[0] === 'on' || rest[0] === 'off')) await server.admin.flashSale(rest[0] === 'on');
   else if (command) process.stdout.write(`unknown command: ${command}\n`);
-});
+}
 
 async function stop() {
   commands.close();

@@ -80,7 +80,7 @@ export function createDispatcher({ handlers, identity, limits, log }) {
         if (ack) ack(outcome.reply);
         if (outcome.after) {
           try {
-            outcome.after();
+            await outcome.after();
           } catch (error) {
             log.info(`error ${socket.nsp.name} ${event} after reply: ${error?.stack || error}`);
           }

@@ -1,4 +1,4 @@
-// Reports of players ("ReportPlayer"), kept in SQLite for the administrator, who lists them with
+// Reports of players ("ReportPlayer"), kept in the storage for the administrator, who lists them with
 // the `reports` command on the server's standard input. A report names a reason of the client's
 // three (or none), a message, or both; the reported player may be a bot seated at a table.
 
@@ -24,35 +24,36 @@ export const ReportRefusal = Object.freeze({
 
 export class Reports {
   // bots: the roster of the tables' bots (profile(id) for a bot's name).
-  constructor(db, { accounts, bots, now = () => Date.now(), log }) {
+  constructor(storage, { accounts, bots, now = () => Date.now(), log }) {
+    this.storage = storage;
     this.accounts = accounts;
     this.bots = bots;
     this.now = now;
     this.log = log;
     this.q = {
-      add: db.prepare(`INSERT INTO player_reports (reporter, reported, reported_name, reason, message, created_at)
-        VALUES (@reporter, @reported, @reportedName, @reason, @message, @at)`),
-      latest: db.prepare(`SELECT r.*, p.name AS reporter_name FROM player_reports r JOIN players p ON p.id = r.reporter
-        ORDER BY r.id DESC LIMIT ?`),
+      add: `INSERT INTO player_reports (reporter, reported, reported_name, reason, message, created_at)
+        VALUES (@reporter, @reported, @reportedName, @reason, @message, @at) RETURNING id`,
+      latest: `SELECT r.*, p.name AS reporter_name FROM player_reports r JOIN players p ON p.id = r.reporter
+        ORDER BY r.id DESC LIMIT ?`,
     };
   }
 
   // Stores the report of `reporter` on `reported`.
-  add(reporter, reported, reason, message) {
+  async add(reporter, reported, reason, message) {
     if (reason !== '' && !ReportReasons.includes(reason)) throw new RequestError(ReportRefusal.noReason);
     const text = visibleText(message);
     if (!reason && !text) throw new RequestError(ReportRefusal.noReason);
     if (text.length > ReportLimits.maxMessageLength) throw new RequestError(ReportRefusal.tooLong);
     if (reporter === reported) throw new RequestError(ReportRefusal.self);
-    const name = this.accounts.get(reported)?.name ?? this.bots.profile(reported)?.name;
+    const name = (await this.accounts.get(reported))?.name ?? this.bots.profile(reported)?.name;
     if (name === undefined) throw new RequestError(PlayerNotFound);
-    const { lastInsertRowid } = this.q.add.run({ reporter, reported, reportedName: name, reason, message: text, at: this.now() });
-    this.log.info(`report #${lastInsertRowid} from=${reporter} on=${reported}`);
+    const { rows: [{ id }] } = await this.storage.run(this.q.add, { reporter, reported, reportedName: name, reason, message: text, at: this.now() });
+    this.log.info(`report #${id} from=${reporter} on=${reported}`);
   }
 
   // The latest reports, newest first, as the lines the admin command writes.
-  lines(limit = ReportLimits.listLength) {
-    const rows = this.q.latest.all(Math.min(Math.max(1, limit), ReportLimits.maxListLength));
+  async lines(limit = ReportLimits.listLength) {
+    const rows = await this.storage.all(this.q.latest, [Math.min(Math.max(1, limit), ReportLimits.maxListLength)]);
     if (rows.length === 0) return ['reports: none'];
     return rows.map((r) => [
       `report #${r.id}`,

@@ -9,7 +9,7 @@ import { Server } from 'socket.io';
 import { Accounts } from './accounts.js';
 import { Table } from './game/table.js';
 import { makeConfig } from './config.js';
-import { openDatabase } from './db.js';
+import { openStorage } from './storage/index.js';
 import { createFacebookService } from './facebook.js';
 import { createHttpHandler } from './http.js';
 import { Identity } from './identity.js';
@@ -55,34 +55,34 @@ export async function createGameServer(options = {}) {
   const now = options.now || (() => Date.now());
   const dataDir = config.dataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-'));
 
-  const db = openDatabase(dataDir);
-  const accounts = new Accounts(db, config, { now, log });
+  const storage = await openStorage({ dataDir, postgres: config.postgres });
+  const accounts = new Accounts(storage, config, { now, log });
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config);
   const random = options.random || secureRandom;
   const timers = options.timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
-  const support = new Support(db, { now });
+  const support = new Support(storage, { now });
   const tables = new TableRegistry({
-    Table, accounts, store: new TableStore(db), identity, log, config, timers, random, timing: options.tableTiming,
+    Table, accounts, store: new TableStore(storage), identity, log, config, timers, random, timing: options.tableTiming,
   });
-  const miniGames = { db, accounts, config, now, random, log };
+  const miniGames = { storage, accounts, config, now, random, log };
   const hiLow = new HiLow(miniGames);
   const scratchCard = new ScratchCard(miniGames);
   const storeKey = loadStoreKey(dataDir);
   // Bought lucky cards are checked against the test store's receipts.
   const verifyLuckyCardReceipt = options.verifyLuckyCardReceipt || (async (receipt) => verifyReceipt(storeKey, receipt));
   const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: verifyLuckyCardReceipt });
-  luckyDraw.start();
-  const notes = tables.restore();
+  await luckyDraw.start();
+  const notes = await tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
-  const social = new Social(db, { accounts, identity, tables, facebook, now, log });
-  const chipsGifts = new ChipsGifts(db, { accounts, social, log });
-  const reports = new Reports(db, { accounts, bots: tables.bots, now, log });
-  const leaderboard = new Leaderboard(db, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
+  const social = new Social(storage, { accounts, identity, tables, facebook, now, log });
+  const chipsGifts = new ChipsGifts(storage, { accounts, social, log });
+  const reports = new Reports(storage, { accounts, bots: tables.bots, now, log });
+  const leaderboard = new Leaderboard(storage, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
   tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
-  leaderboard.start();
-  const store = new Store(db, accounts, { key: storeKey, now, log });
+  await leaderboard.start();
+  const store = new Store(storage, accounts, { key: storeKey, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
   let routes = null;
@@ -121,10 +121,15 @@ export async function createGameServer(options = {}) {
     pendingBalances.add(playerId);
     setImmediate(() => {
       pendingBalances.delete(playerId);
-      if (!closing) tables.pushBalance(playerId);
+      if (!closing) tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
     });
   });
-  identity.onPlayerGone((playerId) => tables.playerGone(playerId));
+  identity.onPlayerGone((playerId) => {
+    tables.playerGone(playerId).catch((error) => log.info(`player gone player=${playerId}: ${error.stack ?? error}`));
+  });
+  accounts.onProfileChange((playerId) => {
+    tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));
+  });
 
   function onConnection(kind) {
     return (socket) => {
@@ -156,18 +161,18 @@ export async function createGameServer(options = {}) {
       log.info('admin message sent to everyone');
     },
     // The special offers by product id (none clears the list), and the flash-sale flag.
-    offers(productIds) {
-      store.setOffers(productIds);
+    async offers(productIds) {
+      await store.setOffers(productIds);
       log.info(`admin special offers: ${productIds.join(' ') || 'none'}`);
     },
-    flashSale(on) {
-      store.setFlashSale(on);
+    async flashSale(on) {
+      await store.setFlashSale(on);
       log.info(`admin flash sale ${on ? 'on' : 'off'}`);
     },
     // Stores an administrator notice in the player's notifications and shows it at once when the
     // player is online; answers '' or why nothing was stored.
-    notify(playerId, message) {
-      const refusal = social.notice(playerId, message);
+    async notify(playerId, message) {
+      const refusal = await social.notice(playerId, message);
       if (refusal) {
         log.info(`admin notification refused player=${playerId}: ${refusal}`);
         return refusal;
@@ -182,9 +187,9 @@ export async function createGameServer(options = {}) {
     },
     // The support team's answer to a player: stored in the conversation and pushed to the
     // player's open customer-care chat. False for a player who does not exist.
-    reply(playerId, message) {
-      if (!accounts.get(playerId)) return false;
-      const entry = support.add(playerId, SupportType.Reply, message);
+    async reply(playerId, message) {
+      if (!(await accounts.get(playerId))) return false;
+      const entry = await support.add(playerId, SupportType.Reply, message);
       identity.emitTo(playerId, '/', 'OnSuppotReplay', entry);
       log.info(`admin support reply sent player=${playerId}`);
       return true;
@@ -205,8 +210,8 @@ export async function createGameServer(options = {}) {
       admin.message(query.get('text') || '');
       return { body: { status: 'success' } };
     },
-    'POST /test/notify': (query) => {
-      const refusal = admin.notify(query.get('playerId') || '', query.get('text') || '');
+    'POST /test/notify': async (query) => {
+      const refusal = await admin.notify(query.get('playerId') || '', query.get('text') || '');
       return refusal ? { status: 400, body: { status: 'fail', message: refusal } } : { body: { status: 'success' } };
     },
     // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
@@ -246,20 +251,20 @@ export async function createGameServer(options = {}) {
       return { body: { status: 'success', cards } };
     },
     // Closes the weekly contest now and pays its prizes; answers the winners.
-    'POST /test/weekly-contest/close': () => ({ body: { status: 'success', winners: leaderboard.closeNow() } }),
+    'POST /test/weekly-contest/close': async () => ({ body: { status: 'success', winners: await leaderboard.closeNow() } }),
     // Makes the lucky draw now, drawing card=AD when given; answers the winners.
-    'POST /test/luckydraw': (query) => {
+    'POST /test/luckydraw': async (query) => {
       const card = query.get('card');
       if (card !== null && !isCardCode(card)) {
         return { status: 400, body: { status: 'fail', message: 'Give a card code such as AD.' } };
       }
-      return { body: { status: 'success', ...luckyDraw.draw(card) } };
+      return { body: { status: 'success', ...(await luckyDraw.draw(card)) } };
     },
   };
   routes = createHttpHandler({ config, pictures, standInRoutes, testRoutes, log });
 
   const sweeper = setInterval(() => {
-    tables.sweep();
+    tables.sweep().catch((error) => log.info(`table sweep: ${error.stack ?? error}`));
     accounts.sweep();
   }, sweepMs);
   sweeper.unref();
@@ -293,11 +298,12 @@ export async function createGameServer(options = {}) {
       clearInterval(sweeper);
       luckyDraw.stop();
       leaderboard.stop();
-      tables.stopAll();
+      await tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));
+      await Promise.all([luckyDraw.idle(), leaderboard.idle()]);
       await pictures.close();
-      db.close();
+      await storage.close();
     },
   };
 }

@@ -1,4 +1,4 @@
-// The friendships between players, kept in SQLite: buddy requests and buddies, Facebook friends,
+// The friendships between players, kept in the storage: buddy requests and buddies, Facebook friends,
 // blocks, notifications and personal messages. A block wins over everything: it ends the
 // friendship and the pending requests of the pair, hides the Facebook friendship while it lasts,
 // and neither player can then request, invite, message or send chips to the other. Only buddies
@@ -67,7 +67,8 @@ export function timeText(thenMs, nowMs) {
 export class Social {
   // tables: the running tables (for the seat a buddy holds); identity: who is online;
   // facebook: the Facebook service that confirms a reported friendship.
-  constructor(db, { accounts, identity, tables, facebook, now = () => Date.now(), log }) {
+  constructor(storage, { accounts, identity, tables, facebook, now = () => Date.now(), log }) {
+    this.storage = storage;
     this.accounts = accounts;
     this.identity = identity;
     this.tables = tables;
@@ -75,90 +76,72 @@ export class Social {
     this.now = now;
     this.log = log;
     this.q = {
-      byUserId: db.prepare('SELECT * FROM players WHERE user_id = ?'),
-      byFb: db.prepare('SELECT id FROM players WHERE fb_id = ?'),
-      friendship: db.prepare('SELECT * FROM friendships WHERE player_a = ? AND player_b = ?'),
-      addFriendship: db.prepare(`INSERT INTO friendships (player_a, player_b, requested_by, accepted, created_at)
-        VALUES (?, ?, ?, 0, ?)`),
-      acceptFriendship: db.prepare('UPDATE friendships SET accepted = 1, created_at = ? WHERE player_a = ? AND player_b = ?'),
-      dropFriendship: db.prepare('DELETE FROM friendships WHERE player_a = ? AND player_b = ?'),
-      pendingOf: db.prepare('SELECT COUNT(*) AS n FROM friendships WHERE requested_by = ? AND accepted = 0'),
-      buddies: db.prepare(`SELECT player_b AS id FROM friendships WHERE player_a = @id AND accepted = 1
-        UNION ALL SELECT player_a FROM friendships WHERE player_b = @id AND accepted = 1`),
-      facebookFriends: db.prepare(`SELECT friend AS id FROM facebook_friends WHERE reporter = @id
-        UNION SELECT reporter FROM facebook_friends WHERE friend = @id`),
-      dropFacebookReports: db.prepare('DELETE FROM facebook_friends WHERE reporter = ?'),
-      addFacebookReport: db.prepare('INSERT OR IGNORE INTO facebook_friends (reporter, friend) VALUES (?, ?)'),
-      blocked: db.prepare('SELECT blocked AS id FROM blocks WHERE blocker = ?'),
-      blockers: db.prepare('SELECT blocker AS id FROM blocks WHERE blocked = ?'),
-      facebookPair: db.prepare(`SELECT 1 FROM facebook_friends
-        WHERE (reporter = @a AND friend = @b) OR (reporter = @b AND friend = @a)`),
-      block: db.prepare('SELECT 1 FROM blocks WHERE blocker = ? AND blocked = ?'),
-      addBlock: db.prepare('INSERT OR IGNORE INTO blocks (blocker, blocked, created_at) VALUES (?, ?, ?)'),
-      dropBlock: db.prepare('DELETE FROM blocks WHERE blocker = ? AND blocked = ?'),
-      notification: db.prepare('SELECT * FROM notifications WHERE id = ?'),
-      openNotification: db.prepare('SELECT id FROM notifications WHERE player_id = ? AND from_player_id = ? AND type = ?'),
-      addNotification: db.prepare(`INSERT INTO notifications (id, player_id, type, from_player_id, title, chips,
+      byUserId: 'SELECT * FROM players WHERE user_id = ?',
+      byFb: 'SELECT id FROM players WHERE fb_id = ?',
+      friendship: 'SELECT * FROM friendships WHERE player_a = ? AND player_b = ?',
+      addFriendship: `INSERT INTO friendships (player_a, player_b, requested_by, accepted, created_at)
+        VALUES (?, ?, ?, 0, ?)`,
+      acceptFriendship: 'UPDATE friendships SET accepted = 1, created_at = ? WHERE player_a = ? AND player_b = ?',
+      dropFriendship: 'DELETE FROM friendships WHERE player_a = ? AND player_b = ?',
+      pendingOf: 'SELECT COUNT(*) AS n FROM friendships WHERE requested_by = ? AND accepted = 0',
+      buddies: `SELECT player_b AS id FROM friendships WHERE player_a = @id AND accepted = 1
+        UNION ALL SELECT player_a FROM friendships WHERE player_b = @id AND accepted = 1`,
+      facebookFriends: `SELECT friend AS id FROM facebook_friends WHERE reporter = @id
+        UNION SELECT reporter FROM facebook_friends WHERE friend = @id`,
+      dropFacebookReports: 'DELETE FROM facebook_friends WHERE reporter = ?',
+      addFacebookReport: 'INSERT INTO facebook_friends (reporter, friend) VALUES (?, ?) ON CONFLICT DO NOTHING',
+      blocked: 'SELECT blocked AS id FROM blocks WHERE blocker = ?',
+      blockers: 'SELECT blocker AS id FROM blocks WHERE blocked = ?',
+      facebookPair: `SELECT 1 FROM facebook_friends
+        WHERE (reporter = @a AND friend = @b) OR (reporter = @b AND friend = @a)`,
+      block: 'SELECT 1 FROM blocks WHERE blocker = ? AND blocked = ?',
+      addBlock: 'INSERT INTO blocks (blocker, blocked, created_at) VALUES (?, ?, ?) ON CONFLICT DO NOTHING',
+      dropBlock: 'DELETE FROM blocks WHERE blocker = ? AND blocked = ?',
+      notification: 'SELECT * FROM notifications WHERE id = ?',
+      openNotification: 'SELECT id FROM notifications WHERE player_id = ? AND from_player_id = ? AND type = ?',
+      addNotification: `INSERT INTO notifications (id, player_id, type, from_player_id, title, chips,
         namespace, room_id, table_name, boot_amount, is_read, created_at)
-        VALUES (@id, @playerId, @type, @from, @title, @chips, @namespace, @roomId, @tableName, @bootAmount, 0, @at)`),
-      renewNotification: db.prepare(`UPDATE notifications SET title = @title, chips = @chips, namespace = @namespace,
-        room_id = @roomId, table_name = @tableName, boot_amount = @bootAmount, is_read = 0, created_at = @at WHERE id = @id`),
-      dropNotification: db.prepare('DELETE FROM notifications WHERE id = ?'),
-      dropNotificationOfType: db.prepare('DELETE FROM notifications WHERE player_id = ? AND from_player_id = ? AND type = ?'),
-      dropNotificationsBetween: db.prepare(`DELETE FROM notifications WHERE type <> 'send_chips'
-        AND ((player_id = @a AND from_player_id = @b) OR (player_id = @b AND from_player_id = @a))`),
-      invitations: db.prepare(`SELECT id, from_player_id, room_id, namespace FROM notifications
-        WHERE player_id = ? AND type = 'game_play_request'`),
-      latestNotifications: db.prepare(`SELECT n.*, p.name AS from_name, p.fb_id AS from_fb_id,
+        VALUES (@id, @playerId, @type, @from, @title, @chips, @namespace, @roomId, @tableName, @bootAmount, 0, @at)`,
+      renewNotification: `UPDATE notifications SET title = @title, chips = @chips, namespace = @namespace,
+        room_id = @roomId, table_name = @tableName, boot_amount = @bootAmount, is_read = 0, created_at = @at WHERE id = @id`,
+      dropNotification: 'DELETE FROM notifications WHERE id = ?',
+      dropNotificationOfType: 'DELETE FROM notifications WHERE player_id = ? AND from_player_id = ? AND type = ?',
+      dropNotificationsBetween: `DELETE FROM notifications WHERE type <> 'send_chips'
+        AND ((player_id = @a AND from_player_id = @b) OR (player_id = @b AND from_player_id = @a))`,
+      invitations: `SELECT id, from_player_id, room_id, namespace FROM notifications
+        WHERE player_id = ? AND type = 'game_play_request'`,
+      latestNotifications: `SELECT n.*, p.name AS from_name, p.fb_id AS from_fb_id,
         p.picture_type AS from_picture_type, p.picture_file AS from_picture_file, p.avatar_id AS from_avatar_id
         FROM notifications n LEFT JOIN players p ON p.id = n.from_player_id
-        WHERE n.player_id = ? ORDER BY n.created_at DESC, n.rowid DESC LIMIT ?`),
-      markRead: db.prepare('UPDATE notifications SET is_read = 1 WHERE id = ?'),
-      unread: db.prepare('SELECT COUNT(*) AS n FROM notifications WHERE player_id = ? AND is_read = 0'),
-      addMessage: db.prepare(`INSERT INTO personal_messages (player_a, player_b, from_player_id, message, created_at)
-        VALUES (?, ?, ?, ?, ?)`),
-      history: db.prepare(`SELECT * FROM (SELECT m.id, m.from_player_id, m.message, p.name AS from_name
+        WHERE n.player_id = ? ORDER BY n.created_at DESC, n.${storage.insertionOrder} DESC LIMIT ?`,
+      markRead: 'UPDATE notifications SET is_read = 1 WHERE id = ?',
+      unread: 'SELECT COUNT(*) AS n FROM notifications WHERE player_id = ? AND is_read = 0',
+      addMessage: `INSERT INTO personal_messages (player_a, player_b, from_player_id, message, created_at)
+        VALUES (?, ?, ?, ?, ?)`,
+      history: `SELECT * FROM (SELECT m.id, m.from_player_id, m.message, p.name AS from_name
         FROM personal_messages m JOIN players p ON p.id = m.from_player_id
-        WHERE m.player_a = ? AND m.player_b = ? ORDER BY m.id DESC LIMIT ?) ORDER BY id`),
+        WHERE m.player_a = ? AND m.player_b = ? ORDER BY m.id DESC LIMIT ?) AS latest ORDER BY id`,
     };
-    this.blockTx = db.transaction((blocker, blocked) => this.#blockNow(blocker, blocked));
-    this.unblockTx = db.transaction((blocker, blocked) => this.#unblockNow(blocker, blocked));
-    this.requestTx = db.transaction((from, to) => this.#requestNow(from, to));
-    this.answerTx = db.transaction((playerId, id, action) => this.#answerNow(playerId, id, action));
-    this.removeTx = db.transaction((playerId, otherId) => this.#removeNow(playerId, otherId));
-    this.inviteTx = db.transaction((from, playerIds, table) => {
-      for (const id of playerIds) this.#notify(id, NotificationType.invitation, from, table);
-    });
-    this.facebookTx = db.transaction((playerId, friendIds) => {
-      this.q.dropFacebookReports.run(playerId);
-      for (const id of friendIds) this.q.addFacebookReport.run(playerId, id);
-    });
-    this.messageTx = db.transaction((from, to, text) => {
-      const [a, b] = pairOf(from, to);
-      this.q.addMessage.run(a, b, from, text, this.now());
-      return this.#notify(to, NotificationType.message, from, { title: text });
-    });
-    this.listTx = db.transaction((playerId) => {
-      const rows = this.q.latestNotifications.all(playerId, SocialLimits.listLength);
-      for (const row of rows) if (!row.is_read) this.q.markRead.run(row.id);
-      return rows;
-    });
   }
 
   // -- The graph ---------------------------------------------------------------------------
 
   // Everyone the player is linked with: normal buddies, Facebook friends, players the player
   // blocked and players who blocked the player (sets of player ids).
-  #graph(playerId) {
-    const ids = (statement) => new Set(statement.all({ id: playerId }).map((row) => row.id));
-    const blocked = new Set(this.q.blocked.all(playerId).map((row) => row.id));
-    const blockers = new Set(this.q.blockers.all(playerId).map((row) => row.id));
-    return { normal: ids(this.q.buddies), fb: ids(this.q.facebookFriends), blocked, blockers };
+  async #graph(playerId, tx = this.storage) {
+    const ids = async (sql, params) => new Set((await tx.all(sql, params)).map((row) => row.id));
+    return {
+      normal: await ids(this.q.buddies, { id: playerId }),
+      fb: await ids(this.q.facebookFriends, { id: playerId }),
+      blocked: await ids(this.q.blocked, [playerId]),
+      blockers: await ids(this.q.blockers, [playerId]),
+    };
   }
 
   // The buddies of a player: player id -> 'normal' (an accepted request) or 'fb' (a Facebook
   // friend only); nobody either of them blocked.
-  buddiesOf(playerId, graph = this.#graph(playerId)) {
+  async buddiesOf(playerId, graph, tx = this.storage) {
+    graph ??= await this.#graph(playerId, tx);
     const buddies = new Map();
     for (const id of graph.normal) buddies.set(id, 'normal');
     for (const id of graph.fb) if (!buddies.has(id)) buddies.set(id, 'fb');
@@ -168,15 +151,15 @@ export class Social {
 
   // How player `a` stands to player `b`: buddy ('normal', 'fb' or ''), blocked (a blocked b),
   // blockedBy (b blocked a), requested (a's request to b waits), requestedBy (b's request to a waits).
-  relation(a, b) {
+  async relation(a, b, tx = this.storage) {
     const [x, y] = pairOf(a, b);
-    const friendship = a === b ? null : this.q.friendship.get(x, y);
-    const blocked = Boolean(this.q.block.get(a, b));
-    const blockedBy = Boolean(this.q.block.get(b, a));
+    const friendship = a === b ? null : await tx.get(this.q.friendship, [x, y]);
+    const blocked = Boolean(await tx.get(this.q.block, [a, b]));
+    const blockedBy = Boolean(await tx.get(this.q.block, [b, a]));
     let buddy = '';
     if (!blocked && !blockedBy && a !== b) {
       if (friendship?.accepted) buddy = 'normal';
-      else if (this.q.facebookPair.get({ a, b })) buddy = 'fb';
+      else if (await tx.get(this.q.facebookPair, { a, b })) buddy = 'fb';
     }
     const pending = friendship && !friendship.accepted;
     return {
@@ -188,38 +171,38 @@ export class Social {
     };
   }
 
-  areBuddies(a, b) {
-    return this.relation(a, b).buddy !== '';
+  async areBuddies(a, b, tx = this.storage) {
+    return (await this.relation(a, b, tx)).buddy !== '';
   }
 
-  isBlockedEitherWay(a, b) {
-    return Boolean(this.q.block.get(a, b) || this.q.block.get(b, a));
+  async isBlockedEitherWay(a, b) {
+    return Boolean((await this.storage.get(this.q.block, [a, b])) || (await this.storage.get(this.q.block, [b, a])));
   }
 
-  buddyCount(playerId) {
-    return this.buddiesOf(playerId).size;
+  async buddyCount(playerId) {
+    return (await this.buddiesOf(playerId)).size;
   }
 
   // The two offers of `viewer`'s view of `playerId`'s profile: isBlock (Block is offered: the
   // viewer has not blocked the player), addBuddy (Add is offered: they are not buddies), the
   // buddyType ('normal', 'fb', 'block' when the viewer blocked the player, '' otherwise) and the
   // player's friendsCount. The own profile offers neither Add nor Unblock.
-  profileOffers(viewer, playerId) {
-    const friendsCount = this.buddyCount(playerId);
+  async profileOffers(viewer, playerId) {
+    const friendsCount = await this.buddyCount(playerId);
     if (viewer === playerId) return { isBlock: true, addBuddy: false, buddyType: '', friendsCount };
-    const { buddy, blocked } = this.relation(viewer, playerId);
+    const { buddy, blocked } = await this.relation(viewer, playerId);
     return { isBlock: !blocked, addBuddy: buddy === '', buddyType: blocked ? 'block' : buddy, friendsCount };
   }
 
   // Throws the refusal when `from` may not reach `to` in this way: `to` is no account, or one of
   // them blocked the other. contact: 'request', 'message' or 'chips'.
-  checkContact(from, to, contact) {
+  async checkContact(from, to, contact, tx = this.storage) {
     const [toWhom, what] = contactWords[contact];
-    const other = this.accounts.get(to);
+    const other = await this.accounts.get(to, tx);
     if (!other) throw new RequestError(this.tables.bots.isBot(to) ? `You can not ${toWhom} this player.` : PlayerNotFound);
     if (from === to) throw new RequestError(`You can not ${toWhom} yourself.`);
-    if (this.q.block.get(from, to)) throw new RequestError(`Unblock this player to ${what}.`);
-    if (this.q.block.get(to, from)) throw new RequestError(`You can not ${toWhom} this player.`);
+    if (await tx.get(this.q.block, [from, to])) throw new RequestError(`Unblock this player to ${what}.`);
+    if (await tx.get(this.q.block, [to, from])) throw new RequestError(`You can not ${toWhom} this player.`);
     return other;
   }
 
@@ -248,7 +231,8 @@ export class Social {
   // How `viewer` sees `player` in a ranking (the leaderboards): a buddy with status and table,
   // anyone else with neither; the viewer sees themself as a buddy would. buddies: the viewer's
   // (buddiesOf), when the caller has them already.
-  listEntry(viewer, player, buddies = this.buddiesOf(viewer)) {
+  async listEntry(viewer, player, buddies) {
+    buddies ??= await this.buddiesOf(viewer);
     if (player.id === viewer) return this.#entry(player, { buddyType: '', isBuddy: true, isAlreadyBuddy: false });
     const buddyType = buddies.get(player.id) ?? '';
     return this.#entry(player, { buddyType, isBuddy: buddyType !== '', isAlreadyBuddy: buddyType !== '' });
@@ -263,9 +247,9 @@ export class Social {
 
   // One list of the buddies panel and the invite panel: 'normal', 'fb', 'block', 'online' or
   // 'offline'; online buddies first, then by name.
-  list(playerId, status) {
-    const graph = this.#graph(playerId);
-    const buddies = this.buddiesOf(playerId, graph);
+  async list(playerId, status) {
+    const graph = await this.#graph(playerId);
+    const buddies = await this.buddiesOf(playerId, graph);
     let chosen;
     if (status === 'normal') chosen = [...buddies].filter(([, type]) => type === 'normal');
     else if (status === 'fb') chosen = [...buddies.keys()].filter((id) => graph.fb.has(id)).map((id) => [id, 'fb']);
@@ -277,7 +261,7 @@ export class Social {
     }
     const entries = [];
     for (const [id, buddyType] of chosen) {
-      const player = this.accounts.get(id);
+      const player = await this.accounts.get(id);
       if (!player) continue;
       const isBuddy = buddyType !== 'block';
       entries.push(this.#entry(player, { buddyType, isBuddy, isAlreadyBuddy: isBuddy }));
@@ -287,26 +271,26 @@ export class Social {
 
   // The player with this public id, as the searcher may see them, or null. onlyBuddies: only a
   // buddy of the searcher is found.
-  search(playerId, searchData, { onlyBuddies = false } = {}) {
+  async search(playerId, searchData, { onlyBuddies = false } = {}) {
     const userId = searchData.trim();
     if (!userId) throw new RequestError('Please enter a player id.');
-    const player = this.q.byUserId.get(userId);
+    const player = await this.storage.get(this.q.byUserId, [userId]);
     if (player?.id === playerId) throw new RequestError('This is your own id.');
     if (!player) return null;
-    const graph = this.#graph(playerId);
-    const buddyType = this.buddiesOf(playerId, graph).get(player.id);
+    const graph = await this.#graph(playerId);
+    const buddyType = (await this.buddiesOf(playerId, graph)).get(player.id);
     if (buddyType) return this.#entry(player, { buddyType, isBuddy: true, isAlreadyBuddy: true });
     if (onlyBuddies) return null;
     if (graph.blocked.has(player.id)) return this.#entry(player, { buddyType: 'block', isBuddy: false, isAlreadyBuddy: false });
     // A request already sent leaves nothing to add.
-    const requested = this.relation(playerId, player.id).requested;
+    const { requested } = await this.relation(playerId, player.id);
     return this.#entry(player, { buddyType: '', isBuddy: false, isAlreadyBuddy: requested });
   }
 
   // Replaces the Facebook friends the player reported with these Facebook ids, keeping those
   // that the Facebook service confirms and that belong to accounts. Returns how many matched.
-  reportFacebookFriends(playerId, fbIds) {
-    const me = this.accounts.get(playerId);
+  async reportFacebookFriends(playerId, fbIds) {
+    const me = await this.accounts.get(playerId);
     if (!me?.fb_id) throw new RequestError('Log in with Facebook to find your Facebook friends.');
     if (fbIds.length > SocialLimits.maxFacebookIds) {
       throw new RequestError(`You can report at most ${SocialLimits.maxFacebookIds} Facebook friends at once.`);
@@ -314,10 +298,13 @@ export class Social {
     const friends = new Set();
     for (const fbId of fbIds) {
       if (fbId === me.fb_id || !this.facebook.areFriends(me.fb_id, fbId)) continue;
-      const friend = this.q.byFb.get(fbId);
+      const friend = await this.storage.get(this.q.byFb, [fbId]);
       if (friend && friend.id !== playerId) friends.add(friend.id);
     }
-    this.facebookTx(playerId, [...friends]);
+    await this.storage.transaction(async (tx) => {
+      await tx.run(this.q.dropFacebookReports, [playerId]);
+      for (const id of friends) await tx.run(this.q.addFacebookReport, [playerId, id]);
+    });
     this.log.info(`facebook friends player=${playerId} reported=${fbIds.length} matched=${friends.size}`);
     return friends.size;
   }
@@ -327,85 +314,85 @@ export class Social {
   // A buddy request; answers the text to show. A request the other player had already sent
   // makes them buddies at once.
   request(from, to) {
-    return this.requestTx(from, to);
+    return this.storage.transaction((tx) => this.#requestNow(tx, from, to));
   }
 
-  #requestNow(from, to) {
-    this.checkContact(from, to, 'request');
+  async #requestNow(tx, from, to) {
+    await this.checkContact(from, to, 'request', tx);
     const [a, b] = pairOf(from, to);
-    const friendship = this.q.friendship.get(a, b);
+    const friendship = await tx.get(this.q.friendship, [a, b]);
     if (friendship?.accepted) throw new RequestError('You are already buddies.');
     if (friendship && friendship.requested_by === from) throw new RequestError('You have already sent a buddy request to this player.');
     if (friendship) {
-      this.#acceptNow(to, from);
+      await this.#acceptNow(tx, to, from);
       return 'You are now buddies.';
     }
-    if (this.q.pendingOf.get(from).n >= SocialLimits.maxPendingRequests) {
+    if ((await tx.get(this.q.pendingOf, [from])).n >= SocialLimits.maxPendingRequests) {
       throw new RequestError('You have too many buddy requests waiting for an answer.');
     }
-    this.q.addFriendship.run(a, b, from, this.now());
-    this.#notify(to, NotificationType.request, from, { title: 'has sent a buddy request.' });
+    await tx.run(this.q.addFriendship, [a, b, from, this.now()]);
+    await this.#notify(tx, to, NotificationType.request, from, { title: 'has sent a buddy request.' });
     this.log.info(`buddy request from=${from} to=${to}`);
     return 'Buddy request sent.';
   }
 
   // requester's request to accepter becomes a friendship.
-  #acceptNow(requester, accepter) {
+  async #acceptNow(tx, requester, accepter) {
     const [a, b] = pairOf(requester, accepter);
-    this.q.acceptFriendship.run(this.now(), a, b);
-    this.q.dropNotificationOfType.run(accepter, requester, NotificationType.request);
-    this.#notify(requester, NotificationType.accepted, accepter, { title: 'has accept your buddy request' });
+    await tx.run(this.q.acceptFriendship, [this.now(), a, b]);
+    await tx.run(this.q.dropNotificationOfType, [accepter, requester, NotificationType.request]);
+    await this.#notify(tx, requester, NotificationType.accepted, accepter, { title: 'has accept your buddy request' });
     this.log.info(`buddy request accepted from=${requester} by=${accepter}`);
   }
 
   // "delete": ends a friendship, or takes back a request not yet answered.
   remove(playerId, otherId) {
-    return this.removeTx(playerId, otherId);
+    return this.storage.transaction((tx) => this.#removeNow(tx, playerId, otherId));
   }
 
-  #removeNow(playerId, otherId) {
-    if (!this.accounts.get(otherId)) throw new RequestError(PlayerNotFound);
+  async #removeNow(tx, playerId, otherId) {
+    if (!(await this.accounts.get(otherId, tx))) throw new RequestError(PlayerNotFound);
     const [a, b] = pairOf(playerId, otherId);
-    const friendship = playerId === otherId ? null : this.q.friendship.get(a, b);
+    const friendship = playerId === otherId ? null : await tx.get(this.q.friendship, [a, b]);
     if (friendship?.accepted) {
-      this.q.dropFriendship.run(a, b);
-      this.#notify(otherId, NotificationType.unfriend, playerId, { title: 'has removed you from buddies.' });
+      await tx.run(this.q.dropFriendship, [a, b]);
+      await this.#notify(tx, otherId, NotificationType.unfriend, playerId, { title: 'has removed you from buddies.' });
       this.log.info(`buddy removed player=${playerId} buddy=${otherId}`);
       return 'The player has been removed from your buddies.';
     }
     if (friendship && friendship.requested_by === playerId) {
-      this.q.dropFriendship.run(a, b);
-      this.q.dropNotificationOfType.run(otherId, playerId, NotificationType.request);
+      await tx.run(this.q.dropFriendship, [a, b]);
+      await tx.run(this.q.dropNotificationOfType, [otherId, playerId, NotificationType.request]);
       this.log.info(`buddy request taken back from=${playerId} to=${otherId}`);
       return 'Your buddy request has been taken back.';
     }
-    if (this.relation(playerId, otherId).buddy === 'fb') throw new RequestError('Facebook friends can not be removed from your buddies.');
+    if ((await this.relation(playerId, otherId, tx)).buddy === 'fb') throw new RequestError('Facebook friends can not be removed from your buddies.');
     throw new RequestError('This player is not your buddy.');
   }
 
-  block(blocker, blocked) {
+  async block(blocker, blocked) {
     if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, true);
-    if (!this.accounts.get(blocked)) throw new RequestError(PlayerNotFound);
+    if (!(await this.accounts.get(blocked))) throw new RequestError(PlayerNotFound);
     if (blocker === blocked) throw new RequestError('You can not block yourself.');
-    this.blockTx(blocker, blocked);
+    await this.storage.transaction((tx) => this.#blockNow(tx, blocker, blocked));
     return 'The player has been blocked.';
   }
 
   // The friendship, the pending requests and the notifications of the pair end with the block;
   // only the record of chips received stays.
-  #blockNow(blocker, blocked) {
-    if (this.q.block.get(blocker, blocked)) return;
-    this.q.addBlock.run(blocker, blocked, this.now());
-    this.q.dropFriendship.run(...pairOf(blocker, blocked));
-    this.q.dropNotificationsBetween.run({ a: blocker, b: blocked });
-    this.#notify(blocked, NotificationType.block, blocker, { title: 'has block you.' });
+  async #blockNow(tx, blocker, blocked) {
+    if (await tx.get(this.q.block, [blocker, blocked])) return;
+    await tx.run(this.q.addBlock, [blocker, blocked, this.now()]);
+    await tx.run(this.q.dropFriendship, pairOf(blocker, blocked));
+    await tx.run(this.q.dropNotificationsBetween, { a: blocker, b: blocked });
+    await this.#notify(tx, blocked, NotificationType.block, blocker, { title: 'has block you.' });
     this.log.info(`block player=${blocker} blocked=${blocked}`);
   }
 
-  unblock(blocker, blocked) {
+  async unblock(blocker, blocked) {
     if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, false);
-    if (!this.accounts.get(blocked)) throw new RequestError(PlayerNotFound);
-    this.unblockTx(blocker, blocked);
+    if (!(await this.accounts.get(blocked))) throw new RequestError(PlayerNotFound);
+    await this.storage.transaction((tx) => this.#unblockNow(tx, blocker, blocked));
     return 'The player has been unblocked.';
   }
 
@@ -416,17 +403,17 @@ export class Social {
     return blocked ? 'The player has been blocked.' : 'The player has been unblocked.';
   }
 
-  #unblockNow(blocker, blocked) {
-    if (this.q.dropBlock.run(blocker, blocked).changes === 0) return;
-    this.q.dropNotificationOfType.run(blocked, blocker, NotificationType.block);
-    this.#notify(blocked, NotificationType.unblock, blocker, { title: 'has unblock you.' });
+  async #unblockNow(tx, blocker, blocked) {
+    if ((await tx.run(this.q.dropBlock, [blocker, blocked])).changes === 0) return;
+    await tx.run(this.q.dropNotificationOfType, [blocked, blocker, NotificationType.block]);
+    await this.#notify(tx, blocked, NotificationType.unblock, blocker, { title: 'has unblock you.' });
     this.log.info(`unblock player=${blocker} unblocked=${blocked}`);
   }
 
   // -- Invitations ---------------------------------------------------------------------------
 
   // Invites buddies to the table the inviter sits at; every invited player must be a buddy.
-  invite(from, playerIds, roomId, namespace) {
+  async invite(from, playerIds, roomId, namespace) {
     if (playerIds.length === 0) throw new RequestError('Please choose the buddies to invite.');
     if (playerIds.length > SocialLimits.maxInvitees) {
       throw new RequestError(`You can invite at most ${SocialLimits.maxInvitees} buddies at once.`);
@@ -434,7 +421,7 @@ export class Social {
     const room = this.tables.get(roomId, namespace);
     if (!room) throw new RequestError('This table is no longer available.');
     if (!this.tables.isSeated(room, from)) throw new RequestError('You can only invite buddies to a table you sit at.');
-    const buddies = this.buddiesOf(from);
+    const buddies = await this.buddiesOf(from);
     if (!playerIds.every((id) => buddies.has(id))) throw new RequestError('You can only invite your buddies.');
     const table = {
       title: `has invited you to play at table ${room.tableNumber}.`,
@@ -443,7 +430,9 @@ export class Social {
       tableName: `Table ${room.tableNumber}`,
       bootAmount: room.config.bootAmount,
     };
-    this.inviteTx(from, playerIds, table);
+    await this.storage.transaction(async (tx) => {
+      for (const id of playerIds) await this.#notify(tx, id, NotificationType.invitation, from, table);
+    });
     this.log.info(`invitation from=${from} room=${room.roomId} players=${playerIds.length}`);
     return playerIds.length === 1 ? 'Your buddy has been invited.' : 'Your buddies have been invited.';
   }
@@ -452,21 +441,25 @@ export class Social {
 
   // Stores the message and returns what the two players are pushed: the receiver's record names
   // the notification that announces it.
-  sendMessage(from, to, message) {
+  async sendMessage(from, to, message) {
     const text = visibleText(message);
     if (!text) throw new RequestError('Please type a message.');
     if (text.length > SocialLimits.maxMessageLength) throw new RequestError('The message is too long.');
-    this.checkContact(from, to, 'message');
-    const notificationId = this.messageTx(from, to, text);
+    await this.checkContact(from, to, 'message');
+    const notificationId = await this.storage.transaction(async (tx) => {
+      const [a, b] = pairOf(from, to);
+      await tx.run(this.q.addMessage, [a, b, from, text, this.now()]);
+      return this.#notify(tx, to, NotificationType.message, from, { title: text });
+    });
     this.log.info(`personal message from=${from} to=${to}`);
-    const record = { fromPlayerId: from, fromPlayerName: this.accounts.get(from).name, message: text };
+    const record = { fromPlayerId: from, fromPlayerName: (await this.accounts.get(from)).name, message: text };
     return { toReceiver: { ...record, notificationId }, toSender: { ...record, notificationId: '' } };
   }
 
   // The latest messages between the two players, oldest first.
-  history(playerId, otherId) {
-    if (!this.accounts.get(otherId)) throw new RequestError(PlayerNotFound);
-    return this.q.history.all(...pairOf(playerId, otherId), SocialLimits.historyLength);
+  async history(playerId, otherId) {
+    if (!(await this.accounts.get(otherId))) throw new RequestError(PlayerNotFound);
+    return this.storage.all(this.q.history, [...pairOf(playerId, otherId), SocialLimits.historyLength]);
   }
 
   // -- Notifications -------------------------------------------------------------------------
@@ -474,106 +467,110 @@ export class Social {
   // Adds a notification for `playerId`, or renews the one of the same kind from the same player
   // (one buddy request, one invitation, one message notice per sender). Chips gifts and
   // administrator notices always add one. Returns its id.
-  #notify(playerId, type, from, fields = {}) {
+  async #notify(tx, playerId, type, from, fields = {}) {
     const row = {
       playerId, type, from, title: fields.title ?? '', chips: fields.chips ?? 0, namespace: fields.namespace ?? '',
       roomId: fields.roomId ?? '', tableName: fields.tableName ?? '', bootAmount: fields.bootAmount ?? 0, at: this.now(),
     };
-    const open = from && type !== NotificationType.chips ? this.q.openNotification.get(playerId, from, type) : null;
+    const open = from && type !== NotificationType.chips ? await tx.get(this.q.openNotification, [playerId, from, type]) : null;
     if (open) {
-      this.q.renewNotification.run({ ...row, id: open.id });
+      await tx.run(this.q.renewNotification, { ...row, id: open.id });
       return open.id;
     }
     const id = crypto.randomBytes(12).toString('hex');
-    this.q.addNotification.run({ ...row, id });
+    await tx.run(this.q.addNotification, { ...row, id });
     return id;
   }
 
   // Chips that `from` sent to `to` (the sending itself is the caller's).
-  chipsReceived(from, to, chips) {
-    this.#notify(to, NotificationType.chips, from, { title: 'has send chips to you.', chips });
+  async chipsReceived(from, to, chips, tx = this.storage) {
+    await this.#notify(tx, to, NotificationType.chips, from, { title: 'has send chips to you.', chips });
   }
 
   // Stores an administrator notice; answers '' or why it was not stored.
-  notice(playerId, text) {
+  async notice(playerId, text, tx = this.storage) {
     const title = visibleText(text);
-    if (!this.accounts.get(playerId)) return 'No such player.';
+    if (!(await this.accounts.get(playerId, tx))) return 'No such player.';
     if (!title) return 'The notice is empty.';
     if (title.length > SocialLimits.maxNoticeLength) return `The notice is longer than ${SocialLimits.maxNoticeLength} characters.`;
-    this.#notify(playerId, NotificationType.notice, null, { title });
+    await this.#notify(tx, playerId, NotificationType.notice, null, { title });
     this.log.info(`admin notice stored player=${playerId}`);
     return '';
   }
 
   // Invitations to tables that closed, or that the inviter has left, can no longer be followed.
-  #dropStaleInvitations(playerId) {
-    for (const row of this.q.invitations.all(playerId)) {
+  async #dropStaleInvitations(playerId) {
+    for (const row of await this.storage.all(this.q.invitations, [playerId])) {
       const room = this.tables.get(row.room_id, row.namespace);
-      if (!room || !this.tables.isSeated(room, row.from_player_id)) this.q.dropNotification.run(row.id);
+      if (!room || !this.tables.isSeated(room, row.from_player_id)) await this.storage.run(this.q.dropNotification, [row.id]);
     }
   }
 
   // The latest notifications, newest first; they count as read from now on.
-  notifications(playerId) {
-    this.#dropStaleInvitations(playerId);
-    return this.listTx(playerId);
+  async notifications(playerId) {
+    await this.#dropStaleInvitations(playerId);
+    return this.storage.transaction(async (tx) => {
+      const rows = await tx.all(this.q.latestNotifications, [playerId, SocialLimits.listLength]);
+      for (const row of rows) if (!row.is_read) await tx.run(this.q.markRead, [row.id]);
+      return rows;
+    });
   }
 
   // Without marking anything read (the answer to an action or a removal).
-  pendingNotifications(playerId) {
-    this.#dropStaleInvitations(playerId);
-    return this.q.latestNotifications.all(playerId, SocialLimits.listLength);
+  async pendingNotifications(playerId) {
+    await this.#dropStaleInvitations(playerId);
+    return this.storage.all(this.q.latestNotifications, [playerId, SocialLimits.listLength]);
   }
 
-  counters(playerId) {
-    this.#dropStaleInvitations(playerId);
-    const online = [...this.buddiesOf(playerId).keys()].filter((id) => this.identity.isOnline(id)).length;
-    return { notificationsCounter: this.q.unread.get(playerId).n, buddyOnlineCounter: online };
+  async counters(playerId) {
+    await this.#dropStaleInvitations(playerId);
+    const online = [...(await this.buddiesOf(playerId)).keys()].filter((id) => this.identity.isOnline(id)).length;
+    return { notificationsCounter: (await this.storage.get(this.q.unread, [playerId])).n, buddyOnlineCounter: online };
   }
 
-  #own(playerId, notificationId) {
-    const row = this.q.notification.get(notificationId);
+  async #own(tx, playerId, notificationId) {
+    const row = await tx.get(this.q.notification, [notificationId]);
     if (!row || row.player_id !== playerId) throw new RequestError(NotificationGone);
     return row;
   }
 
   // The answer to a notification: "accept" (a buddy request), "block" (its sender) or "decline"
   // (a buddy request; done with any other notification).
-  answer(playerId, notificationId, action) {
+  async answer(playerId, notificationId, action) {
     // A refusal that also drops the notification is thrown once the drop is stored.
-    const refusal = this.answerTx(playerId, notificationId, action);
+    const refusal = await this.storage.transaction((tx) => this.#answerNow(tx, playerId, notificationId, action));
     if (refusal) throw new RequestError(refusal);
   }
 
-  #answerNow(playerId, notificationId, action) {
-    const row = this.#own(playerId, notificationId);
+  async #answerNow(tx, playerId, notificationId, action) {
+    const row = await this.#own(tx, playerId, notificationId);
     const from = row.from_player_id;
     const isRequest = row.type === NotificationType.request;
     if (action === 'block') {
       if (!from) throw new RequestError('Invalid action.');
-      this.#blockNow(playerId, from);
-      this.q.dropNotification.run(row.id);
+      await this.#blockNow(tx, playerId, from);
+      await tx.run(this.q.dropNotification, [row.id]);
       return '';
     }
     if (action !== 'accept' && action !== 'decline') throw new RequestError('Invalid action.');
     if (action === 'accept' && !isRequest) throw new RequestError('Invalid action.');
-    this.q.dropNotification.run(row.id);
+    await tx.run(this.q.dropNotification, [row.id]);
     if (!isRequest) return '';
     const [a, b] = pairOf(playerId, from);
-    const friendship = this.q.friendship.get(a, b);
+    const friendship = await tx.get(this.q.friendship, [a, b]);
     const waiting = friendship && !friendship.accepted && friendship.requested_by === from;
     if (!waiting) return action === 'accept' ? 'This buddy request is no longer available.' : '';
     if (action === 'accept') {
-      this.#acceptNow(from, playerId);
+      await this.#acceptNow(tx, from, playerId);
       return '';
     }
-    this.q.dropFriendship.run(a, b);
-    this.#notify(from, NotificationType.declined, playerId, { title: 'has decline your buddy request' });
+    await tx.run(this.q.dropFriendship, [a, b]);
+    await this.#notify(tx, from, NotificationType.declined, playerId, { title: 'has decline your buddy request' });
     this.log.info(`buddy request declined from=${from} by=${playerId}`);
     return '';
   }
 
-  removeNotification(playerId, notificationId) {
-    this.q.dropNotification.run(this.#own(playerId, notificationId).id);
+  async removeNotification(playerId, notificationId) {
+    await this.storage.transaction(async (tx) => tx.run(this.q.dropNotification, [(await this.#own(tx, playerId, notificationId)).id]));
   }
 }

@@ -32,31 +32,37 @@ export function offerRecord(entry) {
 }
 
 export class Store {
-  constructor(db, accounts, { key, now = () => Date.now(), log }) {
-    this.db = db;
+  constructor(storage, accounts, { key, now = () => Date.now(), log }) {
+    this.storage = storage;
     this.accounts = accounts;
     this.key = key;
     this.now = now;
     this.log = log;
     this.q = {
-      purchase: db.prepare(`INSERT INTO purchases (transaction_id, player_id, product_id, chips, diamonds, created_at)
-        VALUES (@transactionId, @playerId, @productId, @chips, @diamonds, @at) ON CONFLICT DO NOTHING`),
-      credit: db.prepare('UPDATE players SET chips = chips + @chips, diamonds = diamonds + @diamonds WHERE id = @id'),
-      share: db.prepare(`INSERT INTO share_rewards (player_id, day) VALUES (@id, @day)
-        ON CONFLICT(player_id) DO UPDATE SET day = excluded.day WHERE share_rewards.day <> excluded.day`),
-      setting: db.prepare('SELECT value FROM server_settings WHERE key = ?'),
-      setSetting: db.prepare(`INSERT INTO server_settings (key, value) VALUES (?, ?)
-        ON CONFLICT(key) DO UPDATE SET value = excluded.value`),
+      purchase: `INSERT INTO purchases (transaction_id, player_id, product_id, chips, diamonds, created_at)
+        VALUES (@transactionId, @playerId, @productId, @chips, @diamonds, @at) ON CONFLICT DO NOTHING`,
+      credit: 'UPDATE players SET chips = chips + @chips, diamonds = diamonds + @diamonds WHERE id = @id',
+      share: `INSERT INTO share_rewards (player_id, day) VALUES (@id, @day)
+        ON CONFLICT(player_id) DO UPDATE SET day = excluded.day WHERE share_rewards.day <> excluded.day`,
+      setting: 'SELECT value FROM server_settings WHERE key = ?',
+      setSetting: `INSERT INTO server_settings (key, value) VALUES (?, ?)
+        ON CONFLICT(key) DO UPDATE SET value = excluded.value`,
     };
-    // One transaction: the receipt's first use and its credit happen together or not at all.
-    this.creditOnce = db.transaction((row) => {
-      if (this.q.purchase.run(row).changes !== 1) return false;
-      this.q.credit.run({ id: row.playerId, chips: row.chips, diamonds: row.diamonds });
+  }
+
+  // One transaction: the receipt's first use and its credit happen together or not at all.
+  creditOnce(row) {
+    return this.storage.transaction(async (tx) => {
+      if ((await tx.run(this.q.purchase, row)).changes !== 1) return false;
+      await tx.run(this.q.credit, { id: row.playerId, chips: row.chips, diamonds: row.diamonds });
       return true;
     });
-    this.shareOnce = db.transaction((playerId, chips) => {
-      if (this.q.share.run({ id: playerId, day: dayKey(this.now()) }).changes !== 1) return false;
-      this.q.credit.run({ id: playerId, chips, diamonds: 0 });
+  }
+
+  shareOnce(playerId, chips) {
+    return this.storage.transaction(async (tx) => {
+      if ((await tx.run(this.q.share, { id: playerId, day: dayKey(this.now()) })).changes !== 1) return false;
+      await tx.run(this.q.credit, { id: playerId, chips, diamonds: 0 });
       return true;
     });
   }
@@ -64,26 +70,26 @@ export class Store {
   // Credits the product of a receipt of the test store to the player, once per receipt: a
   // receipt used before credits nothing (credited false). Refuses a receipt that the store did
   // not sign or whose product the chip store does not sell.
-  purchase(playerId, receipt) {
+  async purchase(playerId, receipt) {
     const verified = verifyReceipt(this.key, receipt);
     const entry = verified && productOf(verified.productId);
     if (!entry || !StorePurchaseTypes.includes(entry.purchaseType)) {
       this.log?.info(`purchase refused player=${playerId}: receipt not valid`);
       throw new RequestError('This purchase could not be verified.');
     }
-    const credited = this.creditOnce({
+    const credited = await this.creditOnce({
       transactionId: verified.transactionId, playerId, productId: entry.productId,
       chips: entry.chips, diamonds: entry.diamonds, at: this.now(),
     });
     this.log?.info(`purchase player=${playerId} product=${entry.productId} transaction=${verified.transactionId} `
       + (credited ? 'credited' : 'already credited'));
     if (credited) this.accounts.notifyBalance(playerId);
-    return { player: this.accounts.get(playerId), product: entry, credited };
+    return { player: await this.accounts.get(playerId), product: entry, credited };
   }
 
   // The reward for sharing the game, at most once a calendar day (UTC) per account.
-  shareReward(playerId) {
-    if (!this.shareOnce(playerId, ShareRewardChips)) {
+  async shareReward(playerId) {
+    if (!(await this.shareOnce(playerId, ShareRewardChips))) {
       throw new RequestError('You have already collected your free chips for sharing today. Share again tomorrow!');
     }
     this.log?.info(`share reward player=${playerId}`);
@@ -91,32 +97,32 @@ export class Store {
     return this.accounts.get(playerId);
   }
 
-  setting(key) {
-    const row = this.q.setting.get(key);
+  async setting(key) {
+    const row = await this.storage.get(this.q.setting, [key]);
     return row ? JSON.parse(row.value) : undefined;
   }
 
   // The product ids of the special offers, in the order they are shown.
-  offerIds() {
-    return this.setting(OffersKey) ?? defaultOffers;
+  async offerIds() {
+    return (await this.setting(OffersKey)) ?? defaultOffers;
   }
 
-  offers() {
-    return this.offerIds().map(productOf).filter((entry) => entry && entry.offer).map(offerRecord);
+  async offers() {
+    return (await this.offerIds()).map(productOf).filter((entry) => entry && entry.offer).map(offerRecord);
   }
 
   // Sets the special offers; ids that are not offers are refused (the error names them).
-  setOffers(productIds) {
+  async setOffers(productIds) {
     const wrong = productIds.filter((id) => !productOf(id)?.offer);
     if (wrong.length) throw new RequestError(`not special-offer products: ${wrong.join(', ')}`);
-    this.q.setSetting.run(OffersKey, JSON.stringify(productIds));
+    await this.storage.run(this.q.setSetting, [OffersKey, JSON.stringify(productIds)]);
   }
 
-  flashSale() {
-    return this.setting(FlashSaleKey) ?? false;
+  async flashSale() {
+    return (await this.setting(FlashSaleKey)) ?? false;
   }
 
-  setFlashSale(on) {
-    this.q.setSetting.run(FlashSaleKey, JSON.stringify(Boolean(on)));
+  async setFlashSale(on) {
+    await this.storage.run(this.q.setSetting, [FlashSaleKey, JSON.stringify(Boolean(on))]);
   }
 }

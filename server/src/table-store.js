@@ -1,4 +1,4 @@
-// What a restart of the server needs of the running tables, kept in the database: each open
+// What a restart of the server needs of the running tables, kept in the storage: each open
 // table with the settings it was opened with, the people seated at it, the chips each person
 // still in the round in play has put into it, and what the round's packed people forfeited.
 // Balances are debited at every bet while the pot lives in memory, so a round that never
@@ -6,118 +6,130 @@
 // gives it back: the people still in play get their stakes and share the forfeited chips; a
 // packed stake belongs to the pot from the pack on and never returns to its player. Bots are
 // not kept: a restored table fills itself again.
+// The balance changes of the tables are made here, each in one transaction with the round's
+// record of it, and answer the balance they left.
 
 export class TableStore {
-  constructor(db) {
-    this.db = db;
+  constructor(storage) {
+    this.storage = storage;
+    const order = storage.insertionOrder;
     this.q = {
-      tables: db.prepare('SELECT room_id, kind, table_number, settings FROM open_tables ORDER BY rowid'),
-      seats: db.prepare('SELECT player_id, seat_index FROM table_seats WHERE room_id = ? ORDER BY seat_index'),
-      addTable: db.prepare('INSERT OR REPLACE INTO open_tables (room_id, kind, table_number, settings) VALUES (?, ?, ?, ?)'),
-      dropTable: db.prepare('DELETE FROM open_tables WHERE room_id = ?'),
-      clearSeats: db.prepare('DELETE FROM table_seats WHERE room_id = ?'),
-      addSeat: db.prepare('INSERT INTO table_seats (room_id, player_id, seat_index) VALUES (?, ?, ?)'),
-      addStake: db.prepare(`INSERT INTO round_stakes (room_id, player_id, chips) VALUES (?, ?, ?)
-        ON CONFLICT (room_id, player_id) DO UPDATE SET chips = chips + excluded.chips`),
-      clearStakes: db.prepare('DELETE FROM round_stakes WHERE room_id = ?'),
-      stake: db.prepare('SELECT chips FROM round_stakes WHERE room_id = ? AND player_id = ?'),
-      dropStake: db.prepare('DELETE FROM round_stakes WHERE room_id = ? AND player_id = ?'),
-      addForfeit: db.prepare(`INSERT INTO round_forfeits (room_id, chips) VALUES (?, ?)
-        ON CONFLICT (room_id) DO UPDATE SET chips = chips + excluded.chips`),
-      clearForfeits: db.prepare('DELETE FROM round_forfeits WHERE room_id = ?'),
-      allStakes: db.prepare('SELECT room_id, player_id, chips FROM round_stakes ORDER BY rowid'),
-      allForfeits: db.prepare('SELECT room_id, chips FROM round_forfeits'),
-      clearAllStakes: db.prepare('DELETE FROM round_stakes'),
-      clearAllForfeits: db.prepare('DELETE FROM round_forfeits'),
+      debit: 'UPDATE players SET chips = chips - ? WHERE id = ? AND chips >= ? RETURNING chips',
+      credit: 'UPDATE players SET chips = chips + ? WHERE id = ? RETURNING chips',
+      tables: `SELECT room_id, kind, table_number, settings FROM open_tables ORDER BY ${order}`,
+      seats: 'SELECT player_id, seat_index FROM table_seats WHERE room_id = ? ORDER BY seat_index',
+      addTable: `INSERT INTO open_tables (room_id, kind, table_number, settings) VALUES (?, ?, ?, ?)
+        ON CONFLICT (room_id) DO UPDATE SET kind = excluded.kind, table_number = excluded.table_number, settings = excluded.settings`,
+      dropTable: 'DELETE FROM open_tables WHERE room_id = ?',
+      clearSeats: 'DELETE FROM table_seats WHERE room_id = ?',
+      addSeat: 'INSERT INTO table_seats (room_id, player_id, seat_index) VALUES (?, ?, ?)',
+      addStake: `INSERT INTO round_stakes (room_id, player_id, chips) VALUES (?, ?, ?)
+        ON CONFLICT (room_id, player_id) DO UPDATE SET chips = round_stakes.chips + excluded.chips`,
+      clearStakes: 'DELETE FROM round_stakes WHERE room_id = ?',
+      takeStake: 'DELETE FROM round_stakes WHERE room_id = ? AND player_id = ? RETURNING chips',
+      addForfeit: `INSERT INTO round_forfeits (room_id, chips) VALUES (?, ?)
+        ON CONFLICT (room_id) DO UPDATE SET chips = round_forfeits.chips + excluded.chips`,
+      clearForfeits: 'DELETE FROM round_forfeits WHERE room_id = ?',
+      allStakes: `SELECT room_id, player_id, chips FROM round_stakes ORDER BY ${order}`,
+      allForfeits: 'SELECT room_id, chips FROM round_forfeits',
+      clearAllStakes: 'DELETE FROM round_stakes',
+      clearAllForfeits: 'DELETE FROM round_forfeits',
     };
   }
 
   // [{ roomId, kind, tableNumber, settings, seats: [{ playerId, seatIndex }] }]
-  openTables() {
-    return this.q.tables.all().map((row) => ({
-      roomId: row.room_id,
-      kind: row.kind,
-      tableNumber: row.table_number,
-      settings: JSON.parse(row.settings),
-      seats: this.q.seats.all(row.room_id).map((s) => ({ playerId: s.player_id, seatIndex: s.seat_index })),
-    }));
+  async openTables() {
+    const tables = [];
+    for (const row of await this.storage.all(this.q.tables)) {
+      const seats = await this.storage.all(this.q.seats, [row.room_id]);
+      tables.push({
+        roomId: row.room_id,
+        kind: row.kind,
+        tableNumber: row.table_number,
+        settings: JSON.parse(row.settings),
+        seats: seats.map((s) => ({ playerId: s.player_id, seatIndex: s.seat_index })),
+      });
+    }
+    return tables;
   }
 
-  opened(roomId, kind, tableNumber, settings) {
-    this.q.addTable.run(roomId, kind, tableNumber, JSON.stringify(settings));
+  async opened(roomId, kind, tableNumber, settings) {
+    await this.storage.run(this.q.addTable, [roomId, kind, tableNumber, JSON.stringify(settings)]);
   }
 
   closed(roomId) {
-    this.db.transaction(() => {
-      this.q.clearSeats.run(roomId);
-      this.#clearRound(roomId);
-      this.q.dropTable.run(roomId);
-    })();
+    return this.storage.transaction(async (tx) => {
+      await tx.run(this.q.clearSeats, [roomId]);
+      await this.#clearRound(tx, roomId);
+      await tx.run(this.q.dropTable, [roomId]);
+    });
   }
 
   // The people now seated at the table: [{ playerId, seatIndex }].
   seated(roomId, seats) {
-    this.db.transaction(() => {
-      this.q.clearSeats.run(roomId);
-      for (const s of seats) this.q.addSeat.run(roomId, s.playerId, s.seatIndex);
-    })();
+    return this.storage.transaction(async (tx) => {
+      await tx.run(this.q.clearSeats, [roomId]);
+      for (const s of seats) await tx.run(this.q.addSeat, [roomId, s.playerId, s.seatIndex]);
+    });
   }
 
-  // A debit of the round in play, written in one transaction with the balance change itself:
-  // debit() -> bool performs it.
-  staked(roomId, playerId, amount, debit) {
-    return this.db.transaction(() => {
-      const ok = debit();
-      if (ok && amount > 0) this.q.addStake.run(roomId, playerId, amount);
-      return ok;
-    })();
+  // A debit of the round in play, written in one transaction with the stake it adds: the
+  // balance left, or null when the balance was short (nothing changed).
+  staked(roomId, playerId, amount) {
+    return this.storage.transaction(async (tx) => {
+      const { rows: [row] } = await tx.run(this.q.debit, [amount, playerId, amount]);
+      if (!row) return null;
+      if (amount > 0) await tx.run(this.q.addStake, [roomId, playerId, amount]);
+      return row.chips;
+    });
   }
 
   // A player of the round packed: the stake is the pot's now.
   forfeited(roomId, playerId) {
-    this.db.transaction(() => {
-      const row = this.q.stake.get(roomId, playerId);
-      if (!row) return;
-      this.q.dropStake.run(roomId, playerId);
-      this.q.addForfeit.run(roomId, row.chips);
-    })();
+    return this.storage.transaction(async (tx) => {
+      const { rows: [row] } = await tx.run(this.q.takeStake, [roomId, playerId]);
+      if (row) await tx.run(this.q.addForfeit, [roomId, row.chips]);
+    });
   }
 
   // A pay-out or give-back of the round: the round's stakes are settled with the first of its
-  // credits. credit() performs the balance change.
+  // credits. Answers the balance left by the credit (null for a player who is gone), or
+  // undefined without one.
   settled(roomId, credit) {
-    return this.db.transaction(() => {
-      this.#clearRound(roomId);
-      return credit ? credit() : undefined;
-    })();
+    return this.storage.transaction(async (tx) => {
+      await this.#clearRound(tx, roomId);
+      if (!credit) return undefined;
+      const { rows: [row] } = await tx.run(this.q.credit, [credit.amount, credit.playerId]);
+      return row ? row.chips : null;
+    });
   }
 
-  #clearRound(roomId) {
-    this.q.clearStakes.run(roomId);
-    this.q.clearForfeits.run(roomId);
+  async #clearRound(tx, roomId) {
+    await tx.run(this.q.clearStakes, [roomId]);
+    await tx.run(this.q.clearForfeits, [roomId]);
   }
 
   // Gives back every round that never settled: each person still in it gets the stake and an
-  // equal share of what the packed people forfeited (the odd chips to the first in turn order);
-  // credit(playerId, chips). Returns [{ playerId, chips }] of what was given.
-  refundUnsettled(credit) {
-    return this.db.transaction(() => {
+  // equal share of what the packed people forfeited (the odd chips to the first in turn order).
+  // Returns [{ playerId, chips }] of what was given.
+  refundUnsettled() {
+    return this.storage.transaction(async (tx) => {
       const rounds = new Map();
-      for (const row of this.q.allStakes.all()) {
+      for (const row of await tx.all(this.q.allStakes)) {
         if (!rounds.has(row.room_id)) rounds.set(row.room_id, []);
         rounds.get(row.room_id).push({ playerId: row.player_id, chips: row.chips });
       }
-      for (const { room_id: roomId, chips: forfeited } of this.q.allForfeits.all()) {
+      for (const { room_id: roomId, chips: forfeited } of await tx.all(this.q.allForfeits)) {
         const live = rounds.get(roomId) ?? [];
         if (live.length === 0) continue;
         const share = Math.floor(forfeited / live.length);
         live.forEach((s, i) => { s.chips += share + (i === 0 ? forfeited - share * live.length : 0); });
       }
       const given = [...rounds.values()].flat();
-      for (const s of given) credit(s.playerId, s.chips);
-      this.q.clearAllStakes.run();
-      this.q.clearAllForfeits.run();
+      for (const s of given) await tx.run(this.q.credit, [s.chips, s.playerId]);
+      await tx.run(this.q.clearAllStakes);
+      await tx.run(this.q.clearAllForfeits);
       return given;
-    })();
+    });
   }
 }

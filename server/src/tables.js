@@ -1,6 +1,8 @@
 // The running tables: creating them, finding one for a player, and the glue between a table's
 // engine and the sockets. A table pushes to its Socket.IO room (everyone at the table screen) or
-// to one player's socket on the table's namespace; balances go through the account store.
+// to one player's socket on the table's namespace; balances go through the table store, and the
+// engine reads them (with the names and pictures it shows) from the accounts of the people at
+// the tables, loaded when they sit down and kept up to date by every balance change.
 // Open tables, their people and the stakes of the round in play are kept in the table store,
 // so a restarted server (even after a crash) takes the same tables back up.
 
@@ -38,6 +40,9 @@ export class TableRegistry {
     this.namespaces = new Map(); // "/teenpatti" -> the Socket.IO namespace, once a client connected to it
     this.nextTableNumber = 101;
     this.roundListeners = [];
+    // The account rows of the people at the tables (or sitting down): player id -> row.
+    this.people = new Map();
+    this.joining = new Set();
   }
 
   // listener(stats) learns of every finished round once its pot is paid and its statistics are
@@ -52,15 +57,15 @@ export class TableRegistry {
 
   // kind: a LobbyAction type; settings: boot, gameType, blindOnly, maxPlayers, speed, isLimitGame,
   // classKey.
-  create(kind, settings) {
-    const room = this.#open(kind, settings);
+  async create(kind, settings) {
+    const room = await this.#open(kind, settings);
     this.log.info(`table created room=${room.roomId} kind=${kind} boot=${room.config.bootAmount} seats=${room.config.maxPlayers} type=${room.config.gameType}`);
     return room;
   }
 
   // Opens the table and records it in the store; restored: { roomId, tableNumber } of a table
   // taken back up from the store.
-  #open(kind, settings, restored = null) {
+  async #open(kind, settings, restored = null) {
     const roomId = restored?.roomId ?? crypto.randomBytes(12).toString('hex');
     const boot = settings.boot;
     const noLimit = kind === 'no_limit';
@@ -77,7 +82,7 @@ export class TableRegistry {
       tableNumber: restored?.tableNumber ?? String(this.nextTableNumber++),
       dealerPic: 0,
       members: new Set(),
-      people: new Set(), // the people seated, as seatRooms last saw them
+      seatedPeople: new Set(), // the people seated, as seatRooms last saw them
       gifts: new Map(),
       classKey: settings.classKey || '',
       config: {
@@ -104,13 +109,12 @@ export class TableRegistry {
     room.config.tableNumber = room.tableNumber;
     room.table = new this.Table(room.config, this.#depsFor(room));
     this.rooms.set(roomId, room);
-    this.store.opened(roomId, kind, room.tableNumber, settings);
+    await this.store.opened(roomId, kind, room.tableNumber, settings);
     return room;
   }
 
   #depsFor(room) {
     const nspName = `/${room.namespace}`;
-    const accounts = this.accounts;
     const store = this.store;
     room.out = {
       toRoom: (event, record) => this.namespaces.get(nspName)?.to(room.roomId).emit(event, record),
@@ -133,42 +137,82 @@ export class TableRegistry {
     return {
       out: room.out,
       bank: {
-        chips: (id) => accounts.chips(id),
-        debit: (id, amount) => store.staked(room.roomId, id, amount, () => accounts.debit(id, amount)),
-        credit: (id, amount) => store.settled(room.roomId, () => accounts.credit(id, amount)),
+        chips: (id) => this.people.get(id)?.chips ?? 0,
+        debit: async (id, amount) => {
+          if (!Number.isSafeInteger(amount) || amount < 0) return false;
+          return this.#changed(id, amount, await store.staked(room.roomId, id, amount));
+        },
+        credit: async (id, amount) => {
+          if (!Number.isSafeInteger(amount) || amount < 0) return false;
+          return this.#changed(id, amount, await store.settled(room.roomId, { playerId: id, amount }));
+        },
         forfeit: (id) => store.forfeited(room.roomId, id),
-        roundFinished: (stats) => {
-          store.settled(room.roomId);
-          this.#roundFinished(stats);
+        roundFinished: async (stats) => {
+          await store.settled(room.roomId);
+          await this.#roundFinished(stats);
         },
       },
       seatsChanged: () => {
         this.#indexSeats(room);
-        store.seated(room.roomId, room.table.seatedPlayers().filter((s) => !s.bot));
+        return store.seated(room.roomId, room.table.seatedPlayers().filter((s) => !s.bot));
       },
       bots: this.bots,
       timers: this.timers,
       random: this.random,
       log: this.log,
       profile: (id) => {
-        const player = accounts.get(id);
+        const player = this.people.get(id);
         return player ? { ...tableProfile(player), giftId: room.gifts.get(id) ?? 0 } : null;
       },
     };
   }
 
+  // chips: the balance a change left, or null when it was refused.
+  #changed(playerId, amount, chips) {
+    if (chips === null || chips === undefined) return false;
+    const person = this.people.get(playerId);
+    if (person) person.chips = chips;
+    if (amount) this.accounts.notifyBalance(playerId);
+    return true;
+  }
+
+  // Loads the account of a person about to sit down; false for no account.
+  async #know(playerId) {
+    const player = await this.accounts.get(playerId);
+    if (!player) return false;
+    this.people.set(playerId, player);
+    return true;
+  }
+
+  // A change of a person's account made elsewhere (a purchase, a gift, a new picture).
+  async refreshPerson(playerId) {
+    if (!this.people.has(playerId)) return null;
+    const player = await this.accounts.get(playerId);
+    if (player && this.people.has(playerId)) this.people.set(playerId, player);
+    return player;
+  }
+
   // Statistics of the people in a finished round: games played and won, the biggest win, and
   // the best hand ever shown (a hand packed unseen or never opened stays private).
-  #roundFinished(stats) {
+  // A fault here is logged: the table goes on with its round.
+  async #roundFinished(stats) {
+    try {
+      await this.#keepStatistics(stats);
+    } catch (error) {
+      this.log.info(`round statistics room=${stats?.roomId}: ${error.stack ?? error}`);
+    }
+  }
+
+  async #keepStatistics(stats) {
     for (const entry of stats?.players ?? []) {
-      if (entry.bot || !this.accounts.get(entry.playerId)) continue;
-      this.accounts.recordRound({ playerId: entry.playerId, won: entry.won, chipsWon: entry.winingChips });
-      const best = this.accounts.bestHand(entry.playerId);
+      if (entry.bot || !(await this.accounts.get(entry.playerId))) continue;
+      await this.accounts.recordRound({ playerId: entry.playerId, won: entry.won, chipsWon: entry.winingChips });
+      const best = await this.accounts.bestHand(entry.playerId);
       if (entry.shown && entry.cards?.length === 3 && (best.length !== 3 || compareHands(entry.cards, best) > 0)) {
-        this.accounts.setBestHand(entry.playerId, entry.cards);
+        await this.accounts.setBestHand(entry.playerId, entry.cards);
       }
     }
-    for (const listener of this.roundListeners) listener(stats);
+    for (const listener of this.roundListeners) await listener(stats);
   }
 
   joinResponse(room) {
@@ -216,7 +260,7 @@ export class TableRegistry {
   // Brings seatRooms up to date with the people seated at the room now.
   #indexSeats(room) {
     const people = new Set(room.table.seatedPlayers().filter((s) => !s.bot).map((s) => s.playerId));
-    for (const playerId of room.people) {
+    for (const playerId of room.seatedPeople) {
       if (people.has(playerId)) continue;
       const rooms = this.seatRooms.get(playerId);
       rooms?.delete(room);
@@ -227,7 +271,7 @@ export class TableRegistry {
       if (rooms) rooms.add(room);
       else this.seatRooms.set(playerId, new Set([room]));
     }
-    room.people = people;
+    room.seatedPeople = people;
   }
 
   humansAt(room) {
@@ -243,17 +287,17 @@ export class TableRegistry {
 
   // Seats the player at a matching table, opening a new one when none takes the player. Quick
   // play matches tables of every seat count it opens (see #quickPlaySeats).
-  match(kind, settings, playerId, socket) {
-    this.#checkChips(playerId, settings.boot);
+  async match(kind, settings, playerId, socket) {
+    await this.#checkChips(playerId, settings.boot);
     const filter = (room) => room.kind === kind && room.config.bootAmount === settings.boot
       && room.config.gameType === (settings.gameType || room.config.gameType)
       && room.config.blindOnly === Boolean(settings.blindOnly);
     for (const room of this.#candidates(filter)) {
-      const joined = this.tryJoin(room, playerId, socket);
+      const joined = await this.tryJoin(room, playerId, socket);
       if (joined) return joined;
     }
     const seats = kind === 'quick_play' ? { maxPlayers: this.#quickPlaySeats(filter) } : {};
-    const room = this.create(kind, { ...settings, ...seats });
+    const room = await this.create(kind, { ...settings, ...seats });
     return this.join(room, playerId, socket);
   }
 
@@ -266,9 +310,9 @@ export class TableRegistry {
     return fewest[Math.floor(this.random() * fewest.length) % fewest.length];
   }
 
-  tryJoin(room, playerId, socket) {
+  async tryJoin(room, playerId, socket) {
     try {
-      return this.join(room, playerId, socket);
+      return await this.join(room, playerId, socket);
     } catch (error) {
       if (error instanceof RequestError) return null;
       throw error;
@@ -277,41 +321,52 @@ export class TableRegistry {
 
   // Seats the player at the table and subscribes the socket. An account holds one seat across
   // all tables: once the new seat is taken, a seat at another table is left (see takeSeat).
-  join(room, playerId, socket) {
+  async join(room, playerId, socket) {
     const current = this.seatOf(playerId);
     if (current === room) return this.rejoin(room, playerId, socket);
-    this.#checkChips(playerId, room.config.bootAmount);
+    await this.#checkChips(playerId, room.config.bootAmount);
     socket.join(room.roomId);
-    const answer = room.table.join(playerId, {});
+    const answer = await this.#seatPerson(playerId, () => room.table.join(playerId, {}));
     if (!answer || answer.error) {
       socket.leave(room.roomId);
-      this.#dropIfIdle(room);
+      await this.#dropIfIdle(room);
       throw new RequestError(answer?.error || 'This table is full. Please choose another table.');
     }
     room.members.add(playerId);
-    if (current) this.leave(current, playerId);
+    if (current) await this.leave(current, playerId);
     this.log.info(`table join room=${room.roomId} player=${playerId}`);
     return room;
   }
 
   // Takes the chosen seat at a table the player is watching. As with join, a seat held at
   // another table is left once this one is taken; a hand in play there is packed.
-  takeSeat(room, playerId, seatIndex) {
+  async takeSeat(room, playerId, seatIndex) {
     const current = this.seatOf(playerId);
-    const answer = room.table.manualJoin(playerId, seatIndex);
-    if (!answer.error && current && current !== room) this.leave(current, playerId);
+    const answer = await this.#seatPerson(playerId, () => room.table.manualJoin(playerId, seatIndex));
+    if (!answer.error && current && current !== room) await this.leave(current, playerId);
     return answer;
   }
 
-  #checkChips(playerId, boot) {
-    if (this.accounts.chips(playerId) < boot) throw new RequestError('You do not have enough chips to join this table.');
+  // The table's join, with the person's account loaded for it first; answers the join's answer.
+  async #seatPerson(playerId, join) {
+    this.joining.add(playerId);
+    try {
+      if (!(await this.#know(playerId))) return { error: 'This player could not be found.' };
+      return await join();
+    } finally {
+      this.joining.delete(playerId);
+    }
+  }
+
+  async #checkChips(playerId, boot) {
+    if ((await this.accounts.chips(playerId)) < boot) throw new RequestError('You do not have enough chips to join this table.');
   }
 
   // A player coming back to the table they still sit at.
-  rejoin(room, playerId, socket) {
+  async rejoin(room, playerId, socket) {
     socket.join(room.roomId);
     room.members.add(playerId);
-    room.table.reconnected(playerId);
+    await room.table.reconnected(playerId);
     return room;
   }
 
@@ -320,34 +375,35 @@ export class TableRegistry {
     room.members.add(playerId);
   }
 
-  leave(room, playerId, socket) {
-    room.table.leave(playerId);
+  async leave(room, playerId, socket) {
+    await room.table.leave(playerId);
     room.members.delete(playerId);
     room.gifts.delete(playerId);
     if (socket) socket.leave(room.roomId);
     else for (const s of this.identity.socketsOf(playerId, `/${room.namespace}`)) s.leave(room.roomId);
-    this.#dropIfIdle(room);
+    await this.#dropIfIdle(room);
   }
 
   // A player's connection is gone: seats are kept for the grace period (the table times them
   // out), people only watching are let go.
-  playerGone(playerId) {
+  async playerGone(playerId) {
     for (const room of [...this.rooms.values()]) {
-      if (this.isSeated(room, playerId)) room.table.disconnected(playerId);
+      if (this.isSeated(room, playerId)) await room.table.disconnected(playerId);
       else room.members.delete(playerId);
-      this.#dropIfIdle(room);
+      await this.#dropIfIdle(room);
     }
   }
 
   // Closes a table without people. The last idle table of each play-on group stays, so the rows
   // of the list remain joinable.
-  #dropIfIdle(room, { quiet = false } = {}) {
+  async #dropIfIdle(room, { quiet = false } = {}) {
     if (!room.table.isEmpty()) return;
     if ([...room.members].some((id) => this.identity.isOnline(id))) return;
     if (room.kind === 'play_on' && !this.#idlePlayOnTwin(room)) return;
-    room.table.stop();
+    if (this.rooms.get(room.roomId) !== room) return;
     this.rooms.delete(room.roomId);
-    this.store.closed(room.roomId);
+    await room.table.stop();
+    await this.store.closed(room.roomId);
     if (!quiet) this.log.info(`table closed room=${room.roomId}`);
   }
 
@@ -360,19 +416,23 @@ export class TableRegistry {
     return null;
   }
 
-  // Tables left without people since the last look (after grace periods ran out).
-  sweep() {
-    for (const room of [...this.rooms.values()]) this.#dropIfIdle(room);
+  // Tables left without people since the last look (after grace periods ran out), and the
+  // accounts of people who no longer sit anywhere.
+  async sweep() {
+    for (const room of [...this.rooms.values()]) await this.#dropIfIdle(room);
+    for (const playerId of this.people.keys()) {
+      if (!this.joining.has(playerId) && !this.seatOf(playerId)) this.people.delete(playerId);
+    }
   }
 
-  playOnList(classKey, gameType, blindOnly) {
+  async playOnList(classKey, gameType, blindOnly) {
     const cls = Classes.find((c) => c.key === classKey);
     if (!cls) throw new RequestError('Please choose a valid table class.');
     const matches = (room) => room.kind === 'play_on' && room.classKey === classKey
       && room.config.gameType === gameType && room.config.blindOnly === blindOnly;
     const open = [...this.rooms.values()].filter(matches);
     if (!open.some((room) => this.humansAt(room) < room.config.maxPlayers)) {
-      open.push(this.create('play_on', { boot: cls.boot, gameType, blindOnly, classKey }));
+      open.push(await this.create('play_on', { boot: cls.boot, gameType, blindOnly, classKey }));
     }
     return open.map((room) => ({
       roomId: room.roomId,
@@ -398,38 +458,40 @@ export class TableRegistry {
   // tables again with their people seated as disconnected, so each has the usual grace period
   // to come back ("ReconnectGame") before the seat is freed and an empty table closes.
   // Returns the lines for the log of what was done.
-  restore() {
-    const notes = this.store.refundUnsettled((id, chips) => this.accounts.credit(id, chips))
-      .map(({ playerId, chips }) => `round stake given back player=${playerId} chips=${chips}`);
-    for (const stored of this.store.openTables()) {
+  async restore() {
+    const given = await this.store.refundUnsettled();
+    for (const { playerId, chips } of given) if (chips) this.accounts.notifyBalance(playerId);
+    const notes = given.map(({ playerId, chips }) => `round stake given back player=${playerId} chips=${chips}`);
+    for (const stored of await this.store.openTables()) {
       if (!Namespaces[stored.kind]) {
-        this.store.closed(stored.roomId);
+        await this.store.closed(stored.roomId);
         continue;
       }
-      const room = this.#open(stored.kind, stored.settings, { roomId: stored.roomId, tableNumber: stored.tableNumber });
+      const room = await this.#open(stored.kind, stored.settings, { roomId: stored.roomId, tableNumber: stored.tableNumber });
       const number = Number(stored.tableNumber);
       if (Number.isSafeInteger(number) && number >= this.nextTableNumber) this.nextTableNumber = number + 1;
       for (const { playerId, seatIndex } of stored.seats) {
-        if (!this.accounts.get(playerId)) continue;
-        let answer = room.table.join(playerId, { seatIndex });
-        if (answer?.error) answer = room.table.join(playerId, {});
+        let answer = await this.#seatPerson(playerId, () => room.table.join(playerId, { seatIndex }));
+        if (answer?.error && this.people.has(playerId)) answer = await this.#seatPerson(playerId, () => room.table.join(playerId, {}));
         if (answer?.error) continue;
-        room.table.disconnected(playerId);
+        await room.table.disconnected(playerId);
       }
       notes.push(`table restored room=${room.roomId} people=${room.table.humanCount()}`);
-      this.#dropIfIdle(room, { quiet: true });
+      await this.#dropIfIdle(room, { quiet: true });
     }
     return notes;
   }
 
-  stopAll() {
-    for (const room of this.rooms.values()) room.table.stop();
+  // Stops every table: each unfinished round is given back.
+  async stopAll() {
+    const rooms = [...this.rooms.values()];
     this.rooms.clear();
     this.seatRooms.clear();
+    await Promise.all(rooms.map((room) => room.table.stop()));
   }
 
-  pushBalance(playerId) {
-    const player = this.accounts.get(playerId);
+  async pushBalance(playerId) {
+    const player = (await this.refreshPerson(playerId)) ?? (await this.accounts.get(playerId));
     if (!player) return;
     this.identity.emitTo(playerId, '/', 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player));
     const room = this.seatOf(playerId);

@@ -66,12 +66,12 @@ describe('accounts', () => {
       const answer = await request(env.connect('/'), 'RegisterPlayer', registration(username, { name }));
       assert.equal(answer.status, 'success', answer.message);
       assert.equal(answer.result.name, stored);
-      assert.equal(env.server.accounts.get(answer.result.playerId).name, stored);
+      assert.equal((await env.server.accounts.get(answer.result.playerId)).name, stored);
     });
   }
 
-  it('names a Facebook account whose name shows nothing "Player"', () => {
-    const player = env.server.accounts.loginByFacebook({
+  it('names a Facebook account whose name shows nothing "Player"', async () => {
+    const player = await env.server.accounts.loginByFacebook({
       fbPlayerId: '20002', name: '\u202e\u200b\u0000', emailMobile: '', deviceId: 'd', ip: '', city: '', region: '',
     });
     assert.equal(player.name, 'Player');
@@ -189,7 +189,7 @@ describe('accounts', () => {
     assert.equal(done.status, 'success');
     assert.equal((await request(socket, 'LoginPlayer', userLogin('forgetful'))).status, 'fail');
     assert.equal((await request(socket, 'LoginPlayer', userLogin('forgetful', 'newpass99'))).status, 'success');
-    assert.equal(env.server.accounts.tokenOwner(token), '', 'old tokens are revoked');
+    assert.equal(await env.server.accounts.tokenOwner(token), '', 'old tokens are revoked');
   });
 
   it('shows statistics and pictures of another player by id', async () => {
@@ -210,7 +210,7 @@ describe('accounts', () => {
     const { socket, player, token } = await signedIn(env, 'leaver');
     assert.equal((await request(socket, 'LogOut', { playerId: player.playerId })).status, 'success');
     assert.equal((await request(socket, 'PlayerProfile', { playerId: player.playerId })).status, 'fail');
-    assert.equal(env.server.accounts.tokenOwner(token), '');
+    assert.equal(await env.server.accounts.tokenOwner(token), '');
   });
 });
 

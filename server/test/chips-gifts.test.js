@@ -28,7 +28,7 @@ describe('sending chips to a buddy', () => {
   let blocker;
   const chipsOf = (p) => env.server.accounts.chips(p.id);
   const everyone = () => [asha, ravi, stranger, blocked, blocker];
-  const total = () => everyone().reduce((sum, p) => sum + chipsOf(p), 0);
+  const total = async () => (await Promise.all(everyone().map(chipsOf))).reduce((sum, chips) => sum + chips, 0);
 
   before(async () => {
     env = await startServer({ timers: new VirtualTimers() });
@@ -58,10 +58,10 @@ describe('sending chips to a buddy', () => {
   ];
   for (const [title, args, message] of refusals) {
     it(`refuses ${title} and moves no chips`, async () => {
-      const before_ = everyone().map(chipsOf);
+      const before_ = await Promise.all(everyone().map(chipsOf));
       const answer = await sendChips(...args());
       assert.deepEqual([answer.status, answer.message], ['fail', message]);
-      assert.deepEqual(everyone().map(chipsOf), before_);
+      assert.deepEqual(await Promise.all(everyone().map(chipsOf)), before_);
     });
   }
 
@@ -71,11 +71,11 @@ describe('sending chips to a buddy', () => {
   });
 
   it('moves exactly 1000 chips to a buddy, tells the buddy and keeps the total', async () => {
-    const sum = total();
+    const sum = await total();
     const answer = await sendChips(asha, ravi, 1000);
     assert.deepEqual(answer, { status: 'success', message: 'The chips have been sent.', result: '' });
-    assert.deepEqual([chipsOf(asha), chipsOf(ravi)], [999_000, 1_001_000]);
-    assert.equal(total(), sum, 'chips conserved');
+    assert.deepEqual([(await chipsOf(asha)), (await chipsOf(ravi))], [999_000, 1_001_000]);
+    assert.equal(await total(), sum, 'chips conserved');
     const { list } = (await ok(ravi.main, 'GetPlayerNotifications', { playerId: ravi.id })).result;
     const gift = list.find((n) => n.type === 'send_chips');
     assert.deepEqual([gift.fromPlayerId, gift.chips, gift.name], [asha.id, 1000, 'Player asha']);
@@ -84,18 +84,18 @@ describe('sending chips to a buddy', () => {
   });
 
   it('takes one of two gifts at once that the balance only covers once', async () => {
-    const sum = total();
+    const sum = await total();
     const [first, second] = await Promise.all([sendChips(asha, ravi, 600_000), sendChips(asha, ravi, 600_000)]);
     assert.deepEqual([first.status, second.status].sort(), ['fail', 'success']);
-    assert.deepEqual([chipsOf(asha), chipsOf(ravi)], [399_000, 1_601_000]);
-    assert.equal(total(), sum, 'chips conserved');
+    assert.deepEqual([(await chipsOf(asha)), (await chipsOf(ravi))], [399_000, 1_601_000]);
+    assert.equal(await total(), sum, 'chips conserved');
   });
 
   it('sends the whole balance, and nothing more after it', async () => {
     await ok(ravi.main, 'SendChips', { fromPlayerId: ravi.id, toPlayerId: asha.id, chips: 1_601_000 });
-    assert.equal(chipsOf(ravi), 0);
+    assert.equal(await chipsOf(ravi), 0);
     const answer = await sendChips(ravi, asha, 1000);
     assert.deepEqual([answer.status, answer.message], ['fail', GiftRefusal.tooMany]);
-    assert.equal(chipsOf(asha), 2_000_000);
+    assert.equal(await chipsOf(asha), 2_000_000);
   });
 });

@@ -29,7 +29,7 @@ describe('tips, dealers, chat and gifts at a table', () => {
   const chips = (p) => env.server.accounts.chips(p.id);
 
   it('tips the dealer the chosen amount, or the boot when none is given', async () => {
-    const before_ = chips(a);
+    const before_ = await chips(a);
     const seen = nextPush(b.table, 'OnTipToDealer');
     assert.equal((await request(a.table, 'TipToDealer', { playerId: a.id, roomId, tip: 4000 })).status, 'success');
     assert.deepEqual(await seen, { roomId, playerId: a.id, tipAmount: 4000, playerChips: before_ - 4000 });
@@ -41,7 +41,7 @@ describe('tips, dealers, chat and gifts at a table', () => {
     assert.equal((await plain).tipAmount, 100);
     const tooMuch = await request(a.table, 'TipToDealer', { playerId: a.id, roomId, tip: 10_000_000 });
     assert.deepEqual([tooMuch.status, tooMuch.message], ['fail', 'You do not have enough chips.']);
-    assert.equal(chips(a), before_ - 4100);
+    assert.equal(await chips(a), before_ - 4100);
   });
 
   it('changes the dealer for the whole table', async () => {
@@ -66,18 +66,18 @@ describe('tips, dealers, chat and gifts at a table', () => {
     ];
     const room = env.server.tables.get(roomId);
     const dealer = room.dealerPic;
-    const before_ = chips(a);
+    const before_ = await chips(a);
     for (const [event, fields] of refused) {
       const sender = event === 'ChangeDealer' ? { playerId: a.id } : { fromPlayerId: a.id };
       const answer = await request(a.table, event, { ...sender, roomId, ...fields });
       assert.equal(answer.status, 'fail', `${event} ${JSON.stringify(fields)}`);
     }
-    assert.equal(chips(a), before_, 'nothing was paid');
+    assert.equal(await chips(a), before_, 'nothing was paid');
     assert.equal(room.dealerPic, dealer, 'the dealer stayed');
     assert.equal(room.gifts.has(b.id), false, 'no gift reached the seat');
     const free = await request(a.table, 'ChangeDealer', { playerId: a.id, roomId, dealerAmount: 0, dealerPic: 0 });
     assert.equal(free.status, 'success', 'the first dealer is free');
-    assert.equal(chips(a), before_);
+    assert.equal(await chips(a), before_);
   });
 
   it('sends table chat to everyone and private chat to the two players only', async () => {
@@ -105,7 +105,7 @@ describe('tips, dealers, chat and gifts at a table', () => {
   });
 
   it('sends a gift to one player, shown at the seat, and to the whole table at the price of each', async () => {
-    const before_ = chips(a);
+    const before_ = await chips(a);
     const gift = nextPush(b.table, 'OnGiftSend');
     assert.equal((await request(a.table, 'GiftSend', { fromPlayerId: a.id, roomId, giftAmount: 1000, giftId: 101, toPlayerId: b.id })).status, 'success');
     assert.deepEqual(await gift, { roomId, fromPlayerId: a.id, toPlayerId: b.id, fromPlayerChips: before_ - 1000, giftId: 101 });
@@ -152,7 +152,7 @@ describe('leaving and coming back', () => {
     p.manager.engine.close();
     const room = env.server.tables.get(joined.result.roomId);
     await until(() => room.table.seats.some((s) => s?.playerId === p.id && s.disconnected), 'the lost connection');
-    timers.advance(60_000);
+    await timers.advance(60_000);
     const again = env.connect('/', { auth: { token: p.token } });
     assert.equal((await request(again, 'UpdatePlayerSocket', { playerId: p.id })).status, 'success');
     const login = await request(again, 'LoginPlayer', userLogin('gone'));

@@ -43,12 +43,12 @@ describe('High-Low', () => {
       assert.equal(answer.status, status, `bet ${bet}`);
       if (status === 'success') expected -= bet;
       else assert.match(answer.message, /between 100 and 100,000 chips/);
-      assert.equal(chips(p), expected, `balance after bet ${bet}`);
+      assert.equal(await chips(p), expected, `balance after bet ${bet}`);
     }
-    env.server.accounts.debit(p.id, chips(p) - 150);
+    await env.server.accounts.debit(p.id, (await chips(p)) - 150);
     const broke = await join(p, 200);
     assert.equal(broke.status, 'fail');
-    assert.equal(chips(p), 150);
+    assert.equal(await chips(p), 150);
   });
 
   it('pays bet x multiplier once, for a claim made after the guesses could be played', async () => {
@@ -63,7 +63,7 @@ describe('High-Low', () => {
     assert.deepEqual(won.result, { BetAmount: 1000, winChips: 3000, chips: start + 2000 });
     const again = await claim(p, 1000);
     assert.equal(again.status, 'fail');
-    assert.equal(chips(p), start + 2000, 'a second claim pays nothing');
+    assert.equal(await chips(p), start + 2000, 'a second claim pays nothing');
   });
 
   it('refuses a forged claim and ends the game it names', async () => {
@@ -81,10 +81,10 @@ describe('High-Low', () => {
       const forged = await claim(p, bet);
       assert.equal(forged.status, 'fail', title);
       assert.notEqual(forged.message, '');
-      assert.equal(chips(p), taken, `${title}: nothing paid`);
+      assert.equal(await chips(p), taken, `${title}: nothing paid`);
       clock += 60_000;
       assert.equal((await claim(p, joinBet ?? bet)).status, 'fail', `${title}: the game is over after one claim`);
-      assert.equal(chips(p), taken);
+      assert.equal(await chips(p), taken);
     }
   });
 
@@ -93,7 +93,7 @@ describe('High-Low', () => {
     await testRoute(env, '/test/hilow', { cards: '2H,9S', playerId: p.id });
     assert.deepEqual((await join(p, 100)).result.cards, ['2H', '9S']);
     assert.equal((await claim(p, 100)).status, 'success');
-    assert.equal(chips(p), start + 200);
+    assert.equal(await chips(p), start + 200);
   });
 
   it('gives up an unfinished game at the next join: only the new bet can be claimed', async () => {
@@ -102,7 +102,7 @@ describe('High-Low', () => {
     await join(p, 100);
     clock += 60_000;
     assert.equal((await claim(p, 5000)).status, 'fail');
-    assert.equal(chips(p), start - 5100, 'the first bet stays lost, as closing the game mid-way leaves it');
+    assert.equal(await chips(p), start - 5100, 'the first bet stays lost, as closing the game mid-way leaves it');
   });
 
   it('pays the game joined on one connection once when the account claims it on another', async () => {
@@ -113,7 +113,7 @@ describe('High-Low', () => {
     assert.equal((await claim(other, 1000)).status, 'success');
     assert.equal((await claim(other, 1000)).status, 'fail');
     assert.equal((await claim(p, 1000)).status, 'fail', 'the old connection no longer speaks for the account');
-    assert.equal(chips(p), start + 2000);
+    assert.equal(await chips(p), start + 2000);
   });
 
   it('refuses a fixed deal that is not two or more different cards', async () => {
@@ -137,7 +137,7 @@ describe('High-Low across a restart and under a time scale', () => {
     const second = await startServer({ dataDir, now: () => clock });
     try {
       const { hiLow: socket } = await resumedMiniGamePlayer(second, p);
-      assert.equal(second.server.accounts.chips(p.id), start - 2000, 'the bet stays taken');
+      assert.equal(await second.server.accounts.chips(p.id), start - 2000, 'the bet stays taken');
       const won = await request(socket, 'HiLowGameWinner', { playerId: p.id, BetAmount: 2000 });
       assert.equal(won.status, 'success');
       assert.equal(won.result.chips, start + 4000);

@@ -31,9 +31,9 @@ describe('the leaderboards', () => {
     env = await startServer({ timers: new VirtualTimers() });
     people = await Promise.all(['rich', 'middle', 'poor', 'stranger'].map((name) => person(env, name)));
     const [rich, middle, poor] = people;
-    env.server.accounts.credit(rich.id, 5_000_000);
-    env.server.accounts.debit(poor.id, 900_000);
-    env.server.accounts.debit(people[3].id, 1000);
+    await env.server.accounts.credit(rich.id, 5_000_000);
+    await env.server.accounts.debit(poor.id, 900_000);
+    await env.server.accounts.debit(people[3].id, 1000);
     await makeBuddies(middle, rich);
     await makeBuddies(middle, poor);
   });
@@ -91,7 +91,7 @@ describe('the weekly contest across the week\'s end', () => {
     await ok(main, 'LoginPlayer', userLogin(p.name));
     return { ...p, main };
   }));
-  const chips = () => people.map((p) => env.server.accounts.chips(p.id));
+  const chips = () => Promise.all(people.map((p) => env.server.accounts.chips(p.id)));
 
   before(async () => {
     env = await start();
@@ -104,14 +104,14 @@ describe('the weekly contest across the week\'s end', () => {
 
   it('adds up the chips each player wins this week and ranks them', async () => {
     const [first, second, third, fourth, idle] = people;
-    env.server.leaderboard.recordRound(round([third, 5000]));
+    await env.server.leaderboard.recordRound(round([third, 5000]));
     clock += 1000;
-    env.server.leaderboard.recordRound(round([second, 3000], [fourth, 100]));
+    await env.server.leaderboard.recordRound(round([second, 3000], [fourth, 100]));
     clock += 1000;
-    env.server.leaderboard.recordRound(round([first, 4000]));
-    env.server.leaderboard.recordRound({ players: [{ playerId: 'bot-1', won: true, bot: true, winingChips: 99_999 }] });
+    await env.server.leaderboard.recordRound(round([first, 4000]));
+    await env.server.leaderboard.recordRound({ players: [{ playerId: 'bot-1', won: true, bot: true, winingChips: 99_999 }] });
     clock += 1000;
-    env.server.leaderboard.recordRound(round([first, 3000], [second, 2000]));
+    await env.server.leaderboard.recordRound(round([first, 3000], [second, 2000]));
     const week = await contest(fourth, 'current_week');
     // second reached 5000 after third did: a tie goes to whoever got there first.
     assert.deepEqual(standings(week), [['Player first', 7000], ['Player third', 5000], ['Player second', 5000], ['Player fourth', 100]]);
@@ -123,16 +123,16 @@ describe('the weekly contest across the week\'s end', () => {
   });
 
   it('pays the three prizes once when the server was stopped over the week\'s end', async () => {
-    const before_ = chips();
+    const before_ = await chips();
     await env.close();
     clock = new Date(2027, 0, 4, 0, 5).getTime(); // Monday, 00:05
     env = await start();
-    const paid = chips();
+    const paid = await chips();
     assert.deepEqual(paid.map((c, i) => c - before_[i]), [prizes[0], prizes[2], prizes[1], 0, 0]);
     await env.close();
     clock += 60_000;
     env = await start();
-    assert.deepEqual(chips(), paid, 'a second restart pays nothing more');
+    assert.deepEqual(await chips(), paid, 'a second restart pays nothing more');
     const [first, , third, fourth] = people = await logIn();
     const last = await contest(fourth, 'last_week');
     assert.deepEqual(standings(last), [['Player first', 7000], ['Player third', 5000], ['Player second', 5000], ['Player fourth', 100]]);
@@ -145,12 +145,13 @@ describe('the weekly contest across the week\'s end', () => {
 
   it('closes the next week while the server runs, and early through the test route', async () => {
     const [first, second] = people;
-    env.server.leaderboard.recordRound(round([second, 800]));
-    const before_ = chips();
+    await env.server.leaderboard.recordRound(round([second, 800]));
+    const before_ = await chips();
     clock = new Date(2027, 0, 11, 0, 0).getTime(); // the next Monday
-    timers.advance(LeaderboardLimits.maxWaitMs);
-    assert.deepEqual(chips().map((c, i) => c - before_[i]), [0, prizes[0], 0, 0, 0], 'paid when its timer wakes');
-    env.server.leaderboard.recordRound(round([first, 50])); // counts for the new week
+    await timers.advance(LeaderboardLimits.maxWaitMs);
+    await env.server.leaderboard.idle();
+    assert.deepEqual((await chips()).map((c, i) => c - before_[i]), [0, prizes[0], 0, 0, 0], 'paid when its timer wakes');
+    await env.server.leaderboard.recordRound(round([first, 50])); // counts for the new week
     assert.deepEqual(standings(await contest(first, 'last_week')), [['Player second', 800]]);
     const early = await testRoute(env, '/test/weekly-contest/close');
     assert.deepEqual(early.body.winners, [{ playerId: first.id, position: 1, chipsWon: 50, prize: prizes[0] }]);

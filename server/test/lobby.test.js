@@ -154,7 +154,7 @@ describe('lobby and table choice', () => {
 
   it('refuses a table the chips do not cover without opening one', async () => {
     const poor = await person(env, 'poor');
-    env.server.accounts.debit(poor.id, env.server.accounts.chips(poor.id) - 50);
+    await env.server.accounts.debit(poor.id, (await env.server.accounts.chips(poor.id)) - 50);
     const rooms = env.server.tables.rooms.size;
     const answer = await request(await poor.game('quick_play'), 'JoinRoom', { playerId: poor.id });
     assert.deepEqual([answer.status, answer.message], ['fail', 'You do not have enough chips to join this table.']);
@@ -165,7 +165,7 @@ describe('lobby and table choice', () => {
     const p = await person(env, 'lonely');
     const game = await p.game('hukum');
     const { roomId } = (await request(game, 'JoinRoom', { playerId: p.id, gameType: 'hukum', blind: false })).result;
-    timers.advance(3000);
+    await timers.advance(3000);
     const room = env.server.tables.get(roomId);
     const bots = room.table.seatedPlayers().filter((seat) => seat.bot);
     assert.ok(bots.length > 0);

@@ -111,12 +111,12 @@ describe('lucky draw', () => {
       playerId: holders[0].id, playerName: 'Player ld_hold1', prize, fbPlayerId: '', profilePictureType: 'avatar',
       profilePictureUrl: '', avatarId: 0,
     });
-    assert.deepEqual(holders.map((h) => env.server.accounts.chips(h.id)), [prize, prize], 'two cards, one of them lucky: one prize');
-    assert.equal(env.server.accounts.chips(other.id), 0);
+    assert.deepEqual(await Promise.all(holders.map((h) => env.server.accounts.chips(h.id))), [prize, prize], 'two cards, one of them lucky: one prize');
+    assert.equal(await env.server.accounts.chips(other.id), 0);
     assert.deepEqual(await cardsOf(holders[0]), [], 'the next draw starts empty');
 
     await testRoute(env, '/test/luckydraw', { card: '5D' });
-    assert.deepEqual(holders.map((h) => env.server.accounts.chips(h.id)), [prize, prize], 'a later draw pays nobody again');
+    assert.deepEqual(await Promise.all(holders.map((h) => env.server.accounts.chips(h.id))), [prize, prize], 'a later draw pays nobody again');
     assert.deepEqual((await request(other.lucky, 'LuckyDrawWinner', { playerId: other.id })).result, { card: '5D', winners: [] });
   });
 
@@ -134,10 +134,12 @@ describe('lucky draw schedule', () => {
       const p = await miniGamePlayer(env, 'ld_sched');
       assert.deepEqual((await request(p.lucky, 'LuckyDrawWinner', { playerId: p.id })).result, { card: '', winners: [] });
       await request(p.lucky, 'JoinLuckyDrawGame', { playerId: p.id, card: 'JC' });
-      timers.advance(7 * 60 * 1000 - 1);
-      assert.equal(env.server.accounts.chips(p.id), 0);
-      timers.advance(1);
-      assert.equal(env.server.accounts.chips(p.id), prize);
+      await timers.advance(7 * 60 * 1000 - 1);
+      await env.server.luckyDraw.idle();
+      assert.equal(await env.server.accounts.chips(p.id), 0);
+      await timers.advance(1);
+      await env.server.luckyDraw.idle();
+      assert.equal(await env.server.accounts.chips(p.id), prize);
       const game = await request(p.lucky, 'LuckyDrawGame', { playerId: p.id });
       assert.equal(game.result.time, drawTimeText(Date.UTC(2026, 5, 1, 12, 20)));
     } finally {
@@ -154,7 +156,7 @@ describe('lucky draw schedule', () => {
       clock = Date.UTC(2026, 5, 1, 12, 10);
       assert.deepEqual((await request(p.lucky, 'LuckyDrawMyCards', { playerId: p.id })).result.yourCards, [], 'a new draw');
       assert.equal((await request(p.lucky, 'LuckyDrawWinner', { playerId: p.id })).result.card, '8C');
-      assert.equal(env.server.accounts.chips(p.id), prize);
+      assert.equal(await env.server.accounts.chips(p.id), prize);
     } finally {
       await env.close();
     }
@@ -166,9 +168,10 @@ describe('lucky draw schedule', () => {
     try {
       const p = await miniGamePlayer(env, 'ld_minute');
       await request(p.lucky, 'JoinLuckyDrawGame', { playerId: p.id, card: '2S' });
-      const before = env.server.accounts.chips(p.id);
-      timers.advance(60 * 1000);
-      assert.equal(env.server.accounts.chips(p.id), before + prize);
+      const before = await env.server.accounts.chips(p.id);
+      await timers.advance(60 * 1000);
+      await env.server.luckyDraw.idle();
+      assert.equal(await env.server.accounts.chips(p.id), before + prize);
     } finally {
       await env.close();
     }
@@ -190,7 +193,7 @@ describe('lucky draw schedule', () => {
       const winners = await request(back.lucky, 'LuckyDrawWinner', { playerId: p.id });
       assert.equal(winners.result.card, 'TH');
       assert.deepEqual(winners.result.winners.map((w) => w.playerId), [p.id]);
-      assert.equal(second.server.accounts.chips(p.id), prize);
+      assert.equal(await second.server.accounts.chips(p.id), prize);
       const reused = await request(back.lucky, 'JoinLuckyDrawGame', { playerId: p.id, card: 'TH', purchaseReceipt: `lucky:${p.id}:1` });
       assert.equal(reused.status, 'fail', 'a receipt of a past draw stays used');
       const game = await request(back.lucky, 'LuckyDrawGame', { playerId: p.id });

@@ -38,9 +38,9 @@ describe('chips and diamonds across the three games', () => {
       expected[p.id] = { chips: startChips, diamonds: startDiamonds };
     }
     const [a, b, c] = players;
-    const check = (when) => {
+    const check = async (when) => {
       for (const p of players) {
-        const row = env.server.accounts.get(p.id);
+        const row = await env.server.accounts.get(p.id);
         assert.deepEqual({ chips: row.chips, diamonds: row.diamonds }, expected[p.id], `${when}: ${p.id}`);
       }
     };
@@ -56,7 +56,7 @@ describe('chips and diamonds across the three games', () => {
       clock += 3 * GuessAnimationMs;
       assert.equal((await request(a.hiLow, 'HiLowGameWinner', { playerId: a.id, BetAmount: 2000 })).status, 'success');
       expected[a.id].chips += 2000 * defaults.hiLowMultiplier;
-      check('after High-Low');
+      await check('after High-Low');
 
       // Scratch card: a and b pay for a card; a uncovers it naming more than it holds.
       draws.push(fractionFor(5000), fractionFor(0));
@@ -66,13 +66,13 @@ describe('chips and diamonds across the three games', () => {
       }
       await request(a.scratch, 'ScratchCardWinner', { playerId: a.id, daimonds: 1, scratchCardCount: 1, amount: 100_000 });
       expected[a.id].chips += 5000;
-      check('after the scratch cards');
+      await check('after the scratch cards');
 
       // Lucky draw: a takes a free card, b a bought one, c both a free and a forged bought one.
       for (const [p, card, purchaseReceipt] of [[a, 'KH'], [b, 'KH', `bought-by-${b.id}`], [c, 'QH'], [c, 'KH', `bought-by-${a.id}`]]) {
         await request(p.lucky, 'JoinLuckyDrawGame', { playerId: p.id, card, ...(purchaseReceipt ? { purchaseReceipt } : {}) });
       }
-      check('after taking lucky cards');
+      await check('after taking lucky cards');
       await env.close();
 
       // A restart with b's scratch card and the lucky cards still open.
@@ -87,7 +87,7 @@ describe('chips and diamonds across the three games', () => {
       await testRoute(env, '/test/luckydraw', { card: 'KH' });
       expected[a.id].chips += defaults.luckyDrawPrize;
       expected[b.id].chips += defaults.luckyDrawPrize;
-      check('after the draw');
+      await check('after the draw');
     } finally {
       await env.close();
       fs.rmSync(dataDir, { recursive: true, force: true });

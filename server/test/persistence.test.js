@@ -36,13 +36,13 @@ describe('a restart of the server', () => {
     const first = await startServer({ dataDir, timers, startingChips: 20_000 });
     const people = [await person(first, 'bettor1'), await person(first, 'bettor2')];
     for (const p of people) await request(await p.game('quick_play'), 'JoinRoom', { playerId: p.id });
-    timers.advance(5000);
-    assert.deepEqual(people.map((p) => first.server.accounts.chips(p.id)), [19_900, 19_900], 'the boot is in the pot');
+    await timers.advance(5000);
+    assert.deepEqual(await Promise.all(people.map((p) => first.server.accounts.chips(p.id))), [19_900, 19_900], 'the boot is in the pot');
     await first.close();
 
     const second = await startServer({ dataDir });
     try {
-      assert.deepEqual(people.map((p) => second.server.accounts.chips(p.id)), [20_000, 20_000]);
+      assert.deepEqual(await Promise.all(people.map((p) => second.server.accounts.chips(p.id))), [20_000, 20_000]);
     } finally {
       await second.close();
       fs.rmSync(dataDir, { recursive: true, force: true });

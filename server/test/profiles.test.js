@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { VirtualTimers } from '../src/game/virtual-timers.js';
-import { openDatabase } from '../src/db.js';
+import { openStorage } from '../src/storage/index.js';
 import { person, request, startServer, tempDir } from './support/server.js';
 
 async function ok(socket, event, payload) {
@@ -96,16 +96,16 @@ describe("a bot's profile", () => {
 });
 
 describe('a database made before the highest balance was kept', () => {
-  it('gains the column when it is opened, with no balance kept yet', () => {
+  it('gains the column when it is opened, with no balance kept yet', async () => {
     const dir = tempDir();
     try {
-      const old = openDatabase(dir);
-      old.exec('ALTER TABLE players DROP COLUMN highest_chips');
-      old.prepare(`INSERT INTO players (id, user_id, name, chips, diamonds, created_at) VALUES ('p', '1', 'P', 5, 0, 0)`).run();
-      old.close();
-      const db = openDatabase(dir);
-      assert.equal(db.prepare('SELECT highest_chips FROM players WHERE id = ?').get('p').highest_chips, 0);
-      db.close();
+      const old = await openStorage({ dataDir: dir });
+      await old.run('ALTER TABLE players DROP COLUMN highest_chips');
+      await old.run(`INSERT INTO players (id, user_id, name, chips, diamonds, created_at) VALUES ('p', '1', 'P', 5, 0, 0)`);
+      await old.close();
+      const storage = await openStorage({ dataDir: dir });
+      assert.equal((await storage.get('SELECT highest_chips FROM players WHERE id = ?', ['p'])).highest_chips, 0);
+      await storage.close();
     } finally {
       fs.rmSync(dir, { recursive: true, force: true });
     }

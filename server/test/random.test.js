@@ -30,7 +30,7 @@ describe('the source of chance', () => {
       })) assert.equal(random, secureRandom, what);
 
       const p = await miniGamePlayer(env, 'secure');
-      env.server.accounts.credit(p.id, 1000);
+      await env.server.accounts.credit(p.id, 1000);
       // With the generator pinned to its lowest value, every draw is the first choice.
       t.mock.method(crypto, 'randomInt', () => 0);
       const dealt = await request(p.hiLow, 'JoinHiLowGame', { playerId: p.id, BetAmount: 100 });

@@ -36,7 +36,7 @@ describe('reports of players', () => {
     it(`refuses ${title} and stores nothing`, async () => {
       const answer = await report(asha, ...args());
       assert.deepEqual([answer.status, answer.message], ['fail', message]);
-      assert.deepEqual(env.server.admin.reports(), ['reports: none']);
+      assert.deepEqual(await env.server.admin.reports(), ['reports: none']);
     });
   }
 
@@ -49,21 +49,21 @@ describe('reports of players', () => {
     const answer = await report(asha, ravi.id, 'Abusing', 'rude\nin chat');
     assert.deepEqual(answer, { status: 'success', message: 'Thank you. Your report has been sent.', result: '' });
     assert.equal((await report(ravi, asha.id, '', 'just a message')).status, 'success');
-    const [latest, first] = env.server.admin.reports();
+    const [latest, first] = await env.server.admin.reports();
     assert.match(first, new RegExp(`^report #1 \\S+ from=${asha.id} "Player asha" on=${ravi.id} "Player ravi" reason="Abusing" message="rude in chat"$`));
     assert.match(latest, /^report #2 .* reason="" message="just a message"$/);
-    assert.equal(env.server.admin.reports(1).length, 1);
+    assert.equal((await env.server.admin.reports(1)).length, 1);
   });
 
   it('takes a report of a bot seated at the table', async () => {
     const game = await asha.game('quick_play');
     const { roomId } = (await request(game, 'JoinRoom', { playerId: asha.id })).result;
-    timers.advance(3000);
+    await timers.advance(3000);
     const bot = env.server.tables.get(roomId).table.seatedPlayers().find((seat) => seat.bot);
     assert.ok(bot, 'a bot sat down');
     const { name } = (await request(asha.main, 'GetPlayerProfile', { myPlayerId: asha.id, playerId: bot.playerId, roomId })).result;
     assert.equal((await report(asha, bot.playerId, 'In Appropriate Profile Picture')).status, 'success');
-    assert.match(env.server.admin.reports(1)[0], new RegExp(`on=${bot.playerId} ${JSON.stringify(name)} reason="In Appropriate Profile Picture"`));
+    assert.match((await env.server.admin.reports(1))[0], new RegExp(`on=${bot.playerId} ${JSON.stringify(name)} reason="In Appropriate Profile Picture"`));
     await request(game, 'LeaveTable', { playerId: asha.id, roomId });
   });
 });

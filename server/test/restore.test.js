@@ -134,9 +134,9 @@ describe('a restored table nobody comes back to', () => {
       const timers = new VirtualTimers();
       const second = await startServer({ dataDir, timers });
       assert.equal(second.server.tables.seatOf(p.id)?.roomId, joined.result.roomId, 'seated again, as disconnected');
-      timers.advance(59_000);
+      await timers.advance(59_000);
       assert.ok(second.server.tables.seatOf(p.id), 'the seat is kept during the grace period');
-      timers.advance(2_000);
+      await timers.advance(2_000);
       second.server.tables.sweep();
       assert.equal(second.server.tables.seatOf(p.id), null);
       assert.equal(second.server.tables.get(joined.result.roomId), null, 'the empty table is closed');
@@ -145,7 +145,7 @@ describe('a restored table nobody comes back to', () => {
       const third = await startServer({ dataDir, timers: new VirtualTimers() });
       try {
         assert.equal(third.server.tables.get(joined.result.roomId), null);
-        assert.equal(third.server.accounts.chips(p.id), startingChips);
+        assert.equal(await third.server.accounts.chips(p.id), startingChips);
       } finally {
         await third.close();
       }

@@ -50,7 +50,7 @@ describe('a round over real sockets', () => {
 
   const id = (name) => people[name].id;
   const chipsOf = (name) => env.server.accounts.chips(id(name));
-  const totalChips = () => ['a', 'b', 'c', 'd'].reduce((sum, name) => sum + chipsOf(name), 0);
+  const totalChips = async () => (await Promise.all(['a', 'b', 'c', 'd'].map(chipsOf))).reduce((sum, chips) => sum + chips, 0);
   const turnOf = (name) => nextPush(people.a.game, 'OnTurnPlayer', (r) => r.playerId === id(name));
   async function act(name, event, payload) {
     const answer = await request(people[name].game, event, { playerId: id(name), roomId: people.roomId, ...payload });
@@ -84,14 +84,14 @@ describe('a round over real sockets', () => {
   it('counts down, collects the boot and deals', async () => {
     const dealt = nextPush(people.a.game, 'OnPlayerDeck');
     const firstTurn = turnOf('b');
-    timers.advance(5000);
-    timers.advance(1200);
+    await timers.advance(5000);
+    await timers.advance(1200);
     const deal = await dealt;
     assert.deepEqual(deal, {
       playerCards: ['b', 'c', 'd', 'a'].map((name) => ({ playerId: id(name) })),
       dealerId: id('a'), hukum: '', potAmount: 400, roomId: people.roomId,
     });
-    timers.advance(3 * 4 * 150 + 600);
+    await timers.advance(3 * 4 * 150 + 600);
     const turn = await firstTurn;
     assert.deepEqual([turn.minChaal, turn.maxChaal, turn.noChaalLimit, turn.enableBlindButton, turn.enableChaalButton,
       turn.enableSideShowButton, turn.enableShowButton], [100, 200, false, true, false, false, false]);
@@ -112,7 +112,7 @@ describe('a round over real sockets', () => {
       playerChip: ['b', 'c', 'd', 'a'].map((name) => ({ id: id(name), chips: 9900, boot: 100 })),
       pot: 400, roomId: people.roomId,
     });
-    assert.equal(totalChips() + 400, 40_000);
+    assert.equal((await totalChips()) + 400, 40_000);
   });
 
   it('plays blind and seen chaals with the right stakes', async () => {
@@ -165,7 +165,7 @@ describe('a round over real sockets', () => {
     });
     assert.equal(people.b.pushes.some((p) => p.event === 'OnSideShowWinnerCards'), false, 'only the two see the hands');
     const bTurn = turnOf('b');
-    timers.advance(2500);
+    await timers.advance(2500);
     assert.deepEqual(await winner, { roomId: people.roomId, sideShowLoserId: id('d'), sideShowWinnerId: id('a') });
     await bTurn;
   });
@@ -180,15 +180,15 @@ describe('a round over real sockets', () => {
       roomId: people.roomId, playersCards: [{ playerId: id('c'), cards: hands.c }, { playerId: id('a'), cards: hands.a }],
     });
     const finished = nextPush(people.b.game, 'OnGameFinished');
-    timers.advance(2500);
+    await timers.advance(2500);
     assert.deepEqual(await finished, {
       winners: [{ playerId: id('a'), playerName: 'Player pa', playerChips: 11_000, winingChips: 1300, winingType: 'Trail', cards: hands.a }],
       roomId: people.roomId,
     });
-    assert.deepEqual(['a', 'b', 'c', 'd'].map(chipsOf), [11_000, 9800, 9500, 9700]);
-    assert.equal(totalChips(), 40_000, 'chips conserved');
+    assert.deepEqual(await Promise.all(['a', 'b', 'c', 'd'].map(chipsOf)), [11_000, 9800, 9500, 9700]);
+    assert.equal(await totalChips(), 40_000, 'chips conserved');
     const reset = nextPush(people.d.game, 'OnGameReset');
-    timers.advance(5000);
+    await timers.advance(5000);
     assert.deepEqual(await reset, { roomId: people.roomId });
   });
 

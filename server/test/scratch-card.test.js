@@ -31,8 +31,8 @@ describe('scratch card', () => {
   const join = (p, daimonds) => request(p.scratch, 'JoinScratchCardGame', { playerId: p.id, daimonds });
   const uncover = (p, amount, scratchCardCount = 1) =>
     request(p.scratch, 'ScratchCardWinner', { playerId: p.id, daimonds: 1, scratchCardCount, amount });
-  const balance = (p) => {
-    const row = env.server.accounts.get(p.id);
+  const balance = async (p) => {
+    const row = await env.server.accounts.get(p.id);
     return { chips: row.chips, diamonds: row.diamonds };
   };
 
@@ -42,7 +42,7 @@ describe('scratch card', () => {
     draws.push(fractionFor(25_000));
     assert.deepEqual((await join(p, 1)).result, { diamond: startDiamonds - 1, amount: 25_000 });
     assert.deepEqual((await uncover(p, 25_000)).result, { chips: startChips + 25_000 });
-    assert.deepEqual(balance(p), { chips: startChips + 25_000, diamonds: startDiamonds - 1 });
+    assert.deepEqual(await balance(p), { chips: startChips + 25_000, diamonds: startDiamonds - 1 });
   });
 
   it('credits the paid card once, whatever amount the client names', async () => {
@@ -54,14 +54,14 @@ describe('scratch card', () => {
     assert.equal(larger.result.chips, startChips + 1000, 'the amount drawn, not the one named');
     const again = await uncover(p, 1000);
     assert.equal(again.status, 'fail', 'a card is uncovered once');
-    assert.equal(balance(p).chips, startChips + 1000);
+    assert.equal((await balance(p)).chips, startChips + 1000);
   });
 
   it('refuses to uncover a card nobody paid for', async () => {
     const p = await miniGamePlayer(env, 'sc_unpaid');
     const answer = await uncover(p, 100_000);
     assert.equal(answer.status, 'fail');
-    assert.deepEqual(balance(p), { chips: startChips, diamonds: startDiamonds });
+    assert.deepEqual(await balance(p), { chips: startChips, diamonds: startDiamonds });
   });
 
   it('draws "better luck" as one of its outcomes: a zero amount credits nothing and ends the turn', async () => {
@@ -83,18 +83,18 @@ describe('scratch card', () => {
       assert.equal((await uncover(p, 0)).status, 'success');
     }
     assert.deepEqual(fees, [1, 1, 1, 1, 0, 1, 1]);
-    assert.equal(balance(p).diamonds, startDiamonds - 6);
+    assert.equal((await balance(p)).diamonds, startDiamonds - 6);
   });
 
   it('refuses a fee other than the due one, and a fee the player cannot pay, opening no turn', async () => {
     const p = await miniGamePlayer(env, 'sc_fee');
     assert.equal((await join(p, 0)).status, 'fail', 'the first card is not free');
-    env.server.accounts.debitDiamonds(p.id, startDiamonds);
+    await env.server.accounts.debitDiamonds(p.id, startDiamonds);
     const broke = await join(p, 1);
     assert.equal(broke.status, 'fail');
     assert.match(broke.message, /diamonds/);
     assert.equal((await uncover(p, 0)).status, 'fail', 'no card to uncover');
-    assert.deepEqual(balance(p), { chips: startChips, diamonds: 0 });
+    assert.deepEqual(await balance(p), { chips: startChips, diamonds: 0 });
   });
 
   it('hands a paid, covered card back to a repeated join, on another connection too, without a second fee', async () => {
@@ -105,7 +105,7 @@ describe('scratch card', () => {
     const repeated = await join(other, 1);
     assert.deepEqual(repeated.result, first.result);
     assert.equal((await uncover(other, 5000)).result.chips, startChips + 5000);
-    assert.deepEqual(balance(p), { chips: startChips + 5000, diamonds: startDiamonds - 1 });
+    assert.deepEqual(await balance(p), { chips: startChips + 5000, diamonds: startDiamonds - 1 });
   });
 });
 
@@ -120,7 +120,7 @@ describe('scratch card across a restart', () => {
     }
     const joined = await request(p.scratch, 'JoinScratchCardGame', { playerId: p.id, daimonds: 1 });
     assert.equal(joined.result.amount, 2500);
-    const paid = first.server.accounts.get(p.id);
+    const paid = await first.server.accounts.get(p.id);
     await first.close();
 
     const second = await startServer({ dataDir });

@@ -32,11 +32,11 @@ describe('a player who drops during the countdown and comes back', () => {
     const joined = await request(game, 'JoinRoom', { playerId: p.id });
     const { roomId } = joined.result;
     const table = env.server.tables.get(roomId).table;
-    timers.advance(3000 + 2000);
+    await timers.advance(3000 + 2000);
     assert.equal(table.state, 'countdown', 'a bot sat down and the countdown runs');
     p.manager.engine.close();
     await until(() => table.seats.some((s) => s?.playerId === p.id && s.disconnected), 'the drop');
-    timers.advance(1000);
+    await timers.advance(1000);
     assert.equal(table.state, 'idle', 'no countdown without the person');
 
     const manager = new Manager(env.url, { transports: ['websocket'], reconnection: false, autoConnect: false });
@@ -47,7 +47,7 @@ describe('a player who drops during the countdown and comes back', () => {
     const countdown = nextPush(back, 'OnGameStartWait', (r) => r.timer === 5);
     assert.equal((await request(back, 'ReconnectGame', { playerId: p.id, roomId })).status, 'success');
     await countdown;
-    timers.advance(5000 + 1200);
+    await timers.advance(5000 + 1200);
     const deck = await dealt;
     assert.equal(deck.roomId, roomId);
     assert.ok(deck.playerCards.some((c) => c.playerId === p.id), 'the person is dealt in');

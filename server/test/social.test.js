@@ -9,7 +9,7 @@ import {
   userLogin,
 } from './support/server.js';
 
-const userIdOf = (env, p) => env.server.accounts.get(p.id).user_id;
+const userIdOf = async (env, p) => (await env.server.accounts.get(p.id)).user_id;
 const ids = (list) => list.map((entry) => entry.playerId);
 const idsText = (...playerIds) => JSON.stringify({ userId: playerIds });
 
@@ -68,7 +68,7 @@ describe('the friendship of two players, from request to unblock', () => {
   after(() => env.close());
 
   it('finds a player by the public id and shows a stranger without status or table', async () => {
-    const found = (await search(asha, userIdOf(env, ravi))).result.buddies;
+    const found = (await search(asha, (await userIdOf(env, ravi)))).result.buddies;
     assert.deepEqual(found, [{
       playerId: ravi.id, name: 'Player ravi', xpLevel: 1, chips: 1_000_000, buddyType: '', status: '',
       fbPlayerId: '', profilePictureType: 'avatar', profilePictureUrl: '', avatarId: 0, isAlreadyBuddy: 'false',
@@ -80,7 +80,7 @@ describe('the friendship of two players, from request to unblock', () => {
     const sent = await befriend(asha, ravi);
     assert.deepEqual([sent.status, sent.message], ['success', 'Buddy request sent.']);
     assert.equal((await befriend(asha, ravi)).message, 'You have already sent a buddy request to this player.');
-    assert.equal((await search(asha, userIdOf(env, ravi))).result.buddies[0].isAlreadyBuddy, 'true', 'nothing left to add');
+    assert.equal((await search(asha, (await userIdOf(env, ravi)))).result.buddies[0].isAlreadyBuddy, 'true', 'nothing left to add');
     assert.deepEqual(await counters(ravi), { notificationsCounter: 1, buddyOnlineCounter: 0 });
     const { count, list } = await notifications(ravi);
     assert.equal(count, 1);
@@ -114,7 +114,7 @@ describe('the friendship of two players, from request to unblock', () => {
     assert.deepEqual(seen, { roomId: table.roomId, namespaceString: 'teenpatti' });
     assert.deepEqual(ids(await buddies(asha, 'online')), [ravi.id]);
     assert.deepEqual(await buddies(asha, 'offline'), []);
-    const asStranger = (await search(stranger, userIdOf(env, ravi))).result.buddies[0];
+    const asStranger = (await search(stranger, (await userIdOf(env, ravi)))).result.buddies[0];
     assert.deepEqual([asStranger.status, asStranger.room], ['', { roomId: '', namespaceString: '' }]);
     assert.deepEqual(await buddies(stranger, 'normal'), []);
     assert.equal((await counters(stranger)).buddyOnlineCounter, 0);
@@ -163,7 +163,7 @@ describe('the friendship of two players, from request to unblock', () => {
     const { list } = await notifications(asha);
     assert.ok(noteOf(list, 'player_block', ravi), 'the blocked player is told');
     assert.equal(noteOf((await notifications(ravi)).list, 'personal_message', asha), undefined, "the blocked player's notices are gone");
-    const seenByAsha = (await search(asha, userIdOf(env, ravi))).result.buddies[0];
+    const seenByAsha = (await search(asha, (await userIdOf(env, ravi)))).result.buddies[0];
     assert.deepEqual([seenByAsha.status, seenByAsha.room.roomId], ['', ''], "the blocker's table is hidden");
     assert.equal((await counters(asha)).buddyOnlineCounter, 0);
 
@@ -175,8 +175,8 @@ describe('the friendship of two players, from request to unblock', () => {
       'Unblock this player to send a message.');
     const answer = await invite(asha, ravi.roomId, 'teenpatti', ravi);
     assert.deepEqual([answer.status, answer.message], ['fail', 'You can only invite your buddies.']);
-    assert.throws(() => env.server.social.checkContact(asha.id, ravi.id, 'chips'), { message: 'You can not send chips to this player.' });
-    assert.throws(() => env.server.social.checkContact(ravi.id, asha.id, 'chips'), { message: 'Unblock this player to send chips.' });
+    await assert.rejects(env.server.social.checkContact(asha.id, ravi.id, 'chips'), { message: 'You can not send chips to this player.' });
+    await assert.rejects(env.server.social.checkContact(ravi.id, asha.id, 'chips'), { message: 'Unblock this player to send chips.' });
   });
 
   it('ends the block on unblock, leaving the friendship to be asked for again', async () => {
@@ -187,7 +187,7 @@ describe('the friendship of two players, from request to unblock', () => {
     assert.ok(noteOf(list, 'player_unblock', ravi));
     assert.equal(noteOf(list, 'player_block', ravi), undefined, 'the unblock replaces the block notice');
     assert.deepEqual(await buddies(asha, 'normal'), []);
-    assert.doesNotThrow(() => env.server.social.checkContact(asha.id, ravi.id, 'chips'));
+    await assert.doesNotReject(env.server.social.checkContact(asha.id, ravi.id, 'chips'));
     await ok(asha.main, 'SendPersonalMessage', { fromPlayerId: asha.id, toPlayerId: ravi.id, message: 'friends again?' });
     assert.equal((await befriend(asha, ravi)).message, 'Buddy request sent.');
   });
@@ -231,7 +231,7 @@ describe('buddy requests, answers and removal', () => {
     const note = noteOf((await notifications(a)).list, 'player_request', c);
     await ok(a.main, 'PlayerNotificationsAction', { notificationId: note.notificationsId, action: 'decline' });
     assert.ok(noteOf((await notifications(c)).list, 'player_request_decline', a));
-    assert.equal(env.server.social.relation(c.id, a.id).requested, false);
+    assert.equal((await env.server.social.relation(c.id, a.id)).requested, false);
     assert.equal((await befriend(c, a)).message, 'Buddy request sent.', 'a declined player may ask again');
   });
 
@@ -262,7 +262,7 @@ describe('buddy requests, answers and removal', () => {
     const note = noteOf((await notifications(a)).list, 'player_request', c);
     await ok(a.main, 'PlayerNotificationsAction', { notificationId: note.notificationsId, action: 'block' });
     assert.deepEqual(ids(await buddies(a, 'block')), [c.id]);
-    assert.equal(env.server.social.relation(c.id, a.id).requested, false, 'the block ended the request');
+    assert.equal((await env.server.social.relation(c.id, a.id)).requested, false, 'the block ended the request');
     assert.ok(noteOf((await notifications(c)).list, 'player_block', a));
     await ok(a.main, 'BuddyAction', { playerId: a.id, action: 'active', buddyId: c.id });
   });
@@ -307,7 +307,7 @@ describe('search', () => {
       const unknown = await search(a, text);
       assert.deepEqual([unknown.status, unknown.result], ['success', { buddies: [] }], text);
     }
-    for (const [text, message] of [['  ', 'Please enter a player id.'], [userIdOf(env, a), 'This is your own id.']]) {
+    for (const [text, message] of [['  ', 'Please enter a player id.'], [(await userIdOf(env, a)), 'This is your own id.']]) {
       const answer = await search(a, text);
       assert.deepEqual([answer.status, answer.message], ['fail', message], text);
     }
@@ -315,7 +315,7 @@ describe('search', () => {
 
   it('shows each relation with its buddy type and offer', async () => {
     await ok(a.main, 'BuddyAction', { playerId: a.id, action: 'block', buddyId: c.id });
-    const found = async (p) => (await search(a, userIdOf(env, p))).result.buddies[0];
+    const found = async (p) => (await search(a, (await userIdOf(env, p)))).result.buddies[0];
     const buddy = await found(b);
     assert.deepEqual([buddy.buddyType, buddy.status, buddy.isAlreadyBuddy], ['normal', 'online', 'true']);
     const blocked = await found(c);
@@ -324,10 +324,10 @@ describe('search', () => {
   });
 
   it('finds only own buddies for the invite panel, as the record itself', async () => {
-    const buddy = await search(a, userIdOf(env, b), true);
+    const buddy = await search(a, (await userIdOf(env, b)), true);
     assert.equal(buddy.status, 'success');
     assert.equal(buddy.result.playerId, b.id);
-    const other = await search(a, userIdOf(env, c), true);
+    const other = await search(a, (await userIdOf(env, c)), true);
     assert.deepEqual([other.status, other.message], ['fail', 'No buddy has this id.']);
   });
 });
@@ -422,7 +422,7 @@ describe('personal messages', () => {
 
   it('answers the latest messages of a long conversation, oldest first', async () => {
     const total = SocialLimits.historyLength + 5;
-    for (let i = 0; i < total; i += 1) env.server.social.sendMessage(b.id, a.id, `line ${i}`);
+    for (let i = 0; i < total; i += 1) await env.server.social.sendMessage(b.id, a.id, `line ${i}`);
     const messages = await history(a, b);
     assert.equal(messages.length, SocialLimits.historyLength);
     assert.equal(messages.at(-1).message, `line ${total - 1}`);
@@ -467,7 +467,7 @@ describe('Facebook friends', () => {
     assert.deepEqual(await buddies(mira, 'normal'), [], 'a Facebook friend is no buddy request');
     assert.equal((await counters(dev)).buddyOnlineCounter, 1);
     assert.deepEqual(ids(await buddies(dev, 'online')), [mira.id]);
-    assert.equal(env.server.social.areBuddies(mira.id, dev.id), true);
+    assert.equal(await env.server.social.areBuddies(mira.id, dev.id), true);
     await refused(mira.main, 'BuddyAction', { playerId: mira.id, action: 'delete', buddyId: dev.id },
       'Facebook friends can not be removed from your buddies.');
 
@@ -543,8 +543,8 @@ describe('administrator notices and the notification list', () => {
   it('announces each chips gift on its own, and keeps them through a block', async () => {
     const giver = await person(env, 'giver');
     const taker = await person(env, 'taker');
-    env.server.social.chipsReceived(giver.id, taker.id, 5000);
-    env.server.social.chipsReceived(giver.id, taker.id, 1_000_000);
+    await env.server.social.chipsReceived(giver.id, taker.id, 5000);
+    await env.server.social.chipsReceived(giver.id, taker.id, 1_000_000);
     const gifts = () => notifications(taker).then(({ list }) => list.filter((n) => n.type === 'send_chips').map((n) => [n.fromPlayerId, n.chips]));
     assert.deepEqual(await gifts(), [[giver.id, 1_000_000], [giver.id, 5000]]);
     await ok(taker.main, 'BuddyAction', { playerId: taker.id, action: 'block', buddyId: giver.id });
@@ -553,7 +553,7 @@ describe('administrator notices and the notification list', () => {
 
   it('lists the newest notifications first, no more than the list length', async () => {
     const p = await person(env, 'flooded');
-    for (let i = 0; i < SocialLimits.listLength + 3; i += 1) env.server.social.notice(p.id, `notice ${i}`);
+    for (let i = 0; i < SocialLimits.listLength + 3; i += 1) await env.server.social.notice(p.id, `notice ${i}`);
     const { count, list } = await notifications(p);
     assert.equal(count, SocialLimits.listLength);
     assert.equal(list[0].title, `notice ${SocialLimits.listLength + 2}`);
@@ -586,8 +586,8 @@ describe('the friendships after a restart', () => {
     await first.server.close();
     const second = await startServer({ dataDir });
     try {
-      assert.equal(second.server.social.areBuddies(a.id, b.id), true);
-      assert.deepEqual(second.server.social.history(b.id, a.id).map((m) => m.message), ['see you']);
+      assert.equal(await second.server.social.areBuddies(a.id, b.id), true);
+      assert.deepEqual((await second.server.social.history(b.id, a.id)).map((m) => m.message), ['see you']);
     } finally {
       await second.close();
       fs.rmSync(dataDir, { recursive: true, force: true });

@@ -65,7 +65,7 @@ describe('store', () => {
         assert.equal(answer.status, 'fail', name);
         assert.equal(answer.message, 'This purchase could not be verified.', name);
       }
-      assert.equal(env.server.accounts.chips(player.playerId), 1000);
+      assert.equal(await env.server.accounts.chips(player.playerId), 1000);
     } finally {
       await env.close();
       await other.close();
@@ -117,16 +117,16 @@ describe('store', () => {
       const listed = await request(socket, 'GetSpecialOffers', { playerId: player.playerId });
       assert.equal(listed.status, 'success');
       assert.ok(listed.result.specialOffers.length > 0);
-      env.server.admin.offers(['com.velmora.offer.combo']);
+      await env.server.admin.offers(['com.velmora.offer.combo']);
       const combo = (await request(socket, 'GetSpecialOffers', { playerId: player.playerId })).result.specialOffers;
       assert.deepEqual(combo.map((offer) => [offer.inAppPurchaseAndroidId, offer.oldChips, offer.oldDiamonds, offer.isSpecialOffer]),
         [['com.velmora.offer.combo', 400000, 20, true]]);
-      assert.throws(() => env.server.admin.offers(['com.velmora.chips.starter']), /not special-offer/);
-      env.server.admin.offers([]);
+      await assert.rejects(env.server.admin.offers(['com.velmora.chips.starter']), /not special-offer/);
+      await env.server.admin.offers([]);
       assert.deepEqual((await request(socket, 'GetSpecialOffers', { playerId: player.playerId })).result.specialOffers, []);
 
       assert.equal((await request(socket, 'PlayerProfile', { playerId: player.playerId })).result.flashpopup, 'false');
-      env.server.admin.flashSale(true);
+      await env.server.admin.flashSale(true);
       assert.equal((await request(socket, 'PlayerProfile', { playerId: player.playerId })).result.flashpopup, 'true');
     } finally {
       await env.close();

@@ -30,10 +30,10 @@ describe('customer care', () => {
     assert.equal((await request(socket, 'AddSupport', { playerId: id, message: '', attachment: picture }, 30_000)).status, 'success');
 
     const pushed = nextPush(socket, 'OnSuppotReplay');
-    assert.equal(env.server.admin.reply(id, 'We have looked into it.'), true);
+    assert.equal(await env.server.admin.reply(id, 'We have looked into it.'), true);
     assert.deepEqual({ ...(await pushed), createdAt: '' }, { attachment: '', message: 'We have looked into it.', type: 'reply', createdAt: '' });
     const empty = nextPush(socket, 'OnSuppotReplay');
-    env.server.admin.reply(id, '');
+    await env.server.admin.reply(id, '');
     assert.equal((await empty).message, '');
 
     const { result } = await request(socket, 'GetSupportList', { playerId: id });
@@ -45,7 +45,7 @@ describe('customer care', () => {
     const stored = path.join(env.dataDir, 'support', result.list[1].attachment);
     const image = decodePng(fs.readFileSync(stored));
     assert.deepEqual([image.width, image.height], [1024, 576]);
-    assert.equal(env.server.admin.reply('no-such-player', 'hello'), false);
+    assert.equal(await env.server.admin.reply('no-such-player', 'hello'), false);
   });
 
   const refused = [
@@ -77,7 +77,7 @@ describe('customer care', () => {
     for (const [rating, message] of [[0, 'too low'], [6, 'too high'], [4, '   ']]) {
       assert.equal((await request(socket, 'Feedback', { playerId: id, rating, message })).status, 'fail', `${rating} ${message}`);
     }
-    assert.deepEqual(env.server.support.feedbackOf(id), [{ rating: 3, message: 'More tables, please' }]);
+    assert.deepEqual(await env.server.support.feedbackOf(id), [{ rating: 3, message: 'More tables, please' }]);
   });
 });
 

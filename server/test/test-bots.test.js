@@ -28,7 +28,7 @@ test('POST /test/bots sets how bots play, how many seats they fill and whether t
     const game = await p.game('quick_play');
     const filled = nextPush(game, 'OnPlayerInfoList', (r) => r.result.length > 1);
     assert.equal((await request(game, 'JoinRoom', { playerId: p.id })).status, 'success');
-    timers.advance(3000);
+    await timers.advance(3000);
     assert.equal((await filled).result.length, 2, 'one bot joins the person');
   } finally {
     await env.close();

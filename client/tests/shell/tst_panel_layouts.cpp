@@ -2,7 +2,7 @@
 // window shape: no element that a player reads or taps covers another (the overlap check of the
 // view tests), and every shown text fits its box. The lists of the social panels are filled with
 // rows of long names as their answers would fill them. The pictures of the phone shape go to
-// <build>/art/panel-<name>-2400x1080.png.
+// <build>/art/panel-<name>-2400x1080.png, those of every shape with VELMORA_SHOTS_ALL_SHAPES=1.
 
 #include "TestPaths.h"
 
@@ -166,7 +166,7 @@ private slots:
             QVERIFY(ViewChecks::ResizeWindow(m_window, shape));
             const QImage shot = m_window->grabWindow();
             QVERIFY(!shot.isNull());
-            if (shape == QSize(2400, 1080)) {
+            if (shape == QSize(2400, 1080) || ViewChecks::ShotsAtAllShapes()) {
                 QDir().mkpath(QStringLiteral(VELMORA_BUILD_DIR "/art"));
                 shot.save(QStringLiteral(VELMORA_BUILD_DIR "/art/panel-%1-%2x%3.png")
                               .arg(PanelRegistry::FieldName(id))

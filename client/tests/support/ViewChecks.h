@@ -211,4 +211,12 @@ inline const QList<QSize>& WindowShapes()
     return shapes;
 }
 
+// Whether the view tests save a picture at every window shape they check, for looking at every
+// screen at every shape (VELMORA_SHOTS_ALL_SHAPES=1); otherwise they save only the few shapes
+// they name.
+inline bool ShotsAtAllShapes()
+{
+    return qEnvironmentVariableIntValue("VELMORA_SHOTS_ALL_SHAPES") == 1;
+}
+
 } // namespace ViewChecks

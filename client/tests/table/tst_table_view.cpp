@@ -321,7 +321,9 @@ private slots:
     }
 
     // One window for the whole round, turned to each shape in each phase; the pictures of the
-    // own turn at 1280x720, 2400x1080 and 1024x768 go to art/table-layout-<seats>-<width>x<height>.png.
+    // own turn at 1280x720, 2400x1080 and 1024x768 go to art/table-layout-<seats>-<width>x<height>.png,
+    // with VELMORA_SHOTS_ALL_SHAPES=1 those of every shape and, for the other phases, to
+    // art/table-round-<seats>-<phase>-<width>x<height>.png.
     void nothingCoversAnother_data()
     {
         QTest::addColumn<int>("seats");
@@ -342,14 +344,17 @@ private slots:
             PlayPhase(f, phase, seats);
             for (const QSize& shape : ViewChecks::WindowShapes()) {
                 w.Resize(shape);
+                const bool ownTurn = phase == QLatin1String("own turn");
                 const bool pictured =
-                    phase == QLatin1String("own turn") &&
-                    (shape == QSize(1280, 720) || shape == QSize(2400, 1080) || shape == QSize(1024, 768));
+                    ViewChecks::ShotsAtAllShapes() ||
+                    (ownTurn && (shape == QSize(1280, 720) || shape == QSize(2400, 1080) || shape == QSize(1024, 768)));
+                const QString name = ownTurn ? QStringLiteral("table-layout-%1").arg(seats)
+                                             : QStringLiteral("table-round-%1-%2")
+                                                   .arg(seats)
+                                                   .arg(QString(phase).remove('\'').replace(' ', '-'));
                 const QImage shot =
-                    pictured
-                        ? w.Shoot(
-                              QStringLiteral("table-layout-%1-%2x%3").arg(seats).arg(shape.width()).arg(shape.height()))
-                        : w.window->grabWindow();
+                    pictured ? w.Shoot(QStringLiteral("%1-%2x%3").arg(name).arg(shape.width()).arg(shape.height()))
+                             : w.window->grabWindow();
                 QVERIFY(!shot.isNull());
                 for (const QString& overlap : ViewChecks::Overlaps(w.window, kTableRules))
                     found.append(phase + QStringLiteral(": ") + overlap);
@@ -362,6 +367,65 @@ private slots:
             qWarning().noquote() << overlap;
         QVERIFY2(found.isEmpty(),
                  qPrintable(QStringLiteral("%1 overlaps, the first: %2").arg(found.size()).arg(found.value(0))));
+    }
+
+    // Every seat says a line long enough to take two lines at the bubble's widest: no bubble
+    // covers a seat's picture, name, chips or last action, at five and seven seats and at every
+    // window shape (pictures at 1280x720 in art/table-chat-<seats>-1280x720.png).
+    void chatBubblesCoverNoSeat_data()
+    {
+        QTest::addColumn<int>("seats");
+        QTest::newRow("five seats") << 5;
+        QTest::newRow("seven seats") << 7;
+    }
+    void chatBubblesCoverNoSeat()
+    {
+        QFETCH(int, seats);
+        ExtrasFixture f(seats);
+        for (const QString& phase : kPhases.mid(0, kPhases.indexOf(QStringLiteral("another's turn")) + 1))
+            PlayPhase(f, phase, seats);
+        for (int seat = 0; seat < seats; ++seat)
+            f.Push("OnGroupChat", Json{{"roomId", "room9"},
+                                       {"playerId", PlayerAt(seat).toStdString()},
+                                       {"message", "Well played everyone, see you all at the next round!"}});
+        f.clock.Advance(1);
+        TableWindow w;
+        const QString error = w.Open();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const ViewChecks::OverlapRules rules{{QStringLiteral("PlayerPanel/transformPlayerPanel")}, {}, {}};
+        QStringList found;
+        for (const QSize& shape : ViewChecks::WindowShapes()) {
+            w.Resize(shape);
+            const QString picture =
+                QStringLiteral("table-chat-%1-%2x%3").arg(seats).arg(shape.width()).arg(shape.height());
+            QVERIFY(!(shape == QSize(1280, 720) || ViewChecks::ShotsAtAllShapes() ? w.Shoot(picture)
+                                                                                  : w.window->grabWindow())
+                         .isNull());
+            const QList<ViewChecks::DrawnElement> drawn = ViewChecks::DrawnElements(w.window, rules);
+            QList<ViewChecks::DrawnElement> bubbles;
+            QList<ViewChecks::DrawnElement> seatParts;
+            for (const ViewChecks::DrawnElement& element : drawn) {
+                if (element.name == QLatin1String("TeenPattiPlayer/chatBubble"))
+                    bubbles.append(element);
+                else if (element.unitIndex >= 0 && !element.name.contains(QLatin1String("card"), Qt::CaseInsensitive) &&
+                         element.name != QLatin1String("TeenPattiPlayer/txtChatMessage"))
+                    seatParts.append(element);
+            }
+            QCOMPARE(bubbles.size(), seats);
+            for (const ViewChecks::DrawnElement& bubble : std::as_const(bubbles)) {
+                for (const ViewChecks::DrawnElement& part : std::as_const(seatParts)) {
+                    if (bubble.rect.intersects(part.rect))
+                        found.append(QStringLiteral("%1 covers %2 in the %3x%4 window")
+                                         .arg(ViewChecks::Describe(bubble), ViewChecks::Describe(part))
+                                         .arg(shape.width())
+                                         .arg(shape.height()));
+                }
+            }
+        }
+        for (const QString& finding : std::as_const(found))
+            qWarning().noquote() << finding;
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("%1 found, the first: %2").arg(found.size()).arg(found.value(0))));
     }
 
     // The check sees a panel laid back onto a seat: the bet panel moved up over the seat at the

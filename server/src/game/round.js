@@ -3,7 +3,9 @@
 // what it returns into pushed events. Chips move only through the injected wallet
 // ({ chips(id), debit(id, amount) -> bool, credit(id, amount), and optionally forfeit(id), told
 // when a player packs and the stake is the pot's for good }), so the sum of every balance plus
-// the pot never changes.
+// the pot never changes. chips() answers at once; the other three may answer with a promise (a
+// balance kept in the storage), so the steps that move chips are asynchronous, and the Table
+// runs one step of its round at a time.
 
 import { evaluateHand, compareKeys } from './hands.js';
 import { stakeRange, isValidBet, stakeAfterBet } from './stakes.js';
@@ -49,11 +51,11 @@ export class Round {
 
   // Takes the boot from every player. Returns [{ id, chips, boot }]; a player whose wallet
   // refuses the debit is out of the round before it starts.
-  collectBoot() {
+  async collectBoot() {
     const boot = this.settings.bootAmount;
     const paid = [];
     for (const p of this.players) {
-      if (this.wallet.debit(p.playerId, boot)) {
+      if (await this.wallet.debit(p.playerId, boot)) {
         this.pot += boot;
         p.betTotal += boot;
         paid.push({ id: p.playerId, chips: this.wallet.chips(p.playerId), boot });
@@ -62,7 +64,7 @@ export class Round {
       }
     }
     this.players = this.players.filter((p) => !p.packed);
-    if (this.players.length < 2) this.#finishLastStanding();
+    if (this.players.length < 2) await this.#finishLastStanding();
     return paid;
   }
 
@@ -200,8 +202,8 @@ export class Round {
     return '';
   }
 
-  #bet(p, amount) {
-    if (!this.wallet.debit(p.playerId, amount)) return false;
+  async #bet(p, amount) {
+    if (!(await this.wallet.debit(p.playerId, amount))) return false;
     this.pot += amount;
     p.betTotal += amount;
     p.betAmount = amount;
@@ -229,17 +231,17 @@ export class Round {
   }
 
   // A chaal or blind bet of `amount` by the player whose turn it is.
-  chaal(id, amount, hasRaised = false) {
+  async chaal(id, amount, hasRaised = false) {
     const error = this.#requireTurn(id);
     if (error) return { error };
     const p = this.player(id);
     const range = this.range(p);
     if (this.mustSee(p)) return { error: 'You must see your cards first.' };
     if (!isValidBet(range, amount)) return { error: 'That amount is not allowed.' };
-    if (!this.#bet(p, amount)) return { error: 'Not enough chips.' };
+    if (!(await this.#bet(p, amount))) return { error: 'Not enough chips.' };
     const record = this.#betRecord(p, 'chaal', amount, hasRaised || amount > range.minChaal);
     if (this.#potLimitReached()) {
-      this.#finishByCards(this.active(), null, 'potLimit');
+      await this.#finishByCards(this.active(), null, 'potLimit');
       return { record, potLimit: true };
     }
     this.#advance();
@@ -248,7 +250,7 @@ export class Round {
 
   // A pack by the player whose turn it is, or at any time when the player leaves ('leave')
   // or the turn timed out ('timeout').
-  pack(id, reason = 'pack') {
+  async pack(id, reason = 'pack') {
     const p = this.player(id);
     if (!p || p.packed || this.finished) return { error: 'You are not playing this round.' };
     if (reason === 'pack') {
@@ -257,7 +259,7 @@ export class Round {
     }
     const wasTurn = this.turn === id;
     p.packed = true;
-    this.wallet.forfeit?.(id);
+    await this.wallet.forfeit?.(id);
     p.lastAction = reason === 'timeout' ? 'timeout' : 'Pack';
     p.betAmount = 0;
     const record = this.#betRecord(p, reason === 'timeout' ? 'timeout' : 'pack', 0, false);
@@ -266,40 +268,40 @@ export class Round {
       sideShowCancelled = this.sideShow;
       this.sideShow = null;
     }
-    if (this.active().length < 2) this.#finishLastStanding();
+    if (this.active().length < 2) await this.#finishLastStanding();
     else if (wasTurn || (sideShowCancelled && this.turn === sideShowCancelled.from)) this.#advance();
     return { record, sideShowCancelled };
   }
 
   // A show against the one other player left. Fully equal hands lose for the asker.
-  show(id) {
+  async show(id) {
     const error = this.#requireTurn(id);
     if (error) return { error };
     const p = this.player(id);
     const options = this.options(id);
     if (!options.enableShowButton) return { error: 'A show is not possible now.' };
     const amount = options.minChaal;
-    if (!this.#bet(p, amount)) return { error: 'Not enough chips.' };
+    if (!(await this.#bet(p, amount))) return { error: 'Not enough chips.' };
     const record = this.#betRecord(p, 'show', amount, false);
-    this.#finishByCards(this.active(), id, 'show');
+    await this.#finishByCards(this.active(), id, 'show');
     return { record };
   }
 
   // Asks the previous active seen player for a side show; the bet is paid at once.
-  requestSideShow(id) {
+  async requestSideShow(id) {
     const error = this.#requireTurn(id);
     if (error) return { error };
     const p = this.player(id);
     const options = this.options(id);
     if (!options.enableSideShowButton) return { error: 'A side show is not possible now.' };
     const amount = options.minChaal;
-    if (!this.#bet(p, amount)) return { error: 'Not enough chips.' };
+    if (!(await this.#bet(p, amount))) return { error: 'Not enough chips.' };
     const record = this.#betRecord(p, 'sideshow', amount, false);
     const to = this.previousActive(p);
     this.sideShow = { from: id, to: to.playerId };
     if (this.#potLimitReached()) {
       this.sideShow = null;
-      this.#finishByCards(this.active(), null, 'potLimit');
+      await this.#finishByCards(this.active(), null, 'potLimit');
       return { record, potLimit: true };
     }
     return { record, sideShow: { ...this.sideShow } };
@@ -307,7 +309,7 @@ export class Round {
 
   // The asked player's answer. Accepted: the cards compare, equal hands lose for the asker and
   // the loser packs. Either way the turn passes on from the asker.
-  answerSideShow(answeringId, accept) {
+  async answerSideShow(answeringId, accept) {
     const pending = this.sideShow;
     if (!pending || pending.to !== answeringId) return { error: 'There is no side show to answer.' };
     this.sideShow = null;
@@ -323,7 +325,7 @@ export class Round {
     from.shown = true;
     to.shown = true;
     loser.packed = true;
-    this.wallet.forfeit?.(loser.playerId);
+    await this.wallet.forfeit?.(loser.playerId);
     loser.lastAction = 'Pack';
     this.#advance();
     return {
@@ -348,7 +350,7 @@ export class Round {
 
   #finishLastStanding() {
     const winner = this.active()[0];
-    this.#payOut(winner ? [winner] : [], 'packed', '');
+    return this.#payOut(winner ? [winner] : [], 'packed', '');
   }
 
   // Opens the given hands; the best wins. With `asker` set (a show) a tie goes against the
@@ -364,19 +366,20 @@ export class Round {
     if (asker && best.length > 1) best = best.filter((entry) => entry.p.playerId !== asker);
     for (const p of hands) p.shown = true;
     this.opened = hands.map((p) => ({ playerId: p.playerId, cards: [...p.cards] }));
-    this.#payOut(best.map((entry) => entry.p), reason, best[0]?.hand.name ?? '');
+    return this.#payOut(best.map((entry) => entry.p), reason, best[0]?.hand.name ?? '');
   }
 
-  #payOut(winners, reason, handType) {
+  async #payOut(winners, reason, handType) {
     const pot = this.pot;
     const share = winners.length ? Math.floor(pot / winners.length) : 0;
     let rest = pot - share * winners.length;
-    const paid = winners.map((p) => {
+    const paid = [];
+    for (const p of winners) {
       const amount = share + rest;
       rest = 0;
-      this.wallet.credit(p.playerId, amount);
-      return { playerId: p.playerId, winingChips: amount, cards: [...p.cards] };
-    });
+      await this.wallet.credit(p.playerId, amount);
+      paid.push({ playerId: p.playerId, winingChips: amount, cards: [...p.cards] });
+    }
     this.pot = 0;
     this.sideShow = null;
     this.finished = { reason, handType, winners: paid, pot };
@@ -384,18 +387,19 @@ export class Round {
 
   // Ends an unfinished round when its table closes: the players still in play get back what
   // they put in, and share what the packed players forfeited (leaving never buys a refund).
-  revert() {
+  async revert() {
     if (this.finished) return [];
     const active = this.active();
     const forfeited = this.players.filter((p) => p.packed).reduce((sum, p) => sum + p.betTotal, 0);
     const share = Math.floor(forfeited / active.length);
     let rest = forfeited - share * active.length;
-    const returned = active.map((p) => {
+    const returned = [];
+    for (const p of active) {
       const amount = p.betTotal + share + rest;
       rest = 0;
-      this.wallet.credit(p.playerId, amount);
-      return { playerId: p.playerId, revertChips: amount };
-    });
+      await this.wallet.credit(p.playerId, amount);
+      returned.push({ playerId: p.playerId, revertChips: amount });
+    }
     this.pot = 0;
     this.finished = { reason: 'reverted', handType: '', winners: [], pot: 0 };
     return returned;

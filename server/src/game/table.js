@@ -20,7 +20,8 @@
 //          a connection nobody is logged in on too, the shared one
 //   bank: { chips(id) -> number, debit(id, amount) -> bool, credit(id, amount),
 //           forfeit(id) (optional: the player packed, the stake is the pot's),
-//           roundFinished(stats) }                   balances of people, written at once
+//           roundFinished(stats) }                   balances of people, written at once; all but
+//           chips may answer with a promise, which the table waits for
 //   bots: optional BotRoster-like { take(namesInUse) -> { playerId } | null, release(id), chips, debit,
 //           credit, profile, play }: bot identities and their in-memory balances, and how they
 //           play (BotRoster.play, read at every decision); without it the table takes no bots.
@@ -33,8 +34,12 @@
 //   random: () -> [0, 1)
 //   profile(id) -> { name, fbPlayerId, profilePictureType, profilePictureUrl, avatarId, giftId }
 //   log: optional { info(text) } for faults inside timed steps
-//   seatsChanged: optional () called after a person took or left a seat (not for bots) }
+//   seatsChanged: optional () called after a person took or left a seat (not for bots); may
+//     answer with a promise, which the table waits for }
 //
+// Every method but the four readers at the end answers with a promise: the steps of a table
+// (requests and timers alike) run one at a time, in the order they came, each to its end
+// (its balance changes stored) before the next begins.
 // Methods (every failure is { error: message }, fit to show to the player):
 //   join(id, { seatIndex }) -> JoinRoomResponse record   seats the player (again)
 //   manualJoin(id, seatIndex) -> JoinRoomResponse record  takes that free (or bot's) seat
@@ -124,6 +129,9 @@ export class Table {
     this.countdown = 0;
     this.deadline = 0;
     this.handles = new Map();
+    // Timers that fired while another step ran, their steps waiting for their turn: name -> entry.
+    this.firing = new Map();
+    this.steps = Promise.resolve();
     this.departedBotNames = [];
     this.wallet = {
       chips: (id) => this.#walletOf(id).chips(id),
@@ -182,11 +190,22 @@ export class Table {
     return 'Normal';
   }
 
-  join(playerId, { seatIndex } = {}) {
+  // Runs fn as the table's next step, once the steps before it are done.
+  #step(fn) {
+    const result = this.steps.then(fn);
+    this.steps = result.catch(() => {});
+    return result;
+  }
+
+  join(playerId, options) {
+    return this.#step(() => this.#join(playerId, options));
+  }
+
+  async #join(playerId, { seatIndex } = {}) {
     if (this.state === 'stopped') return { error: 'This table is closed.' };
     const seated = this.#seatOf(playerId);
     if (seated) {
-      this.reconnected(playerId);
+      await this.#reconnected(playerId);
       return this.joinResponse();
     }
     const wanted = Number.isInteger(seatIndex) ? seatIndex : -1;
@@ -197,16 +216,18 @@ export class Table {
       const bot = index >= 0 ? this.seats[index] : this.#botToEvict();
       if (!bot) return { error: 'The table is full.' };
       index = bot.seatIndex;
-      this.#removeSeat(bot.playerId);
+      await this.#removeSeat(bot.playerId);
     }
-    this.#seat(playerId, index, false);
+    await this.#seat(playerId, index, false);
     return this.joinResponse();
   }
 
   manualJoin(playerId, seatIndex) {
-    if (this.#seatOf(playerId)) return { error: 'You are already seated.' };
-    if (!Number.isInteger(seatIndex) || seatIndex < 0) return { error: 'There is no such seat.' };
-    return this.join(playerId, { seatIndex });
+    return this.#step(() => {
+      if (this.#seatOf(playerId)) return { error: 'You are already seated.' };
+      if (!Number.isInteger(seatIndex) || seatIndex < 0) return { error: 'There is no such seat.' };
+      return this.#join(playerId, { seatIndex });
+    });
   }
 
   #botToEvict() {
@@ -215,18 +236,22 @@ export class Table {
     return idle ?? bots[0] ?? null;
   }
 
-  #seat(playerId, seatIndex, bot) {
+  async #seat(playerId, seatIndex, bot) {
     this.seats[seatIndex] = { playerId, seatIndex, bot, standUpNext: false, disconnected: false, lowChipsSent: false };
-    if (!bot) this.deps.seatsChanged?.();
+    if (!bot) await this.deps.seatsChanged?.();
     this.#pushPlayerList();
     if (!bot) this.#checkLowChips(this.seats[seatIndex]);
     this.#scheduleBotFill();
-    this.#maybeStartCountdown();
+    await this.#maybeStartCountdown();
   }
 
   leave(playerId) {
+    return this.#step(() => this.#leave(playerId));
+  }
+
+  async #leave(playerId) {
     if (!this.#seatOf(playerId)) return { error: 'You are not seated at this table.' };
-    this.#removeSeat(playerId);
+    await this.#removeSeat(playerId);
     return { ok: true };
   }
 
@@ -235,27 +260,35 @@ export class Table {
   }
 
   standUpInNextRound(playerId) {
-    const seat = this.#seatOf(playerId);
-    if (!seat) return { error: 'You are not seated at this table.' };
-    if (!this.#inRunningRound(playerId) && this.state !== 'finished') return this.leave(playerId);
-    seat.standUpNext = true;
-    return { ok: true };
+    return this.#step(() => {
+      const seat = this.#seatOf(playerId);
+      if (!seat) return { error: 'You are not seated at this table.' };
+      if (!this.#inRunningRound(playerId) && this.state !== 'finished') return this.#leave(playerId);
+      seat.standUpNext = true;
+      return { ok: true };
+    });
   }
 
   disconnected(playerId) {
-    const seat = this.#seatOf(playerId);
-    if (!seat) return;
-    seat.disconnected = true;
-    this.#schedule(`grace:${playerId}`, () => this.#removeSeat(playerId), this.timing.graceMs);
+    return this.#step(() => {
+      const seat = this.#seatOf(playerId);
+      if (!seat) return;
+      seat.disconnected = true;
+      this.#schedule(`grace:${playerId}`, () => this.#removeSeat(playerId), this.timing.graceMs);
+    });
+  }
+
+  reconnected(playerId) {
+    return this.#step(() => this.#reconnected(playerId));
   }
 
   // A returning player counts for the next round again, as a newly seated one does.
-  reconnected(playerId) {
+  async #reconnected(playerId) {
     const seat = this.#seatOf(playerId);
     if (!seat) return;
     seat.disconnected = false;
     this.#cancel(`grace:${playerId}`);
-    this.#maybeStartCountdown();
+    await this.#maybeStartCountdown();
   }
 
   #inRunningRound(playerId) {
@@ -264,15 +297,15 @@ export class Table {
   }
 
   // Frees the seat; a hand still in play is packed first.
-  #removeSeat(playerId) {
+  async #removeSeat(playerId) {
     const seat = this.#seatOf(playerId);
     if (!seat) return;
     this.#cancel(`grace:${playerId}`);
     if (this.#inRunningRound(playerId)) {
       const wasTurn = this.round.turn === playerId;
-      const result = this.round.pack(playerId, 'leave');
+      const result = await this.round.pack(playerId, 'leave');
       this.#toRoom('OnPlayerAction', { roomId: this.roomId, ...result.record });
-      if (this.round.finished) this.#finishRound();
+      if (this.round.finished) await this.#finishRound();
       else if (this.dealt && (wasTurn || result.sideShowCancelled)) this.#beginTurn();
     }
     this.seats[seat.seatIndex] = null;
@@ -280,18 +313,18 @@ export class Table {
       this.departedBotNames = [this.#nameOf(playerId, true), ...this.departedBotNames].slice(0, DEPARTED_NAMES_KEPT);
       this.deps.bots.release(playerId);
     } else {
-      this.deps.seatsChanged?.();
+      await this.deps.seatsChanged?.();
     }
     this.#toRoom('OnPlayerLeft', { playerId, roomId: this.roomId });
     this.#pushPlayerList();
     if (this.isEmpty() && !this.config.botsWithoutPeople && (this.state === 'idle' || this.state === 'countdown')) {
-      this.#dismissBots();
+      await this.#dismissBots();
     }
     this.#scheduleBotFill();
   }
 
-  #dismissBots() {
-    for (const seat of this.seats.filter((s) => s && s.bot)) this.#removeSeat(seat.playerId);
+  async #dismissBots() {
+    for (const seat of this.seats.filter((s) => s && s.bot)) await this.#removeSeat(seat.playerId);
     this.#cancel('botFill');
   }
 
@@ -353,6 +386,10 @@ export class Table {
   }
 
   resubscribe(playerId) {
+    return this.#step(() => this.#resubscribe(playerId));
+  }
+
+  #resubscribe(playerId) {
     this.#toPlayerDirect(playerId, 'OnPlayerInfoList', this.#playerList());
     if (this.state === 'countdown') {
       this.#toPlayerDirect(playerId, 'OnGameStartWait', { roomId: this.roomId, timer: this.countdown, maxTimer: this.timing.countdownSeconds });
@@ -431,24 +468,37 @@ export class Table {
 
   // --- timers ----------------------------------------------------------------------------
 
+  // fn runs as a step of its own once ms have passed, unless cancelled first, also when it is
+  // still waiting for its turn.
   #schedule(name, fn, ms) {
     this.#cancel(name);
+    const entry = { cancelled: false };
+    // The step's promise goes back to the timers, for virtual ones that wait for it.
     const handle = this.deps.timers.setTimeout(() => {
       this.handles.delete(name);
-      try {
-        fn();
-      } catch (error) {
+      this.firing.set(name, entry);
+      return this.#step(async () => {
+        if (this.firing.get(name) === entry) this.firing.delete(name);
+        if (entry.cancelled) return;
+        await fn();
+      }).catch((error) => {
         this.deps.log?.info(`table ${this.roomId}: ${error.stack ?? error}`);
         if (!this.deps.log) throw error;
-      }
+      });
     }, ms);
-    this.handles.set(name, handle);
+    this.handles.set(name, { handle, entry });
   }
 
   #cancel(name) {
-    const handle = this.handles.get(name);
-    if (handle === undefined) return;
-    this.deps.timers.clearTimeout(handle);
+    const waiting = this.firing.get(name);
+    if (waiting) {
+      waiting.cancelled = true;
+      this.firing.delete(name);
+    }
+    const timer = this.handles.get(name);
+    if (timer === undefined) return;
+    timer.entry.cancelled = true;
+    this.deps.timers.clearTimeout(timer.handle);
     this.handles.delete(name);
   }
 
@@ -477,7 +527,7 @@ export class Table {
     return botFillTarget(this.seats.length, this.deps.bots.play?.tableSize);
   }
 
-  #fillWithBots() {
+  async #fillWithBots() {
     if (!this.#wantsBots() || !this.#betweenRounds()) return;
     let added = false;
     while (this.seats.filter(Boolean).length < this.#botTarget()) {
@@ -490,18 +540,18 @@ export class Table {
     }
     if (added) {
       this.#pushPlayerList();
-      this.#maybeStartCountdown();
+      await this.#maybeStartCountdown();
     }
   }
 
   // After a round, now and then one bot gets up (as a player leaving does); the fill that the
   // reset asks for then seats a newcomer before the next deal.
-  #botsComeAndGo() {
+  async #botsComeAndGo() {
     if (!this.deps.bots?.play?.comeAndGo || this.isEmpty()) return;
     const bots = this.seats.filter((s) => s && s.bot);
     if (bots.length === 0 || this.deps.random() >= BOT_LEAVE_CHANCE) return;
     const leaving = bots[Math.floor(this.deps.random() * bots.length) % bots.length];
-    this.#removeSeat(leaving.playerId);
+    await this.#removeSeat(leaving.playerId);
   }
 
   #thinkMs() {
@@ -509,7 +559,7 @@ export class Table {
     return botThinkMinMs + Math.floor(this.deps.random() * (botThinkMaxMs - botThinkMinMs));
   }
 
-  #botTurn(id) {
+  async #botTurn(id) {
     const round = this.round;
     if (this.state !== 'playing' || round.turn !== id || round.sideShow) return;
     const p = round.player(id);
@@ -523,12 +573,12 @@ export class Table {
     };
     const choice = this.deps.bots.play?.steady ? steadyTurn(view) : decideTurn(view, this.deps.random, round.handOptions);
     if (choice.see) {
-      this.seeCard(id);
+      this.#seeCard(id);
       this.#schedule('bot', () => this.#botTurn(id), this.#thinkMs());
       return;
     }
-    const result = this.action(id, { action: choice.action, amount: choice.amount, hasRaised: false });
-    if (result.error) this.action(id, { action: 'pack' });
+    const result = await this.#action(id, { action: choice.action, amount: choice.amount, hasRaised: false });
+    if (result.error) await this.#action(id, { action: 'pack' });
   }
 
   // --- the round -------------------------------------------------------------------------
@@ -537,24 +587,24 @@ export class Table {
     return this.seats.filter((s) => s && !s.disconnected && !s.standUpNext && this.wallet.chips(s.playerId) >= this.config.bootAmount);
   }
 
-  #maybeStartCountdown() {
+  async #maybeStartCountdown() {
     if (this.state !== 'idle') return;
     if (this.isEmpty() && !this.config.botsWithoutPeople) return;
     if (this.#eligibleSeats().length < 2) return;
     this.state = 'countdown';
     this.countdown = this.timing.countdownSeconds;
-    this.#countdownTick();
+    await this.#countdownTick();
   }
 
-  #countdownTick() {
+  async #countdownTick() {
     if (this.#eligibleSeats().length < 2 || (this.isEmpty() && !this.config.botsWithoutPeople)) {
       this.state = 'idle';
       this.#toRoom('OnGameStartWait', { roomId: this.roomId, timer: 0, maxTimer: this.timing.countdownSeconds });
-      if (this.isEmpty() && !this.config.botsWithoutPeople) this.#dismissBots();
+      if (this.isEmpty() && !this.config.botsWithoutPeople) await this.#dismissBots();
       return;
     }
     if (this.countdown <= 0) {
-      this.#startRound();
+      await this.#startRound();
       return;
     }
     this.#toRoom('OnGameStartWait', { roomId: this.roomId, timer: this.countdown, maxTimer: this.timing.countdownSeconds });
@@ -562,7 +612,7 @@ export class Table {
     this.#schedule('countdown', () => this.#countdownTick(), this.timing.countdownStepMs);
   }
 
-  #startRound() {
+  async #startRound() {
     for (const seat of this.seats.filter(Boolean)) {
       this.#checkLowChips(seat);
     }
@@ -584,11 +634,11 @@ export class Table {
     this.state = 'playing';
     this.dealt = false;
     this.paused = false;
-    const paid = this.round.collectBoot();
+    const paid = await this.round.collectBoot();
     this.#toRoom('OnGameStarted', { roomId: this.roomId });
     this.#toRoom('OnBootAmountCollect', { playerChip: paid, pot: this.round.pot, roomId: this.roomId });
     if (this.round.finished) {
-      this.#finishRound();
+      await this.#finishRound();
       return;
     }
     this.#schedule('deal', () => this.#deal(), this.timing.bootMs);
@@ -619,28 +669,32 @@ export class Table {
     if (auto) {
       this.#schedule('auto', () => {
         const options = round.options(id);
-        if (auto === 'pack') this.action(id, { action: 'pack' });
-        else this.action(id, { action: 'chaal', amount: options.minChaal });
+        if (auto === 'pack') return this.#action(id, { action: 'pack' });
+        return this.#action(id, { action: 'chaal', amount: options.minChaal });
       }, this.timing.autoActionMs);
     } else if (this.#seatOf(id)?.bot) {
       this.#schedule('bot', () => this.#botTurn(id), this.#thinkMs());
     }
   }
 
-  #timeOut(id) {
+  async #timeOut(id) {
     if (this.state !== 'playing' || this.round.turn !== id) return;
     this.#cancelTurnTimers();
-    const result = this.round.pack(id, 'timeout');
+    const result = await this.round.pack(id, 'timeout');
     this.#toRoom('OnPlayerAction', { roomId: this.roomId, ...result.record });
-    this.#afterAction();
+    await this.#afterAction();
   }
 
-  #afterAction() {
-    if (this.round.finished) this.#finishRound();
+  async #afterAction() {
+    if (this.round.finished) await this.#finishRound();
     else this.#beginTurn();
   }
 
   seeCard(playerId) {
+    return this.#step(() => this.#seeCard(playerId));
+  }
+
+  #seeCard(playerId) {
     if (this.state !== 'playing' || !this.round) return { error: 'No round is being played.' };
     const result = this.round.see(playerId);
     if (result.error) return result;
@@ -654,20 +708,26 @@ export class Table {
   }
 
   defaultAction(playerId, action, isPermanent) {
-    if (this.state !== 'playing' || !this.round) return { error: 'No round is being played.' };
-    return this.round.setDefault(playerId, action, Boolean(isPermanent));
+    return this.#step(() => {
+      if (this.state !== 'playing' || !this.round) return { error: 'No round is being played.' };
+      return this.round.setDefault(playerId, action, Boolean(isPermanent));
+    });
   }
 
-  action(playerId, { action, amount, hasRaised } = {}) {
+  action(playerId, move) {
+    return this.#step(() => this.#action(playerId, move));
+  }
+
+  async #action(playerId, { action, amount, hasRaised } = {}) {
     if (this.state !== 'playing' || !this.round || !this.dealt) return { error: 'No round is being played.' };
     if (this.paused) return { error: 'It is not your turn.' };
     const round = this.round;
     const couldSee = round.canSee(playerId);
     let result;
-    if (action === 'chaal') result = round.chaal(playerId, Number(amount), Boolean(hasRaised));
-    else if (action === 'pack') result = round.pack(playerId, 'pack');
-    else if (action === 'show') result = round.show(playerId);
-    else if (action === 'sideshow') result = round.requestSideShow(playerId);
+    if (action === 'chaal') result = await round.chaal(playerId, Number(amount), Boolean(hasRaised));
+    else if (action === 'pack') result = await round.pack(playerId, 'pack');
+    else if (action === 'show') result = await round.show(playerId);
+    else if (action === 'sideshow') result = await round.requestSideShow(playerId);
     else return { error: 'Unknown action.' };
     if (result.error) return result;
     this.#cancelTurnTimers();
@@ -675,7 +735,7 @@ export class Table {
     if (!couldSee && round.canSee(playerId)) this.#toPlayer(playerId, 'OnEnableSeenButton', { roomId: this.roomId });
     if (result.potLimit) this.#toRoom('OnPotLimitReached', { roomId: this.roomId });
     if (result.sideShow) this.#beginSideShow(result.sideShow);
-    else this.#afterAction();
+    else await this.#afterAction();
     return { ok: true };
   }
 
@@ -690,22 +750,24 @@ export class Table {
       this.#schedule('bot', () => {
         const play = this.deps.bots.play;
         const accept = play?.steady ? play.acceptSideShow : decideSideShow(round.player(to).cards, this.deps.random, round.handOptions);
-        this.#answerSideShow(to, accept, false);
+        return this.#answerSideShow(to, accept, false);
       }, this.deps.bots.play?.steady ? this.timing.botThinkMaxMs : this.#thinkMs());
     }
   }
 
   sideShowResponse(playerId, requesterId, accept) {
-    const pending = this.state === 'playing' ? this.round?.sideShow : null;
-    if (!pending || pending.to !== playerId || pending.from !== requesterId) {
-      return { error: 'There is no side show to answer.' };
-    }
-    this.#answerSideShow(playerId, Boolean(accept), false);
-    return { ok: true };
+    return this.#step(async () => {
+      const pending = this.state === 'playing' ? this.round?.sideShow : null;
+      if (!pending || pending.to !== playerId || pending.from !== requesterId) {
+        return { error: 'There is no side show to answer.' };
+      }
+      await this.#answerSideShow(playerId, Boolean(accept), false);
+      return { ok: true };
+    });
   }
 
-  #answerSideShow(to, accept, timedOut) {
-    const result = this.round.answerSideShow(to, accept);
+  async #answerSideShow(to, accept, timedOut) {
+    const result = await this.round.answerSideShow(to, accept);
     if (result.error) return;
     this.#cancelTurnTimers();
     this.#toRoom('OnSideShowActionNotification', {
@@ -716,7 +778,7 @@ export class Table {
       isTimeOut: timedOut,
     });
     if (!result.accepted) {
-      this.#afterAction();
+      await this.#afterAction();
       return;
     }
     const cards = { roomId: this.roomId, winner: result.winner, loser: result.loser };
@@ -728,11 +790,11 @@ export class Table {
     this.#schedule('turn', () => {
       this.#toRoom('OnSideShowPlayerPack', outcome);
       this.#toRoom('OnSideShowWinner', outcome);
-      this.#afterAction();
+      return this.#afterAction();
     }, this.timing.sideShowResultMs);
   }
 
-  #finishRound() {
+  async #finishRound() {
     this.#cancelTurnTimers();
     this.#cancel('deal');
     const round = this.round;
@@ -752,7 +814,7 @@ export class Table {
       });
       this.#schedule('reset', () => this.#reset(), this.timing.finishMs);
     };
-    this.#reportRound(round, reason, pot);
+    await this.#reportRound(round, reason, pot);
     if (round.opened) {
       this.#toRoom('OnOpenOpponentCards', { roomId: this.roomId, playersCards: round.opened });
       this.#schedule('finish', announce, this.timing.showMs);
@@ -761,9 +823,9 @@ export class Table {
     }
   }
 
-  #reportRound(round, reason, pot) {
+  async #reportRound(round, reason, pot) {
     const won = new Map(round.finished.winners.map((w) => [w.playerId, w.winingChips]));
-    this.deps.bank.roundFinished?.({
+    await this.deps.bank.roundFinished?.({
       roomId: this.roomId,
       reason,
       pot,
@@ -780,26 +842,30 @@ export class Table {
     });
   }
 
-  #reset() {
+  async #reset() {
     this.#toRoom('OnGameReset', { roomId: this.roomId });
     this.round = null;
     this.dealt = false;
     this.state = 'idle';
     for (const seat of this.seats.filter(Boolean)) {
-      if (seat.standUpNext) this.#removeSeat(seat.playerId);
-      else if (seat.bot && this.wallet.chips(seat.playerId) < this.config.bootAmount) this.#removeSeat(seat.playerId);
+      if (seat.standUpNext) await this.#removeSeat(seat.playerId);
+      else if (seat.bot && this.wallet.chips(seat.playerId) < this.config.bootAmount) await this.#removeSeat(seat.playerId);
     }
-    if (this.isEmpty() && !this.config.botsWithoutPeople) this.#dismissBots();
-    else this.#botsComeAndGo();
+    if (this.isEmpty() && !this.config.botsWithoutPeople) await this.#dismissBots();
+    else await this.#botsComeAndGo();
     this.#scheduleBotFill();
     this.#schedule('next', () => this.#maybeStartCountdown(), this.timing.resetMs);
   }
 
   // Closes the table: timers end and an unfinished round is given back (Round.revert).
   stop() {
-    for (const name of [...this.handles.keys()]) this.#cancel(name);
+    return this.#step(() => this.#stop());
+  }
+
+  async #stop() {
+    for (const name of [...this.handles.keys(), ...this.firing.keys()]) this.#cancel(name);
     if (this.round && !this.round.finished) {
-      for (const r of this.round.revert()) {
+      for (const r of await this.round.revert()) {
         this.#toRoom('OnRevertChips', { roomId: this.roomId, playerId: r.playerId, revertChips: r.revertChips, playerChips: this.wallet.chips(r.playerId) });
       }
     }

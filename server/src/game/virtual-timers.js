@@ -1,6 +1,13 @@
 // Timers on a virtual clock, with the same shape as the Table's `timers` dependency. Time moves
 // only when advance() or runNext() is called, so tests step a round exactly and benchmarks run
-// tables as fast as the processor allows.
+// tables as fast as the processor allows. Each timer's work may go on asynchronously (a table
+// step waiting for its balance changes): a timer function that answers a promise is waited
+// for, and the work it started is let settle, before the clock moves on, so that the timers it
+// sets start from its own time.
+
+// Resolves once the work that the promises settled so far started is done: every microtask, and
+// whatever they queued, runs before an immediate.
+const settled = () => new Promise((resolve) => setImmediate(resolve));
 
 export class VirtualTimers {
   constructor() {
@@ -42,21 +49,23 @@ export class VirtualTimers {
   }
 
   // Runs every timer due within `ms` from now, in time order, then sets the clock to now + ms.
-  advance(ms) {
+  async advance(ms) {
     const end = this.time + ms;
     for (let t = this.#takeDue(end); t; t = this.#takeDue(end)) {
       this.time = t.at;
-      t.fn();
+      await t.fn();
+      await settled();
     }
     this.time = end;
   }
 
   // Runs the next timer, whenever it is due; false when none is left.
-  runNext() {
+  async runNext() {
     const t = this.#takeDue(Infinity);
     if (!t) return false;
     this.time = Math.max(this.time, t.at);
-    t.fn();
+    await t.fn();
+    await settled();
     return true;
   }
 }

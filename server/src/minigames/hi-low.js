@@ -2,7 +2,7 @@
 // the guesses itself and claims the win after the last right one. The server never sees a guess,
 // so it checks what it can: one claim per join, for that join's bet, no sooner than the client's
 // card animations allow, paid at the multiplier the join was dealt with. The open game of each
-// player lives in SQLite, so a restart or a second connection neither loses the bet nor pays
+// player lives in the storage, so a restart or a second connection neither loses the bet nor pays
 // twice.
 
 import { RequestError } from '../errors.js';
@@ -13,8 +13,8 @@ import { isCardCode, shuffledDeck } from '../game/cards.js';
 export const GuessAnimationMs = 2500;
 
 export class HiLow {
-  constructor({ db, accounts, config, now, random, log }) {
-    this.db = db;
+  constructor({ storage, accounts, config, now, random, log }) {
+    this.storage = storage;
     this.accounts = accounts;
     this.config = config;
     this.now = now;
@@ -23,10 +23,12 @@ export class HiLow {
     // Sequences a test route fixed for the next join: player id (or '' for anyone) -> cards.
     this.fixedDeals = new Map();
     this.q = {
-      game: db.prepare('SELECT * FROM hilow_games WHERE player_id = ?'),
-      open: db.prepare(`INSERT OR REPLACE INTO hilow_games (player_id, bet, multiplier, cards, joined_at)
-        VALUES (@playerId, @bet, @multiplier, @cards, @joinedAt)`),
-      close: db.prepare('DELETE FROM hilow_games WHERE player_id = ?'),
+      open: `INSERT INTO hilow_games (player_id, bet, multiplier, cards, joined_at)
+        VALUES (@playerId, @bet, @multiplier, @cards, @joinedAt)
+        ON CONFLICT (player_id) DO UPDATE SET bet = excluded.bet, multiplier = excluded.multiplier,
+        cards = excluded.cards, joined_at = excluded.joined_at`,
+      // Taking the game out is what decides a claim: of two claims at once, one gets the game.
+      take: 'DELETE FROM hilow_games WHERE player_id = ? RETURNING *',
     };
   }
 
@@ -52,21 +54,21 @@ export class HiLow {
 
   // Takes the bet and deals a new game; a game the player left unfinished is given up, as closing
   // the game does.
-  join(playerId, bet) {
+  async join(playerId, bet) {
     const { hiLowMinBet: min, hiLowMaxBet: max } = this.config;
     if (bet < min || bet > max) {
       throw new RequestError(`Please bet between ${min.toLocaleString('en-US')} and ${max.toLocaleString('en-US')} chips.`);
     }
     const { cards, fixedFor } = this.#deal(playerId);
-    const joined = this.db.transaction(() => {
-      if (!this.accounts.debit(playerId, bet)) return false;
-      this.q.open.run({ playerId, bet, multiplier: this.config.hiLowMultiplier, cards: JSON.stringify(cards), joinedAt: this.now() });
+    const joined = await this.storage.transaction(async (tx) => {
+      if (!(await this.accounts.debit(playerId, bet, tx))) return false;
+      await tx.run(this.q.open, { playerId, bet, multiplier: this.config.hiLowMultiplier, cards: JSON.stringify(cards), joinedAt: this.now() });
       return true;
-    })();
+    });
     if (!joined) throw new RequestError('You do not have enough chips for this bet.');
     if (fixedFor !== undefined) this.fixedDeals.delete(fixedFor);
     this.log.info(`hilow join player=${playerId} bet=${bet} cards=${cards.length}`);
-    return { BetAmount: bet, chips: this.accounts.chips(playerId), cards };
+    return { BetAmount: bet, chips: await this.accounts.chips(playerId), cards };
   }
 
   // The earliest a win can be claimed after the join: every right guess but the last waits for
@@ -78,25 +80,24 @@ export class HiLow {
   // A claim of the open game ends it, paid or not: the client claims once, after its last right
   // guess, so a claim for another amount or before the guesses could be played is refused and the
   // bet stays lost.
-  claim(playerId, bet) {
-    const outcome = this.db.transaction(() => {
-      const game = this.q.game.get(playerId);
+  async claim(playerId, bet) {
+    const outcome = await this.storage.transaction(async (tx) => {
+      const { rows: [game] } = await tx.run(this.q.take, [playerId]);
       if (!game) return { fault: 'You have no High-Low game to claim.' };
-      this.q.close.run(playerId);
       if (game.bet !== bet) return { fault: 'This is not the bet of your game.' };
       const cards = JSON.parse(game.cards);
       if (this.now() - game.joined_at < this.earliestClaimMs(cards.length)) {
         return { fault: 'Your guesses could not have been played so soon.' };
       }
       const winChips = game.bet * game.multiplier;
-      this.accounts.credit(playerId, winChips);
+      await this.accounts.credit(playerId, winChips, 0, tx);
       return { winChips };
-    })();
+    });
     if (outcome.fault) {
       this.log.info(`hilow claim refused player=${playerId}: ${outcome.fault}`);
       throw new RequestError(outcome.fault);
     }
     this.log.info(`hilow win player=${playerId} bet=${bet} won=${outcome.winChips}`);
-    return { BetAmount: bet, winChips: outcome.winChips, chips: this.accounts.chips(playerId) };
+    return { BetAmount: bet, winChips: outcome.winChips, chips: await this.accounts.chips(playerId) };
   }
 }

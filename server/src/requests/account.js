@@ -24,15 +24,15 @@ const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.ci
 const addressOf = (socket) => callerAddress(socket.handshake.address);
 
 export function accountHandlers({ accounts, identity, tables, pictures, log, facebook, social, store }) {
-  const profileOf = (playerId) => playerProfileResponse(accounts.get(playerId), { flashSale: store.flashSale() });
+  const profileOf = async (playerId) => playerProfileResponse(await accounts.get(playerId), { flashSale: await store.flashSale() });
 
   // Binds a reconnected connection when its handshake carries this player's session token.
   const register = {
     fields: { playerId: 'string' },
-    handle({ socket, playerId: bound, fail }, { playerId }) {
+    async handle({ socket, playerId: bound, fail }, { playerId }) {
       if (!playerId) return ok();
       if (bound === playerId) return ok();
-      if (accounts.tokenOwner(socket.handshake.auth?.token) !== playerId) {
+      if (await accounts.tokenOwner(socket.handshake.auth?.token) !== playerId) {
         return fail('Your session has expired. Please log in again.');
       }
       identity.bind(socket.conn, playerId);
@@ -41,16 +41,16 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
     },
   };
 
-  function startSession(socket, player) {
+  async function startSession(socket, player) {
     const previous = identity.bind(socket.conn, player.id);
     if (previous) {
       for (const old of identity.socketsOfConn(previous, '/')) {
         old.emit('OnNewLogin', { message: 'Your account has been logged in on another device.' });
       }
     }
-    const token = accounts.issueToken(player.id);
+    const token = await accounts.issueToken(player.id);
     log.info(`login player=${player.id} conn=${socket.conn.id}`);
-    return loginResponse(accounts.get(player.id), tables.seatOf(player.id), token);
+    return loginResponse(await accounts.get(player.id), tables.seatOf(player.id), token);
   }
 
   return {
@@ -87,40 +87,40 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
           if (!p.fbPlayerId || facebook.userOf(p.fbAccessToken) !== p.fbPlayerId) {
             return fail('Facebook login failed. Please try again.');
           }
-          player = accounts.loginByFacebook(
+          player = await accounts.loginByFacebook(
             { ...p, name: (p.name || '').slice(0, 40), emailMobile: p.emailMobile || '', ...visitOf(p) }, addressOf(socket));
         } else {
           if (!p.username) return fail('Username can not be empty');
           player = await accounts.loginByUsername(p.username, p.password || '', addressOf(socket));
         }
-        accounts.recordVisit(player.id, visitOf(p));
-        return ok(startSession(socket, player), 'Login successful.');
+        await accounts.recordVisit(player.id, visitOf(p));
+        return ok(await startSession(socket, player), 'Login successful.');
       },
     },
 
     SendOtp: {
       fields: { playerId: 'string', Mobile: 'string' },
-      handle({ socket, playerId, fail }, { Mobile }) {
+      async handle({ socket, playerId, fail }, { Mobile }) {
         if (!isMobileNumber(Mobile)) return fail('Please enter a valid 10 digit mobile number.');
-        accounts.sendVerifyOtp(playerId, Mobile, addressOf(socket));
-        return ok(profileOf(playerId), 'OTP sent to your mobile number.');
+        await accounts.sendVerifyOtp(playerId, Mobile, addressOf(socket));
+        return ok(await profileOf(playerId), 'OTP sent to your mobile number.');
       },
     },
 
     OtpVerify: {
       fields: { playerId: 'string', otp: 'string' },
-      handle({ socket, playerId }, { otp }) {
-        accounts.verifyMobile(playerId, otp, addressOf(socket));
-        return ok(profileOf(playerId), 'Your mobile number is verified.');
+      async handle({ socket, playerId }, { otp }) {
+        await accounts.verifyMobile(playerId, otp, addressOf(socket));
+        return ok(await profileOf(playerId), 'Your mobile number is verified.');
       },
     },
 
     ForgotPassword: {
       fields: { deviceId: 'string', emailMobile: 'string', ip: 'string' },
-      handle({ socket, fail }, { emailMobile }) {
+      async handle({ socket, fail }, { emailMobile }) {
         const fault = checkEmailOrMobile(emailMobile);
         if (fault) return fail(fault);
-        const player = accounts.startRecovery(emailMobile, addressOf(socket));
+        const player = await accounts.startRecovery(emailMobile, addressOf(socket));
         log.info(`recovery started player=${player.id}`);
         return ok({ playerId: player.id }, 'An OTP has been sent to your registered email or mobile number.');
       },
@@ -141,8 +141,8 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
 
     LogOut: {
       fields: { playerId: 'string' },
-      handle({ socket, playerId }) {
-        accounts.revokeAllTokens(playerId);
+      async handle({ socket, playerId }) {
+        await accounts.revokeAllTokens(playerId);
         identity.endPlayer(playerId, socket.conn);
         log.info(`logout player=${playerId}`);
         return ok('', 'You have been logged out.');
@@ -151,19 +151,19 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
 
     PlayerProfile: {
       fields: { playerId: 'string' },
-      handle({ playerId }) {
-        return ok(profileOf(playerId));
+      async handle({ playerId }) {
+        return ok(await profileOf(playerId));
       },
     },
 
     GetPlayerProfile: {
       fields: { myPlayerId: 'string', playerId: 'string', roomId: { kind: 'string', optional: true } },
-      handle({ playerId: self, fail }, { playerId }) {
-        const player = accounts.get(playerId);
+      async handle({ playerId: self, fail }, { playerId }) {
+        const player = await accounts.get(playerId);
         const bot = player ? null : tables.bots.profile(playerId);
         if (bot) return ok(botProfileResponse(bot, tables.bots.chips(playerId), tables.bots.isBlockedBy(self, playerId)));
         if (!player) return fail('This player could not be found.');
-        return ok(getPlayerProfileResponse(player, social.profileOffers(self, playerId)));
+        return ok(getPlayerProfileResponse(player, await social.profileOffers(self, playerId)));
       },
     },
 
@@ -176,18 +176,18 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
         if (type === 'manual') {
           if (profilePicture === undefined) return fail('Please choose a picture to upload.');
           const file = await pictures.store(playerId, profilePicture);
-          const previous = accounts.get(playerId).picture_file;
+          const previous = (await accounts.get(playerId)).picture_file;
           if (previous) pictures.remove(previous);
-          accounts.setPicture(playerId, 'manual', file, 0);
+          await accounts.setPicture(playerId, 'manual', file, 0);
           log.info(`picture uploaded player=${playerId} file=${file}`);
           return ok({ profilePictureType: 'manual', profilePictureUrl: file, avatarId: 0 }, 'Your profile picture has been updated.');
         }
-        const player = accounts.get(playerId);
+        const player = await accounts.get(playerId);
         if (type === 'fb') {
           if (!player.fb_id) return fail('Log in with Facebook to use your Facebook picture.');
-          accounts.setPicture(playerId, 'fb', player.picture_file, stockAvatar(avatarId));
+          await accounts.setPicture(playerId, 'fb', player.picture_file, stockAvatar(avatarId));
         } else if (type === 'avatar') {
-          accounts.setPicture(playerId, 'avatar', player.picture_file, stockAvatar(avatarId));
+          await accounts.setPicture(playerId, 'avatar', player.picture_file, stockAvatar(avatarId));
         } else {
           throw new RequestError('Please choose a valid picture.');
         }

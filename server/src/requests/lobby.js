@@ -33,27 +33,27 @@ export function lobbyHandlers({ accounts, tables }) {
 
     GetPlayOnData: {
       fields: playerOnly,
-      handle({ playerId }) {
-        return ok({ bootChoice: bootChoiceFor(accounts.chips(playerId)) });
+      async handle({ playerId }) {
+        return ok({ bootChoice: bootChoiceFor(await accounts.chips(playerId)) });
       },
     },
 
     GetPlayOnTableList: {
       fields: { playerId: 'string', gameTypeName: 'string', bootChoice: 'string', gameMode: 'string' },
-      handle({ fail }, { gameTypeName, bootChoice, gameMode }) {
+      async handle({ fail }, { gameTypeName, bootChoice, gameMode }) {
         if (!['normal', 'hukum'].includes(gameTypeName) || !['normal', 'blind'].includes(gameMode)
           || !Classes.some((c) => c.key === bootChoice)) {
           return fail('Please choose a valid table.');
         }
-        const tableList = tables.playOnList(bootChoice, gameTypeName, gameMode === 'blind');
+        const tableList = await tables.playOnList(bootChoice, gameTypeName, gameMode === 'blind');
         return ok({ tableList });
       },
     },
 
     GetDailyBonus: {
       fields: playerOnly,
-      handle({ playerId, fail }) {
-        const day = accounts.dueBonusDay(accounts.get(playerId));
+      async handle({ playerId, fail }) {
+        const day = accounts.dueBonusDay(await accounts.get(playerId));
         if (!day) return fail("You have already collected today's bonus.");
         const today = BonusCycle[day - 1];
         return ok({ ...today, dayList: BonusCycle.map((entry) => ({ ...entry })) });
@@ -62,8 +62,8 @@ export function lobbyHandlers({ accounts, tables }) {
 
     AddDailyBonus: {
       fields: playerOnly,
-      handle({ playerId }) {
-        const player = accounts.claimBonus(playerId);
+      async handle({ playerId }) {
+        const player = await accounts.claimBonus(playerId);
         return ok({ chips: player.chips, diamond: player.diamonds }, 'Daily bonus collected.');
       },
     },

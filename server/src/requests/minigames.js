@@ -15,14 +15,14 @@ export function hiLowHandlers({ hiLow }) {
     },
     JoinHiLowGame: {
       fields: { playerId: 'string', BetAmount: 'long' },
-      handle({ playerId }, { BetAmount }) {
-        return ok(hiLow.join(playerId, BetAmount));
+      async handle({ playerId }, { BetAmount }) {
+        return ok(await hiLow.join(playerId, BetAmount));
       },
     },
     HiLowGameWinner: {
       fields: { playerId: 'string', BetAmount: 'long' },
-      handle({ playerId }, { BetAmount }) {
-        return ok(hiLow.claim(playerId, BetAmount));
+      async handle({ playerId }, { BetAmount }) {
+        return ok(await hiLow.claim(playerId, BetAmount));
       },
     },
   };
@@ -34,22 +34,22 @@ export function scratchCardHandlers({ scratchCard }) {
     // server counts the series itself.
     ScratchCardGame: {
       fields: { playerId: 'string', scratchCardCount: 'int' },
-      handle({ playerId }) {
-        return ok(scratchCard.terms(playerId));
+      async handle({ playerId }) {
+        return ok(await scratchCard.terms(playerId));
       },
     },
     JoinScratchCardGame: {
       fields: { playerId: 'string', daimonds: 'int' },
-      handle({ playerId }, { daimonds }) {
-        return ok(scratchCard.join(playerId, daimonds));
+      async handle({ playerId }, { daimonds }) {
+        return ok(await scratchCard.join(playerId, daimonds));
       },
     },
     // The amount credited is the paid card's; the amount, fee and count the client names are not
     // taken.
     ScratchCardWinner: {
       fields: { playerId: 'string', daimonds: 'int', scratchCardCount: 'int', amount: 'long' },
-      handle({ playerId }) {
-        return ok(scratchCard.claim(playerId));
+      async handle({ playerId }) {
+        return ok(await scratchCard.claim(playerId));
       },
     },
   };
@@ -59,14 +59,14 @@ export function luckyDrawHandlers({ luckyDraw }) {
   return {
     LuckyDrawGame: {
       fields: playerOnly,
-      handle({ playerId }) {
-        return ok(luckyDraw.game(playerId));
+      async handle({ playerId }) {
+        return ok(await luckyDraw.game(playerId));
       },
     },
     LuckyDrawMyCards: {
       fields: playerOnly,
-      handle({ playerId }) {
-        return ok(luckyDraw.myCards(playerId));
+      async handle({ playerId }) {
+        return ok(await luckyDraw.myCards(playerId));
       },
     },
     // purchaseReceipt: the store's receipt of a bought lucky card; without it the card takes a
@@ -80,8 +80,8 @@ export function luckyDrawHandlers({ luckyDraw }) {
     },
     LuckyDrawWinner: {
       fields: playerOnly,
-      handle() {
-        return ok(luckyDraw.winners());
+      async handle() {
+        return ok(await luckyDraw.winners());
       },
     },
   };

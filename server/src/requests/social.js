@@ -38,8 +38,8 @@ export function socialHandlers({ social, chipsGifts, reports, leaderboard, ident
   return {
     GetBuddiesList: {
       fields: { playerId: 'string', status: 'string' },
-      handle({ playerId }, { status }) {
-        return ok({ buddies: social.list(playerId, status).map(buddyListObject) });
+      async handle({ playerId }, { status }) {
+        return ok({ buddies: (await social.list(playerId, status)).map(buddyListObject) });
       },
     },
 
@@ -47,8 +47,8 @@ export function socialHandlers({ social, chipsGifts, reports, leaderboard, ident
     // it is that buddy's record itself.
     SearchBuddy: {
       fields: { playerId: 'string', searchData: 'string', onlyMyBuddy: 'bool' },
-      handle({ playerId, fail }, { searchData, onlyMyBuddy }) {
-        const found = social.search(playerId, searchData, { onlyBuddies: onlyMyBuddy });
+      async handle({ playerId, fail }, { searchData, onlyMyBuddy }) {
+        const found = await social.search(playerId, searchData, { onlyBuddies: onlyMyBuddy });
         if (onlyMyBuddy) return found ? ok(buddyListObject(found)) : fail('No buddy has this id.');
         return found ? ok({ buddies: [buddyListObject(found)] }) : ok({ buddies: [] }, 'No player has this id.');
       },
@@ -56,18 +56,18 @@ export function socialHandlers({ social, chipsGifts, reports, leaderboard, ident
 
     BuddyAction: {
       fields: { playerId: 'string', action: 'string', buddyId: { kind: 'string', max: maxIdLength } },
-      handle({ playerId, fail }, { action, buddyId }) {
-        if (action === 'delete') return ok('', social.remove(playerId, buddyId));
-        if (action === 'block') return ok('', social.block(playerId, buddyId));
-        if (action === 'active') return ok('', social.unblock(playerId, buddyId));
+      async handle({ playerId, fail }, { action, buddyId }) {
+        if (action === 'delete') return ok('', await social.remove(playerId, buddyId));
+        if (action === 'block') return ok('', await social.block(playerId, buddyId));
+        if (action === 'active') return ok('', await social.unblock(playerId, buddyId));
         return fail('Invalid action.');
       },
     },
 
     InviteBuddy: {
       fields: { fromInvite: 'string', toInvite: { kind: 'string', max: maxIdLength } },
-      handle({ playerId }, { toInvite }) {
-        return ok('', social.request(playerId, toInvite));
+      async handle({ playerId }, { toInvite }) {
+        return ok('', await social.request(playerId, toInvite));
       },
     },
 
@@ -76,53 +76,53 @@ export function socialHandlers({ social, chipsGifts, reports, leaderboard, ident
         fromInvite: 'string', toInvite: { kind: 'string', max: 16 * 1024 }, roomId: 'string',
         namespace: { kind: 'string', max: maxIdLength },
       },
-      handle({ playerId }, { toInvite, roomId, namespace }) {
-        return ok('', social.invite(playerId, idsOf(toInvite), roomId, namespace));
+      async handle({ playerId }, { toInvite, roomId, namespace }) {
+        return ok('', await social.invite(playerId, idsOf(toInvite), roomId, namespace));
       },
     },
 
     FbBuddy: {
       fields: { myPlayerId: 'string', fbAppIds: { kind: 'string', max: 64 * 1024 } },
-      handle({ playerId }, { fbAppIds }) {
-        social.reportFacebookFriends(playerId, idsOf(fbAppIds));
+      async handle({ playerId }, { fbAppIds }) {
+        await social.reportFacebookFriends(playerId, idsOf(fbAppIds));
         return ok();
       },
     },
 
     GetLiveCounter: {
       fields: { playerId: 'string' },
-      handle({ playerId }) {
-        return ok(social.counters(playerId));
+      async handle({ playerId }) {
+        return ok(await social.counters(playerId));
       },
     },
 
     GetPlayerNotifications: {
       fields: { playerId: 'string' },
-      handle({ playerId }) {
-        return ok(listOf(social.notifications(playerId)));
+      async handle({ playerId }) {
+        return ok(listOf(await social.notifications(playerId)));
       },
     },
 
     PlayerNotificationsAction: {
       fields: { notificationId: { kind: 'string', max: maxIdLength }, action: 'string' },
-      handle({ playerId }, { notificationId, action }) {
-        social.answer(playerId, notificationId, action);
-        return ok(listOf(social.pendingNotifications(playerId)));
+      async handle({ playerId }, { notificationId, action }) {
+        await social.answer(playerId, notificationId, action);
+        return ok(listOf(await social.pendingNotifications(playerId)));
       },
     },
 
     RemoveNotification: {
       fields: { notificationId: { kind: 'string', max: maxIdLength } },
-      handle({ playerId }, { notificationId }) {
-        social.removeNotification(playerId, notificationId);
-        return ok(listOf(social.pendingNotifications(playerId)));
+      async handle({ playerId }, { notificationId }) {
+        await social.removeNotification(playerId, notificationId);
+        return ok(listOf(await social.pendingNotifications(playerId)));
       },
     },
 
     SendChips: {
       fields: { fromPlayerId: 'string', toPlayerId: { kind: 'string', max: maxIdLength }, chips: 'number' },
-      handle({ playerId }, { toPlayerId, chips }) {
-        chipsGifts.send(playerId, toPlayerId, chips);
+      async handle({ playerId }, { toPlayerId, chips }) {
+        await chipsGifts.send(playerId, toPlayerId, chips);
         return ok('', 'The chips have been sent.');
       },
     },
@@ -132,23 +132,23 @@ export function socialHandlers({ social, chipsGifts, reports, leaderboard, ident
         myPlayerId: 'string', playerId: { kind: 'string', max: maxIdLength }, reportType: 'string',
         reportMessage: { kind: 'string', max: 4096 },
       },
-      handle({ playerId: reporter }, { playerId, reportType, reportMessage }) {
-        reports.add(reporter, playerId, reportType, reportMessage);
+      async handle({ playerId: reporter }, { playerId, reportType, reportMessage }) {
+        await reports.add(reporter, playerId, reportType, reportMessage);
         return ok('', 'Thank you. Your report has been sent.');
       },
     },
 
     GetLeaderboardList: {
       fields: { playerId: 'string', type: 'string' },
-      handle({ playerId }, { type }) {
-        return ok({ leaderboard: leaderboard.list(playerId, type).map(buddyListObject) });
+      async handle({ playerId }, { type }) {
+        return ok({ leaderboard: (await leaderboard.list(playerId, type)).map(buddyListObject) });
       },
     },
 
     GetweeklyContestList: {
       fields: { playerId: 'string', week: 'string' },
-      handle({ playerId }, { week }) {
-        const { entries, rank, prizes, chipsWon } = leaderboard.week(playerId, week);
+      async handle({ playerId }, { week }) {
+        const { entries, rank, prizes, chipsWon } = await leaderboard.week(playerId, week);
         return ok({
           winnerPosition1Chips: chipsWon[0] ?? 0,
           winnerPosition2Chips: chipsWon[1] ?? 0,
@@ -164,8 +164,8 @@ export function socialHandlers({ social, chipsGifts, reports, leaderboard, ident
 
     GetPersonalMessage: {
       fields: { fromPlayerId: 'string', toPlayerId: { kind: 'string', max: maxIdLength } },
-      handle({ playerId }, { toPlayerId }) {
-        const messages = social.history(playerId, toPlayerId).map((row) => ({
+      async handle({ playerId }, { toPlayerId }) {
+        const messages = (await social.history(playerId, toPlayerId)).map((row) => ({
           fromPlayerId: row.from_player_id, fromPlayerName: row.from_name, message: row.message, notificationId: '',
         }));
         return ok({ messages });
@@ -175,8 +175,8 @@ export function socialHandlers({ social, chipsGifts, reports, leaderboard, ident
     // The message goes back to the sender's connection too: the chat shows it when it comes back.
     SendPersonalMessage: {
       fields: { fromPlayerId: 'string', toPlayerId: { kind: 'string', max: maxIdLength }, message: { kind: 'string', max: 4096 } },
-      handle({ playerId }, { toPlayerId, message }) {
-        const { toReceiver, toSender } = social.sendMessage(playerId, toPlayerId, message);
+      async handle({ playerId }, { toPlayerId, message }) {
+        const { toReceiver, toSender } = await social.sendMessage(playerId, toPlayerId, message);
         return {
           reply: ok(),
           after: () => {

@@ -11,13 +11,13 @@ export function storeHandlers({ store }) {
         playerId: 'string', chips: 'long', diamonds: 'long', isPurchaseType: 'string',
         purchaseReceipt: { kind: 'string', max: 4096 },
       },
-      handle({ playerId }, { purchaseReceipt }) {
+      async handle({ playerId }, { purchaseReceipt }) {
         if (purchaseReceipt === '') {
-          const player = store.shareReward(playerId);
+          const player = await store.shareReward(playerId);
           return ok({ playerId, chips: player.chips, diamonds: player.diamonds },
             'You have received 10,000 free chips for sharing the game!');
         }
-        const { player, credited } = store.purchase(playerId, purchaseReceipt);
+        const { player, credited } = await store.purchase(playerId, purchaseReceipt);
         return ok({ playerId, chips: player.chips, diamonds: player.diamonds },
           credited ? 'Thank you! Your purchase was successful.' : 'This purchase has already been credited.');
       },
@@ -25,8 +25,8 @@ export function storeHandlers({ store }) {
 
     GetSpecialOffers: {
       fields: { playerId: 'string' },
-      handle() {
-        return ok({ specialOffers: store.offers() });
+      async handle() {
+        return ok({ specialOffers: await store.offers() });
       },
     },
   };

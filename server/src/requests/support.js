@@ -11,11 +11,11 @@ export function supportHandlers({ support, pictures, log }) {
   return {
     Feedback: {
       fields: { playerId: 'string', rating: 'int', message: { kind: 'string', max: maxMessage } },
-      handle({ playerId, fail }, { rating, message }) {
+      async handle({ playerId, fail }, { rating, message }) {
         if (rating < 1 || rating > 5) return fail('Please choose from 1 to 5 stars.');
         const text = visibleText(message);
         if (!text) return fail('Please enter some text');
-        support.addFeedback(playerId, rating, text);
+        await support.addFeedback(playerId, rating, text);
         log.info(`feedback player=${playerId} rating=${rating}`);
         return ok('', 'Thank you for your feedback.');
       },
@@ -30,7 +30,7 @@ export function supportHandlers({ support, pictures, log }) {
         const text = visibleText(message);
         if (!text && !attachment) return fail('Please enter a message.');
         const file = attachment ? await pictures.storeAttachment(playerId, attachment) : '';
-        support.add(playerId, SupportType.Request, text, file);
+        await support.add(playerId, SupportType.Request, text, file);
         log.info(`support request player=${playerId}${file ? ` attachment=${file}` : ''}`);
         return ok('', 'Your message has been sent to our support team.');
       },
@@ -38,8 +38,8 @@ export function supportHandlers({ support, pictures, log }) {
 
     GetSupportList: {
       fields: { playerId: 'string' },
-      handle({ playerId }) {
-        return ok({ list: support.list(playerId) });
+      async handle({ playerId }) {
+        return ok({ list: await support.list(playerId) });
       },
     },
   };

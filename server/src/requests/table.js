@@ -36,9 +36,12 @@ function chatLine(message) {
   return text;
 }
 
-function engineReply(answer, result = '') {
+// The engine's answer (or the promise of it) as the reply: its error refused, otherwise a
+// success, carrying the answer itself with withAnswer.
+async function engineReply(pending, { withAnswer = false } = {}) {
+  const answer = await pending;
   if (answer && answer.error) throw new RequestError(answer.error);
-  return ok(result);
+  return ok(withAnswer ? answer : '');
 }
 
 export function tableHandlers({ accounts, tables }) {
@@ -54,21 +57,21 @@ export function tableHandlers({ accounts, tables }) {
     return room;
   }
 
-  const joined = (socket, playerId, room) => ({
-    reply: ok(tables.joinResponse(room)),
-    after: () => room.table.resubscribe(playerId),
-  });
+  const joined = async (socket, playerId, pendingRoom) => {
+    const room = await pendingRoom;
+    return { reply: ok(tables.joinResponse(room)), after: () => room.table.resubscribe(playerId) };
+  };
 
-  function joinByRoomId(socket, playerId, roomId) {
+  async function joinByRoomId(socket, playerId, roomId) {
     const room = tables.get(roomId, namespaceOf(socket));
     if (!room) throw new RequestError(TableGone);
     return tables.join(room, playerId, socket);
   }
 
-  function joinForm(socket, playerId, p) {
+  async function joinForm(socket, playerId, p) {
     const kind = kindOfNamespace[namespaceOf(socket)];
     if (p.roomId) return joinByRoomId(socket, playerId, p.roomId);
-    const chips = accounts.chips(playerId);
+    const chips = await accounts.chips(playerId);
     switch (kind) {
       case 'quick_play': {
         const cls = classFor(chips);
@@ -108,7 +111,7 @@ export function tableHandlers({ accounts, tables }) {
         maxPot: { kind: 'number', optional: true }, players: { kind: 'string', optional: true },
         gameMode: { kind: 'string', optional: true }, maxPlayers: { kind: 'string', optional: true },
       },
-      handle({ socket, playerId }, p) {
+      async handle({ socket, playerId }, p) {
         return joined(socket, playerId, joinForm(socket, playerId, p));
       },
     },
@@ -118,14 +121,14 @@ export function tableHandlers({ accounts, tables }) {
         playerId: 'string', bootAmount: 'number', gameType: 'string', maxPlayers: 'int', isLimitGame: 'bool',
         speed: 'string', blind: 'bool',
       },
-      handle({ socket, playerId }, p) {
+      async handle({ socket, playerId }, p) {
         if (kindOfNamespace[namespaceOf(socket)] !== 'private') throw new RequestError('Private tables are created from the private table screen.');
         if (!PrivateBoots.includes(p.bootAmount) || ![5, 7].includes(p.maxPlayers)
           || !['normal', 'hukum'].includes(p.gameType) || !['fast', 'slow'].includes(p.speed)) {
           throw new RequestError('Please choose valid table settings.');
         }
-        if (accounts.chips(playerId) < p.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
-        const room = tables.create('private', {
+        if ((await accounts.chips(playerId)) < p.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
+        const room = await tables.create('private', {
           boot: p.bootAmount, gameType: p.gameType, maxPlayers: p.maxPlayers, isLimitGame: p.isLimitGame,
           speed: p.speed, blindOnly: p.blind,
         });
@@ -135,7 +138,7 @@ export function tableHandlers({ accounts, tables }) {
 
     ReconnectGame: {
       fields: atTable,
-      handle({ socket, playerId }, { roomId }) {
+      async handle({ socket, playerId }, { roomId }) {
         const room = tables.get(roomId, namespaceOf(socket));
         if (!room || !tables.isSeated(room, playerId)) throw new RequestError('Your seat at this table has been released.');
         return joined(socket, playerId, tables.rejoin(room, playerId, socket));
@@ -144,7 +147,7 @@ export function tableHandlers({ accounts, tables }) {
 
     ResubscribeRoom: {
       fields: atTable,
-      handle({ socket, playerId }, { roomId }) {
+      async handle({ socket, playerId }, { roomId }) {
         const room = roomFor(socket, roomId, playerId);
         tables.watch(room, playerId, socket);
         return { reply: ok(), after: () => room.table.resubscribe(playerId) };
@@ -153,42 +156,41 @@ export function tableHandlers({ accounts, tables }) {
 
     ManualJoinRoom: {
       fields: { playerId: 'string', roomId: 'string', seatIndex: 'int' },
-      handle({ socket, playerId }, { roomId, seatIndex }) {
+      async handle({ socket, playerId }, { roomId, seatIndex }) {
         const room = roomFor(socket, roomId, playerId);
         if (seatIndex < 0 || seatIndex >= room.config.maxPlayers) throw new RequestError('Please choose a free seat.');
-        if (accounts.chips(playerId) < room.config.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
+        if ((await accounts.chips(playerId)) < room.config.bootAmount) throw new RequestError('You do not have enough chips to join this table.');
         return engineReply(tables.takeSeat(room, playerId, seatIndex));
       },
     },
 
     LeaveTable: {
       fields: atTable,
-      handle({ socket, playerId }, { roomId }) {
+      async handle({ socket, playerId }, { roomId }) {
         const room = tables.get(roomId, namespaceOf(socket));
-        if (room) tables.leave(room, playerId, socket);
+        if (room) await tables.leave(room, playerId, socket);
         return ok();
       },
     },
 
     StandUp: {
       fields: atTable,
-      handle({ socket, playerId }, { roomId }) {
+      async handle({ socket, playerId }, { roomId }) {
         return engineReply(roomFor(socket, roomId, playerId, { seated: true }).table.standUp(playerId));
       },
     },
 
     StandUpInNextRound: {
       fields: { playerId: 'string', roomId: 'string', status: 'bool' },
-      handle({ socket, playerId }, { roomId }) {
+      async handle({ socket, playerId }, { roomId }) {
         return engineReply(roomFor(socket, roomId, playerId, { seated: true }).table.standUpInNextRound(playerId));
       },
     },
 
     SeeCard: {
       fields: atTable,
-      handle({ socket, playerId }, { roomId }) {
-        const answer = roomFor(socket, roomId, playerId, { seated: true }).table.seeCard(playerId);
-        return engineReply(answer, answer);
+      async handle({ socket, playerId }, { roomId }) {
+        return engineReply(roomFor(socket, roomId, playerId, { seated: true }).table.seeCard(playerId), { withAnswer: true });
       },
     },
 
@@ -197,7 +199,7 @@ export function tableHandlers({ accounts, tables }) {
         action: 'string', chaalAmount: { kind: 'long', optional: true }, sideShowAmount: { kind: 'long', optional: true },
         showAmount: { kind: 'long', optional: true }, playerId: 'string', roomId: 'string', hasRaised: 'bool',
       },
-      handle({ socket, playerId }, p) {
+      async handle({ socket, playerId }, p) {
         if (!['chaal', 'pack', 'sideshow', 'show'].includes(p.action)) throw new RequestError('Invalid action.');
         const amount = p.chaalAmount ?? p.sideShowAmount ?? p.showAmount ?? 0;
         const room = roomFor(socket, p.roomId, playerId, { seated: true });
@@ -208,7 +210,7 @@ export function tableHandlers({ accounts, tables }) {
     SideShowResponce: {
       // toPlayerId: the player who asked; formPlayerId: the asked player, the sender.
       fields: { toPlayerId: 'string', formPlayerId: 'string', responce: 'bool', roomId: 'string' },
-      handle({ socket, playerId }, p) {
+      async handle({ socket, playerId }, p) {
         const room = roomFor(socket, p.roomId, playerId, { seated: true });
         return engineReply(room.table.sideShowResponse(playerId, p.toPlayerId, p.responce));
       },
@@ -216,7 +218,7 @@ export function tableHandlers({ accounts, tables }) {
 
     PlayerDefaultAction: {
       fields: { playerId: 'string', roomId: 'string', defaultAction: 'string', isPermanent: 'bool' },
-      handle({ socket, playerId }, p) {
+      async handle({ socket, playerId }, p) {
         if (!['pack', 'blind', 'chaal', 'reset'].includes(p.defaultAction)) throw new RequestError('Invalid action.');
         const room = roomFor(socket, p.roomId, playerId, { seated: true });
         return engineReply(room.table.defaultAction(playerId, p.defaultAction, p.isPermanent));
@@ -225,13 +227,13 @@ export function tableHandlers({ accounts, tables }) {
 
     TipToDealer: {
       fields: { playerId: 'string', roomId: 'string', tip: { kind: 'long', optional: true } },
-      handle({ socket, playerId }, { roomId, tip }) {
+      async handle({ socket, playerId }, { roomId, tip }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
         const amount = tip === undefined ? room.config.bootAmount : amountOf(tip, 'tip');
         if (amount === 0) throw new RequestError('Invalid tip.');
-        if (!accounts.debit(playerId, amount)) throw new RequestError('You do not have enough chips.');
+        if (!(await accounts.debit(playerId, amount))) throw new RequestError('You do not have enough chips.');
         room.out.toRoom('OnTipToDealer', {
-          roomId, playerId, tipAmount: amount, playerChips: accounts.chips(playerId),
+          roomId, playerId, tipAmount: amount, playerChips: await accounts.chips(playerId),
         });
         return ok();
       },
@@ -239,15 +241,15 @@ export function tableHandlers({ accounts, tables }) {
 
     ChangeDealer: {
       fields: { playerId: 'string', roomId: 'string', dealerAmount: 'number', dealerPic: 'int' },
-      handle({ socket, playerId }, { roomId, dealerAmount, dealerPic }) {
+      async handle({ socket, playerId }, { roomId, dealerAmount, dealerPic }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
         const price = dealerPrice(dealerPic);
         if (price === undefined) throw new RequestError('Please choose a valid dealer.');
         if (dealerAmount !== price) throw new RequestError('Invalid dealer price.');
-        if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
+        if (!(await accounts.debit(playerId, price))) throw new RequestError('You do not have enough chips.');
         room.dealerPic = dealerPic;
         room.out.toRoom('OnChangeDealer', {
-          roomId, playerId, dealerPic, dealerAmount: price, playerChips: accounts.chips(playerId),
+          roomId, playerId, dealerPic, dealerAmount: price, playerChips: await accounts.chips(playerId),
         });
         return ok();
       },
@@ -255,7 +257,7 @@ export function tableHandlers({ accounts, tables }) {
 
     SendGroupChat: {
       fields: { playerId: 'string', roomId: 'string', message: { kind: 'string', max: 4096 } },
-      handle({ socket, playerId }, { roomId, message }) {
+      async handle({ socket, playerId }, { roomId, message }) {
         const room = roomFor(socket, roomId, playerId);
         const text = chatLine(message);
         room.out.toRoom('OnGroupChat', { roomId, playerId, message: text });
@@ -265,7 +267,7 @@ export function tableHandlers({ accounts, tables }) {
 
     SendPrivateChat: {
       fields: { fromPlayerId: 'string', toPlayerId: 'string', roomId: 'string', message: { kind: 'string', max: 4096 } },
-      handle({ socket, playerId }, { toPlayerId, roomId, message }) {
+      async handle({ socket, playerId }, { toPlayerId, roomId, message }) {
         const room = roomFor(socket, roomId, playerId);
         const text = chatLine(message);
         if (!tables.isSeated(room, toPlayerId) && !room.members.has(toPlayerId)) throw new RequestError('This player is not at the table.');
@@ -278,14 +280,14 @@ export function tableHandlers({ accounts, tables }) {
 
     GiftSend: {
       fields: { fromPlayerId: 'string', roomId: 'string', giftAmount: 'number', giftId: 'int', toPlayerId: 'string' },
-      handle({ socket, playerId }, { roomId, giftAmount, giftId, toPlayerId }) {
+      async handle({ socket, playerId }, { roomId, giftAmount, giftId, toPlayerId }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
         const price = giftPriceOf(giftId, giftAmount);
         if (!tables.isSeated(room, toPlayerId)) throw new RequestError('This player is not at the table.');
-        if (!accounts.debit(playerId, price)) throw new RequestError('You do not have enough chips.');
+        if (!(await accounts.debit(playerId, price))) throw new RequestError('You do not have enough chips.');
         room.gifts.set(toPlayerId, giftId);
         room.out.toRoom('OnGiftSend', {
-          roomId, fromPlayerId: playerId, toPlayerId, fromPlayerChips: accounts.chips(playerId), giftId,
+          roomId, fromPlayerId: playerId, toPlayerId, fromPlayerChips: await accounts.chips(playerId), giftId,
         });
         return ok();
       },
@@ -293,14 +295,14 @@ export function tableHandlers({ accounts, tables }) {
 
     GiftSendToAll: {
       fields: { fromPlayerId: 'string', roomId: 'string', giftId: 'int', giftAmount: 'number' },
-      handle({ socket, playerId }, { roomId, giftAmount, giftId }) {
+      async handle({ socket, playerId }, { roomId, giftAmount, giftId }) {
         const room = roomFor(socket, roomId, playerId, { seated: true });
         const price = giftPriceOf(giftId, giftAmount);
         const receivers = tables.seatedIds(room);
-        if (!accounts.debit(playerId, price * receivers.length)) throw new RequestError('You do not have enough chips.');
+        if (!(await accounts.debit(playerId, price * receivers.length))) throw new RequestError('You do not have enough chips.');
         for (const id of receivers) room.gifts.set(id, giftId);
         room.out.toRoom('OnGiftSendToAll', {
-          roomId, fromPlayerId: playerId, toPlayerId: receivers, fromPlayerChips: accounts.chips(playerId), giftId,
+          roomId, fromPlayerId: playerId, toPlayerId: receivers, fromPlayerChips: await accounts.chips(playerId), giftId,
         });
         return ok();
       },

@@ -36,7 +36,8 @@ export function dealOf(...hands) {
   return deck;
 }
 
-export function makeTable(config = {}, { balances = {}, decks = [], bots = false, random } = {}) {
+// slowBank: balance changes answer a little later, as the storage's do.
+export function makeTable(config = {}, { balances = {}, decks = [], bots = false, random, slowBank = false } = {}) {
   const timers = new VirtualTimers();
   const bank = new Map(Object.entries(balances));
   const pushes = [];
@@ -50,6 +51,7 @@ export function makeTable(config = {}, { balances = {}, decks = [], bots = false
     return sum + (roster ? roster.totalChips() - roster.issued : 0) + (table?.round && !table.round.finished ? table.round.pot : 0);
   };
   let expectedTotal = null;
+  const later = (change) => (slowBank ? new Promise((resolve) => setImmediate(() => resolve(change()))) : change());
   const record = (to, event, rec, views) => {
     pushes.push({ to, event, record: structuredClone(rec), ...(views && { views }) });
     if (expectedTotal === null) expectedTotal = total();
@@ -68,12 +70,12 @@ export function makeTable(config = {}, { balances = {}, decks = [], bots = false
     },
     bank: {
       chips: (id) => bank.get(id) ?? 0,
-      debit: (id, amount) => {
+      debit: (id, amount) => later(() => {
         if ((bank.get(id) ?? 0) < amount) return false;
         bank.set(id, bank.get(id) - amount);
         return true;
-      },
-      credit: (id, amount) => bank.set(id, (bank.get(id) ?? 0) + amount),
+      }),
+      credit: (id, amount) => later(() => bank.set(id, (bank.get(id) ?? 0) + amount)),
       roundFinished: (stats) => finished.push(stats),
     },
     bots: roster,
@@ -110,12 +112,12 @@ export function makeTable(config = {}, { balances = {}, decks = [], bots = false
       return hit.views[id];
     },
     // Runs the countdown, boot and deal: the first turn has been pushed when it returns.
-    startRound() {
-      timers.advance(5000 + 1200);
-      timers.advance(3 * table.round.players.length * 150 + 600);
+    async startRound() {
+      await timers.advance(5000 + 1200);
+      await timers.advance(3 * table.round.players.length * 150 + 600);
     },
-    act(id, action, amount) {
-      const result = table.action(id, { action, amount, hasRaised: false });
+    async act(id, action, amount) {
+      const result = await table.action(id, { action, amount, hasRaised: false });
       assert.deepEqual(result, { ok: true }, `${id} ${action}`);
     },
   };

@@ -20,7 +20,7 @@ function wallet(balances) {
 }
 
 // Seats 0..n-1 with ids p0.., dealer p0, so the turn order is p1, p2, ..., p0.
-function makeRound(hands, settings = {}, balances) {
+async function makeRound(hands, settings = {}, balances) {
   const ids = hands.map((_, i) => `p${i}`);
   const w = wallet(balances ?? Object.fromEntries(ids.map((id) => [id, 10_000])));
   const order = [...ids.slice(1), ids[0]];
@@ -33,12 +33,12 @@ function makeRound(hands, settings = {}, balances) {
     settings: { ...SETTINGS, ...settings },
     wallet: w,
   });
-  round.collectBoot();
+  await round.collectBoot();
   return { round, w };
 }
 
-test('the deal: cards one at a time from the player after the dealer; the hukum card after them', () => {
-  const { round } = makeRound([['AS', 'AD', 'AC'], ['2S', '3S', '4S'], ['9H', '9D', '5C']], { gameType: 'hukum' });
+test('the deal: cards one at a time from the player after the dealer; the hukum card after them', async () => {
+  const { round } = await makeRound([['AS', 'AD', 'AC'], ['2S', '3S', '4S'], ['9H', '9D', '5C']], { gameType: 'hukum' });
   assert.deepEqual(round.players.map((p) => [p.playerId, p.cards]), [
     ['p1', ['2S', '3S', '4S']], ['p2', ['9H', '9D', '5C']], ['p0', ['AS', 'AD', 'AC']],
   ]);
@@ -47,14 +47,14 @@ test('the deal: cards one at a time from the player after the dealer; the hukum 
   assert.equal(round.pot, 300);
 });
 
-test('hukum wild cards decide a show', () => {
+test('hukum wild cards decide a show', async () => {
   // The hukum card is a jack: p1's jack stands for the ace of hearts, making A-K-Q of hearts.
-  const { round, w } = makeRound([['AS', 'AD', '3C'], ['JS', 'KH', 'QH']], { gameType: 'hukum' });
+  const { round, w } = await makeRound([['AS', 'AD', '3C'], ['JS', 'KH', 'QH']], { gameType: 'hukum' });
   assert.equal(round.hukum, 'JC');
   round.see('p1');
   round.see('p0');
-  assert.ok(!round.chaal('p1', 200).error);
-  assert.ok(!round.show('p0').error);
+  assert.ok(!(await round.chaal('p1', 200)).error);
+  assert.ok(!(await round.show('p0')).error);
   assert.equal(round.finished.reason, 'show');
   assert.deepEqual(round.finished.winners.map((x) => x.playerId), ['p1']);
   assert.equal(round.finished.handType, 'Pure Sequence');
@@ -62,37 +62,37 @@ test('hukum wild cards decide a show', () => {
 });
 
 test('equal hands: the asker of a show loses; at the pot limit the pot is split', async (t) => {
-  await t.test('show', () => {
-    const { round } = makeRound([['KH', 'KC', '4D'], ['KS', 'KD', '4C']]);
-    round.chaal('p1', 100);
-    round.show('p0');
+  await t.test('show', async () => {
+    const { round } = await makeRound([['KH', 'KC', '4D'], ['KS', 'KD', '4C']]);
+    await round.chaal('p1', 100);
+    await round.show('p0');
     assert.deepEqual(round.finished.winners.map((x) => x.playerId), ['p1']);
   });
-  await t.test('pot limit', () => {
-    const { round, w } = makeRound([['KH', 'KC', '4D'], ['KS', 'KD', '4C'], ['2S', '3D', '7C']], { potLimit: 401 });
-    round.chaal('p1', 101);
+  await t.test('pot limit', async () => {
+    const { round, w } = await makeRound([['KH', 'KC', '4D'], ['KS', 'KD', '4C'], ['2S', '3D', '7C']], { potLimit: 401 });
+    await round.chaal('p1', 101);
     assert.equal(round.finished.reason, 'potLimit');
     assert.deepEqual(round.finished.winners.map((x) => [x.playerId, x.winingChips]), [['p1', 201], ['p0', 200]]);
     assert.equal(w.total(), 30_000);
   });
 });
 
-test('side shows: only a seen player, against the previous active seen player, with more than two left', () => {
-  const { round, w } = makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C'], ['4S', '7D', 'TC'], ['2D', '6H', 'JC']]);
+test('side shows: only a seen player, against the previous active seen player, with more than two left', async () => {
+  const { round, w } = await makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C'], ['4S', '7D', 'TC'], ['2D', '6H', 'JC']]);
   // order p1 p2 p3 p0
   round.see('p1');
   assert.equal(round.options('p1').enableSideShowButton, false); // p0 before it is blind
-  round.chaal('p1', 200);
+  await round.chaal('p1', 200);
   round.see('p2');
   assert.equal(round.options('p2').enableSideShowButton, true);
-  round.pack('p1', 'leave');
+  await round.pack('p1', 'leave');
   assert.deepEqual(w.forfeits, ['p1'], 'the stake of a pack is the pot\'s at once');
   assert.equal(round.options('p2').enableSideShowButton, false); // p0 is now the previous one, blind
   round.see('p0');
-  const asked = round.requestSideShow('p2');
+  const asked = await round.requestSideShow('p2');
   assert.deepEqual(asked.sideShow, { from: 'p2', to: 'p0' });
-  assert.equal(round.chaal('p2', 400).error, 'A side show is pending.');
-  const answer = round.answerSideShow('p0', true);
+  assert.equal((await round.chaal('p2', 400)).error, 'A side show is pending.');
+  const answer = await round.answerSideShow('p0', true);
   assert.deepEqual([answer.winner.playerId, answer.loser.playerId], ['p2', 'p0']);
   assert.deepEqual(w.forfeits, ['p1', 'p0'], 'so is the side show loser\'s');
   assert.equal(round.turn, 'p3');
@@ -100,34 +100,34 @@ test('side shows: only a seen player, against the previous active seen player, w
   assert.equal(round.options('p3').enableSideShowButton, false);
 });
 
-test('a side show ends when the asked player leaves; the turn passes from the asker', () => {
-  const { round } = makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C'], ['4S', '7D', 'TC']]);
+test('a side show ends when the asked player leaves; the turn passes from the asker', async () => {
+  const { round } = await makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C'], ['4S', '7D', 'TC']]);
   round.see('p1');
   round.see('p2');
-  round.chaal('p1', 200);
-  round.requestSideShow('p2');
-  const left = round.pack('p1', 'leave');
+  await round.chaal('p1', 200);
+  await round.requestSideShow('p2');
+  const left = await round.pack('p1', 'leave');
   assert.deepEqual(left.sideShowCancelled, { from: 'p2', to: 'p1' });
   assert.equal(round.sideShow, null);
   assert.equal(round.turn, 'p0');
 });
 
-test('seeing waits for minBlind blind bets; revert gives every bet back', () => {
-  const { round, w } = makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C']], { minBlind: 1 });
+test('seeing waits for minBlind blind bets; revert gives every bet back', async () => {
+  const { round, w } = await makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C']], { minBlind: 1 });
   assert.equal(round.see('p1').error, 'You cannot see your cards yet.');
-  round.chaal('p1', 150);
+  await round.chaal('p1', 150);
   assert.deepEqual(round.see('p1').cards, ['3S', '6D', '8C']);
-  const back = round.revert();
+  const back = await round.revert();
   assert.deepEqual(back, [{ playerId: 'p1', revertChips: 250 }, { playerId: 'p0', revertChips: 100 }]);
   assert.deepEqual(Object.fromEntries(w.map), { p0: 10_000, p1: 10_000 });
 });
 
-test('a player whose chips do not cover the bet may only pack', () => {
-  const { round } = makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C']], {}, { p0: 10_000, p1: 150 });
+test('a player whose chips do not cover the bet may only pack', async () => {
+  const { round } = await makeRound([['2S', '5D', '9C'], ['3S', '6D', '8C']], {}, { p0: 10_000, p1: 150 });
   round.see('p1');
   const options = round.options('p1');
   assert.deepEqual([options.enableChaalButton, options.enableShowButton, options.maxChaal], [false, false, 0]);
-  assert.equal(round.chaal('p1', 200).error, 'That amount is not allowed.');
-  assert.ok(!round.pack('p1').error);
+  assert.equal((await round.chaal('p1', 200)).error, 'That amount is not allowed.');
+  assert.ok(!(await round.pack('p1')).error);
   assert.deepEqual(round.finished.winners.map((x) => [x.playerId, x.winingChips]), [['p0', 200]]);
 });

@@ -5,22 +5,22 @@ import { DEFAULT_TIMING, LOW_CHIPS_MESSAGE, scaleTiming } from '../../src/game/t
 
 const three = { a: 10_000, b: 10_000, c: 10_000 };
 
-function seatThree(fx) {
-  for (const id of ['a', 'b', 'c']) fx.table.join(id);
+async function seatThree(fx) {
+  for (const id of ['a', 'b', 'c']) await fx.table.join(id);
 }
 
-test('a full round: countdown, boot, deal, turns, a denied side show, pack, show, finish, reset', () => {
+test('a full round: countdown, boot, deal, turns, a denied side show, pack, show, finish, reset', async () => {
   // Turn order after dealer a: b, c, a.
   const deck = dealOf(['2S', '7D', '9C'], ['KS', 'KD', '4C'], ['AH', 'AD', '3S']);
   const fx = makeTable({}, { balances: three, decks: [deck] });
-  assert.equal(fx.table.join('a').roomId, 'room1');
-  const joined = fx.table.join('b');
+  assert.equal((await fx.table.join('a')).roomId, 'room1');
+  const joined = await fx.table.join('b');
   assert.deepEqual(joined, {
     roomId: 'room1', bootAmount: 100, chaalLimit: 1000, potLimit: 100_000, maxBlind: 4, dealerPic: 0,
     minBlind: 0, tableSpeed: 'fast', noOfPlayers: 5, tableType: 'normal', tableLogo: 'normal',
     typeOfTable: 'Normal', tableNumber: '12',
   });
-  fx.table.join('c');
+  await fx.table.join('c');
   const list = fx.last('OnPlayerInfoList');
   assert.deepEqual(list.result.map((p) => [p.id, p.seatIndex, p.status, p.chips]), [
     ['a', 0, 'waiting', 10_000], ['b', 1, 'waiting', 10_000], ['c', 2, 'waiting', 10_000],
@@ -29,22 +29,22 @@ test('a full round: countdown, boot, deal, turns, a denied side show, pack, show
     'fbPlayerId', 'profilePictureType', 'profilePictureUrl', 'avatarId', 'giftId', 'lastAction', 'betAmount']);
   fx.take();
 
-  fx.timers.advance(4000);
+  await fx.timers.advance(4000);
   assert.deepEqual(fx.take().map((p) => [p.event, p.record.timer]), [
     ['OnGameStartWait', 4], ['OnGameStartWait', 3], ['OnGameStartWait', 2], ['OnGameStartWait', 1],
   ]);
   assert.equal(fx.last('OnGameStartWait').maxTimer, 5);
-  fx.timers.advance(1000);
+  await fx.timers.advance(1000);
   assert.deepEqual(fx.events(), ['OnGameStarted', 'OnBootAmountCollect']);
   assert.deepEqual(fx.last('OnBootAmountCollect'), {
     playerChip: [{ id: 'b', chips: 9900, boot: 100 }, { id: 'c', chips: 9900, boot: 100 }, { id: 'a', chips: 9900, boot: 100 }],
     pot: 300, roomId: 'room1',
   });
-  fx.timers.advance(1200);
+  await fx.timers.advance(1200);
   assert.deepEqual(fx.take().map((p) => p.record), [{
     playerCards: [{ playerId: 'b' }, { playerId: 'c' }, { playerId: 'a' }], dealerId: 'a', hukum: '', potAmount: 300, roomId: 'room1',
   }]);
-  fx.timers.advance(3 * 3 * 150 + 600);
+  await fx.timers.advance(3 * 3 * 150 + 600);
   const afterDeal = fx.take();
   assert.deepEqual(afterDeal.map((p) => [p.to, p.event]), [
     ['b', 'OnEnableSeenButton'], ['c', 'OnEnableSeenButton'], ['a', 'OnEnableSeenButton'], ['room', 'OnTurnPlayer'],
@@ -58,9 +58,9 @@ test('a full round: countdown, boot, deal, turns, a denied side show, pack, show
     assert.deepEqual(afterDeal[3].views[id], { ...afterDeal[3].record, defaultButtons: [{ playerId: id, isPack: 0, isBlind: 0, isChaal: -1 }] });
   }
 
-  assert.equal(fx.table.action('c', { action: 'chaal', amount: 100 }).error, 'It is not your turn.');
-  assert.equal(fx.table.action('b', { action: 'chaal', amount: 250 }).error, 'That amount is not allowed.');
-  fx.table.action('b', { action: 'chaal', amount: 200, hasRaised: true });
+  assert.equal((await fx.table.action('c', { action: 'chaal', amount: 100 })).error, 'It is not your turn.');
+  assert.equal((await fx.table.action('b', { action: 'chaal', amount: 250 })).error, 'That amount is not allowed.');
+  await fx.table.action('b', { action: 'chaal', amount: 200, hasRaised: true });
   assert.deepEqual(fx.take().map((p) => p.event), ['OnPlayerAction', 'OnTurnPlayer']);
   assert.deepEqual(fx.last('OnPlayerAction'), {
     roomId: 'room1', action: 'chaal', playerId: 'b', hasRaised: true, betAmount: 200, playerChips: 9700, potAmount: 500, lastAction: 'Blind',
@@ -68,46 +68,46 @@ test('a full round: countdown, boot, deal, turns, a denied side show, pack, show
   assert.deepEqual([fx.last('OnTurnPlayer').playerId, fx.last('OnTurnPlayer').minChaal, fx.last('OnTurnPlayer').maxChaal], ['c', 200, 400]);
 
   // c looks during the turn: the others learn it and the turn is offered again at seen stakes.
-  fx.timers.advance(3000);
-  assert.deepEqual(fx.table.seeCard('c'), { playerId: 'c', cards: ['KS', 'KD', '4C'] });
+  await fx.timers.advance(3000);
+  assert.deepEqual(await fx.table.seeCard('c'), { playerId: 'c', cards: ['KS', 'KD', '4C'] });
   assert.deepEqual(fx.take().map((p) => [p.event, p.record.playerId]), [['OnCardSeen', 'c'], ['OnTurnPlayer', 'c']]);
   const seenTurn = fx.last('OnTurnPlayer');
   assert.deepEqual([seenTurn.minChaal, seenTurn.maxChaal, seenTurn.enableBlindButton, seenTurn.enableChaalButton, seenTurn.timer],
     [400, 800, false, true, 7]);
-  fx.act('c', 'chaal', 400);
+  await fx.act('c', 'chaal', 400);
   assert.equal(fx.last('OnPlayerAction').lastAction, 'Chaal');
 
-  fx.table.seeCard('a');
+  await fx.table.seeCard('a');
   const aTurn = fx.last('OnTurnPlayer');
   assert.deepEqual([aTurn.playerId, aTurn.enableSideShowButton, aTurn.enableShowButton], ['a', true, false]);
   fx.take();
-  fx.act('a', 'sideshow');
+  await fx.act('a', 'sideshow');
   const sideShow = fx.take();
   assert.deepEqual(sideShow.map((p) => p.event), ['OnPlayerAction', 'OnTurnPlayer', 'OnSideShowRequest']);
   assert.deepEqual([sideShow[0].record.action, sideShow[0].record.betAmount, sideShow[0].record.potAmount], ['sideshow', 400, 1300]);
   assert.deepEqual([sideShow[1].record.playerId, sideShow[1].record.sideshow], ['c', { fromPlayerId: 'a', toPlayerId: 'c' }]);
   assert.deepEqual(sideShow[2].record, { roomId: 'room1', fromPlayerId: 'a', toPlayerId: 'c', timer: 10, maxTimer: 10 });
-  assert.equal(fx.table.sideShowResponse('b', 'a', true).error, 'There is no side show to answer.');
-  assert.deepEqual(fx.table.sideShowResponse('c', 'a', false), { ok: true });
+  assert.equal((await fx.table.sideShowResponse('b', 'a', true)).error, 'There is no side show to answer.');
+  assert.deepEqual(await fx.table.sideShowResponse('c', 'a', false), { ok: true });
   assert.deepEqual(fx.take().map((p) => [p.event, p.record]), [
     ['OnSideShowActionNotification', { roomId: 'room1', toPlayerId: 'a', formPlayerId: 'c', action: false, isTimeOut: false }],
     ['OnTurnPlayer', fx.last('OnTurnPlayer')],
   ]);
   assert.equal(fx.last('OnTurnPlayer').playerId, 'b');
 
-  fx.act('b', 'pack');
+  await fx.act('b', 'pack');
   assert.deepEqual(fx.last('OnPlayerAction'), {
     roomId: 'room1', action: 'pack', playerId: 'b', hasRaised: false, betAmount: 0, playerChips: 9700, potAmount: 1300, lastAction: 'Pack',
   });
   const cTurn = fx.last('OnTurnPlayer');
   assert.deepEqual([cTurn.playerId, cTurn.enableShowButton, cTurn.enableSideShowButton, cTurn.minChaal], ['c', true, false, 400]);
   fx.take();
-  fx.act('c', 'show');
+  await fx.act('c', 'show');
   assert.deepEqual(fx.take().map((p) => p.event), ['OnPlayerAction', 'OnOpenOpponentCards']);
   assert.deepEqual(fx.last('OnOpenOpponentCards'), {
     roomId: 'room1', playersCards: [{ playerId: 'c', cards: ['KS', 'KD', '4C'] }, { playerId: 'a', cards: ['AH', 'AD', '3S'] }],
   });
-  fx.timers.advance(2500);
+  await fx.timers.advance(2500);
   assert.deepEqual(fx.last('OnGameFinished'), {
     winners: [{ playerId: 'a', playerName: 'Name a', playerChips: 11_200, winingChips: 1700, winingType: 'Pair', cards: ['AH', 'AD', '3S'] }],
     roomId: 'room1',
@@ -118,9 +118,9 @@ test('a full round: countdown, boot, deal, turns, a denied side show, pack, show
     ['b', false, 300, 'High Card', false], ['c', false, 900, 'Pair', true], ['a', true, 500, 'Pair', true],
   ]);
   fx.take();
-  fx.timers.advance(5000);
+  await fx.timers.advance(5000);
   assert.deepEqual(fx.events(), ['OnGameReset']);
-  fx.timers.advance(1500);
+  await fx.timers.advance(1500);
   assert.deepEqual(fx.take().map((p) => [p.event, p.record.timer]), [['OnGameStartWait', 5]]);
 });
 
@@ -131,17 +131,17 @@ test('an accepted side show opens both hands to the two players only and packs t
     [['KH', 'KC', '4D'], ['KS', 'KD', '4C'], 'c', 'a', 'equal hands: the asker loses'],
   ];
   for (const [aHand, cHand, winner, loser, title] of cases) {
-    await t.test(title, () => {
+    await t.test(title, async () => {
       const fx = makeTable({}, { balances: three, decks: [dealOf(['2S', '7D', '9C'], cHand, aHand)] });
-      seatThree(fx);
-      fx.startRound();
-      fx.act('b', 'chaal', 100);
-      fx.table.seeCard('c');
-      fx.act('c', 'chaal', 200);
-      fx.table.seeCard('a');
-      fx.act('a', 'sideshow');
+      await seatThree(fx);
+      await fx.startRound();
+      await fx.act('b', 'chaal', 100);
+      await fx.table.seeCard('c');
+      await fx.act('c', 'chaal', 200);
+      await fx.table.seeCard('a');
+      await fx.act('a', 'sideshow');
       fx.take();
-      fx.table.sideShowResponse('c', 'a', true);
+      await fx.table.sideShowResponse('c', 'a', true);
       const pushed = fx.take();
       const cards = { roomId: 'room1', winner: { playerId: winner, cards: winner === 'a' ? aHand : cHand }, loser: { playerId: loser, cards: loser === 'a' ? aHand : cHand } };
       const outcome = { roomId: 'room1', sideShowLoserId: loser, sideShowWinnerId: winner };
@@ -151,9 +151,9 @@ test('an accepted side show opens both hands to the two players only and packs t
         ['c', 'OnSideShowWinnerCards', cards],
       ]);
       // The open hands stay up for the pause; then the loser packs and the play moves on.
-      fx.timers.advance(2499);
+      await fx.timers.advance(2499);
       assert.deepEqual(fx.events(), []);
-      fx.timers.advance(1);
+      await fx.timers.advance(1);
       const after = fx.take();
       assert.deepEqual(after.slice(0, 2).map((p) => [p.to, p.event, p.record]), [
         ['room', 'OnSideShowPlayerPack', outcome],
@@ -167,31 +167,31 @@ test('an accepted side show opens both hands to the two players only and packs t
   }
 });
 
-test('a side show not answered in time counts as denied', () => {
+test('a side show not answered in time counts as denied', async () => {
   const fx = makeTable({}, { balances: three });
-  seatThree(fx);
-  fx.startRound();
-  fx.act('b', 'chaal', 100);
-  fx.table.seeCard('c');
-  fx.act('c', 'chaal', 200);
-  fx.table.seeCard('a');
-  fx.act('a', 'sideshow');
+  await seatThree(fx);
+  await fx.startRound();
+  await fx.act('b', 'chaal', 100);
+  await fx.table.seeCard('c');
+  await fx.act('c', 'chaal', 200);
+  await fx.table.seeCard('a');
+  await fx.act('a', 'sideshow');
   fx.take();
-  fx.timers.advance(9999);
+  await fx.timers.advance(9999);
   assert.deepEqual(fx.events(), []);
-  fx.timers.advance(1);
+  await fx.timers.advance(1);
   assert.deepEqual(fx.last('OnSideShowActionNotification'), { roomId: 'room1', toPlayerId: 'a', formPlayerId: 'c', action: false, isTimeOut: true });
   assert.equal(fx.last('OnTurnPlayer').playerId, 'b');
 });
 
-test('a time-out packs; the last player standing takes the pot', () => {
+test('a time-out packs; the last player standing takes the pot', async () => {
   const fx = makeTable({}, { balances: { a: 10_000, b: 10_000 } });
-  fx.table.join('a');
-  fx.table.join('b');
-  fx.startRound();
+  await fx.table.join('a');
+  await fx.table.join('b');
+  await fx.startRound();
   assert.equal(fx.last('OnTurnPlayer').playerId, 'b');
   fx.take();
-  fx.timers.advance(10_000);
+  await fx.timers.advance(10_000);
   assert.deepEqual(fx.events(), ['OnPlayerAction', 'OnGameFinished']);
   assert.deepEqual(fx.last('OnPlayerAction'), {
     roomId: 'room1', action: 'timeout', playerId: 'b', hasRaised: false, betAmount: 0, playerChips: 9900, potAmount: 200, lastAction: 'timeout',
@@ -203,25 +203,25 @@ test('a time-out packs; the last player standing takes the pot', () => {
 });
 
 // Runs the table's timers up to `until` ms; gives every push with the time it went out.
-function timeline(fx, until) {
+async function timeline(fx, until) {
   const seen = [];
-  while (fx.timers.now() < until && fx.timers.runNext()) {
+  while (fx.timers.now() < until && await fx.timers.runNext()) {
     for (const p of fx.take()) seen.push({ at: fx.timers.now(), ...p });
   }
   return seen;
 }
 
-test('a time scale runs the same steps, each that many times shorter, and the turn records tell the shortened waits', () => {
+test('a time scale runs the same steps, each that many times shorter, and the turn records tell the shortened waits', async () => {
   // Nobody acts: the turns run out, round after round.
-  const run = (timing, until) => {
+  const run = async (timing, until) => {
     const deck = dealOf(['2S', '7D', '9C'], ['KS', 'KD', '4C'], ['AH', 'AD', '3S']);
     const fx = makeTable({ speed: 'slow', timing }, { balances: three, decks: [deck, deck] });
-    seatThree(fx);
+    await seatThree(fx);
     fx.take();
-    return timeline(fx, until);
+    return await timeline(fx, until);
   };
-  const real = run({}, 120_000);
-  const scaled = run(scaleTiming(DEFAULT_TIMING, 10), 12_000);
+  const real = await run({}, 120_000);
+  const scaled = await run(scaleTiming(DEFAULT_TIMING, 10), 12_000);
 
   const shortenedTurn = (record) => ({ ...record, timer: record.timer / 10, maxTimer: record.maxTimer / 10 });
   const shortened = (p) => {
@@ -242,69 +242,69 @@ test('a time scale runs the same steps, each that many times shorter, and the tu
   assert.deepEqual([timeout.record.action, timeout.record.playerId, timeout.at - turn.at], ['timeout', turn.record.playerId, 2000]);
 });
 
-test('under a time scale the seat of a lost connection is still kept for the whole grace period', () => {
+test('under a time scale the seat of a lost connection is still kept for the whole grace period', async () => {
   const fx = makeTable({ timing: scaleTiming(DEFAULT_TIMING, 10) }, { balances: three });
-  seatThree(fx);
-  fx.table.disconnected('c');
-  fx.timers.advance(59_999);
+  await seatThree(fx);
+  await fx.table.disconnected('c');
+  await fx.timers.advance(59_999);
   assert.ok(fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
-  fx.timers.advance(1);
+  await fx.timers.advance(1);
   assert.ok(!fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
 });
 
-test('the pot limit opens every hand and the best wins', () => {
+test('the pot limit opens every hand and the best wins', async () => {
   const deck = dealOf(['2S', '7D', '9C'], ['KS', 'KD', '4C'], ['AH', 'AD', '3S']);
   const fx = makeTable({ potLimit: 1300 }, { balances: three, decks: [deck] });
-  seatThree(fx);
-  fx.startRound();
-  fx.act('b', 'chaal', 200);
-  fx.act('c', 'chaal', 400);
+  await seatThree(fx);
+  await fx.startRound();
+  await fx.act('b', 'chaal', 200);
+  await fx.act('c', 'chaal', 400);
   fx.take();
   assert.deepEqual(fx.events(), []);
-  assert.equal(fx.table.action('a', { action: 'chaal', amount: 200 }).error, 'That amount is not allowed.');
-  fx.act('a', 'chaal', 400);
+  assert.equal((await fx.table.action('a', { action: 'chaal', amount: 200 })).error, 'That amount is not allowed.');
+  await fx.act('a', 'chaal', 400);
   assert.deepEqual(fx.events(), ['OnPlayerAction', 'OnPotLimitReached', 'OnOpenOpponentCards']);
   assert.deepEqual(fx.last('OnOpenOpponentCards').playersCards.map((p) => p.playerId), ['b', 'c', 'a']);
-  fx.timers.advance(2500);
+  await fx.timers.advance(2500);
   assert.deepEqual(fx.last('OnGameFinished').winners.map((w) => [w.playerId, w.winingChips, w.winingType]), [['a', 1300, 'Pair']]);
 });
 
 test('the blind limit and the show rules', async (t) => {
-  await t.test('after maxBlind blind bets a player must see', () => {
+  await t.test('after maxBlind blind bets a player must see', async () => {
     const fx = makeTable({ maxBlind: 1 }, { balances: { a: 10_000, b: 10_000 } });
-    fx.table.join('a');
-    fx.table.join('b');
-    fx.startRound();
-    fx.act('b', 'chaal', 100);
-    fx.act('a', 'chaal', 100);
+    await fx.table.join('a');
+    await fx.table.join('b');
+    await fx.startRound();
+    await fx.act('b', 'chaal', 100);
+    await fx.act('a', 'chaal', 100);
     const turn = fx.last('OnTurnPlayer');
     assert.deepEqual([turn.playerId, turn.enableBlindButton, turn.enableChaalButton, turn.enableShowButton], ['b', false, false, false]);
-    assert.equal(fx.table.action('b', { action: 'chaal', amount: 100 }).error, 'You must see your cards first.');
-    fx.table.seeCard('b');
+    assert.equal((await fx.table.action('b', { action: 'chaal', amount: 100 })).error, 'You must see your cards first.');
+    await fx.table.seeCard('b');
     const seen = fx.last('OnTurnPlayer');
     assert.deepEqual([seen.enableChaalButton, seen.minChaal, seen.maxChaal], [true, 200, 400]);
   });
-  await t.test('a seen player cannot ask a blind one for a show', () => {
+  await t.test('a seen player cannot ask a blind one for a show', async () => {
     const fx = makeTable({}, { balances: { a: 10_000, b: 10_000 } });
-    fx.table.join('a');
-    fx.table.join('b');
-    fx.startRound();
-    fx.table.seeCard('b');
+    await fx.table.join('a');
+    await fx.table.join('b');
+    await fx.startRound();
+    await fx.table.seeCard('b');
     assert.equal(fx.last('OnTurnPlayer').enableShowButton, false);
-    assert.equal(fx.table.action('b', { action: 'show' }).error, 'A show is not possible now.');
-    fx.act('b', 'chaal', 200);
+    assert.equal((await fx.table.action('b', { action: 'show' })).error, 'A show is not possible now.');
+    await fx.act('b', 'chaal', 200);
     assert.equal(fx.last('OnTurnPlayer').enableShowButton, true); // blind a may show against seen b
   });
 });
 
-test('pre-chosen actions are shown to their own seat only and applied on the turn', () => {
+test('pre-chosen actions are shown to their own seat only and applied on the turn', async () => {
   const fx = makeTable({}, { balances: three });
-  seatThree(fx);
-  fx.startRound();
-  assert.deepEqual(fx.table.defaultAction('c', 'blind', true), { ok: true });
-  assert.deepEqual(fx.table.defaultAction('a', 'pack', false), { ok: true });
-  assert.equal(fx.table.defaultAction('a', 'chaal', false).error, 'That action is not available.');
-  fx.act('b', 'chaal', 100);
+  await seatThree(fx);
+  await fx.startRound();
+  assert.deepEqual(await fx.table.defaultAction('c', 'blind', true), { ok: true });
+  assert.deepEqual(await fx.table.defaultAction('a', 'pack', false), { ok: true });
+  assert.equal((await fx.table.defaultAction('a', 'chaal', false)).error, 'That action is not available.');
+  await fx.act('b', 'chaal', 100);
   const turn = fx.last('OnTurnPlayer');
   assert.equal(turn.playerId, 'c');
   assert.deepEqual(turn.defaultButtons, [], 'a watcher sees nobody\'s choice');
@@ -314,107 +314,107 @@ test('pre-chosen actions are shown to their own seat only and applied on the tur
     [{ playerId: 'a', isPack: 1, isBlind: 0, isChaal: -1 }],
   ]);
   fx.take();
-  fx.timers.advance(1000);
+  await fx.timers.advance(1000);
   const pushed = fx.take();
   assert.deepEqual(pushed.map((p) => [p.event, p.record.playerId, p.record.action]), [
     ['OnPlayerAction', 'c', 'chaal'], ['OnTurnPlayer', 'a', undefined],
   ]);
   assert.equal(pushed[0].record.betAmount, 100);
   assert.deepEqual(pushed[1].views.a.defaultButtons, [{ playerId: 'a', isPack: 0, isBlind: 0, isChaal: -1 }]);
-  fx.timers.advance(1000);
+  await fx.timers.advance(1000);
   assert.deepEqual([fx.last('OnPlayerAction').playerId, fx.last('OnPlayerAction').action], ['a', 'pack']);
   // The permanent choice stays for c's next turn.
-  fx.act('b', 'chaal', 100);
+  await fx.act('b', 'chaal', 100);
   assert.equal(fx.view('OnTurnPlayer', 'c').defaultButtons[0].isBlind, 2);
 });
 
-test('a player without the boot gets LowChipsAction and sits out', () => {
+test('a player without the boot gets LowChipsAction and sits out', async () => {
   const fx = makeTable({}, { balances: { a: 10_000, b: 10_000, poor: 50 } });
-  fx.table.join('poor');
+  await fx.table.join('poor');
   assert.deepEqual(fx.last('LowChipsAction', 'poor'), { roomID: 'room1', playerID: 'poor', message: LOW_CHIPS_MESSAGE });
-  fx.table.join('a');
-  fx.timers.advance(10_000);
+  await fx.table.join('a');
+  await fx.timers.advance(10_000);
   assert.equal(fx.table.state, 'idle');
-  fx.table.join('b');
-  fx.startRound();
+  await fx.table.join('b');
+  await fx.startRound();
   assert.deepEqual(fx.last('OnPlayerDeck').playerCards.map((p) => p.playerId), ['b', 'a']);
   assert.equal(fx.pushes.filter((p) => p.event === 'LowChipsAction').length, 1);
 });
 
 test('leaving, standing up, disconnection and rejoining', async (t) => {
-  await t.test('leaving on the own turn packs and passes the turn', () => {
+  await t.test('leaving on the own turn packs and passes the turn', async () => {
     const fx = makeTable({}, { balances: three });
-    seatThree(fx);
-    fx.startRound();
+    await seatThree(fx);
+    await fx.startRound();
     fx.take();
-    assert.deepEqual(fx.table.leave('b'), { ok: true });
+    assert.deepEqual(await fx.table.leave('b'), { ok: true });
     assert.deepEqual(fx.events(), ['OnPlayerAction', 'OnTurnPlayer', 'OnPlayerLeft', 'OnPlayerInfoList']);
     assert.equal(fx.last('OnTurnPlayer').playerId, 'c');
     assert.deepEqual(fx.last('OnPlayerLeft'), { playerId: 'b', roomId: 'room1' });
-    assert.equal(fx.table.leave('b').error, 'You are not seated at this table.');
+    assert.equal((await fx.table.leave('b')).error, 'You are not seated at this table.');
   });
-  await t.test('standing up in the next round frees the seat at the reset', () => {
+  await t.test('standing up in the next round frees the seat at the reset', async () => {
     const fx = makeTable({}, { balances: three });
-    seatThree(fx);
-    fx.startRound();
-    assert.deepEqual(fx.table.standUpInNextRound('a'), { ok: true });
-    fx.timers.advance(30_000);
+    await seatThree(fx);
+    await fx.startRound();
+    assert.deepEqual(await fx.table.standUpInNextRound('a'), { ok: true });
+    await fx.timers.advance(30_000);
     assert.deepEqual(fx.table.seatedPlayers().map((s) => s.playerId), ['b', 'c']);
   });
-  await t.test('a disconnected player keeps the seat for the grace period', () => {
+  await t.test('a disconnected player keeps the seat for the grace period', async () => {
     const fx = makeTable({}, { balances: three });
-    seatThree(fx);
-    fx.table.disconnected('c');
-    fx.timers.advance(59_999);
+    await seatThree(fx);
+    await fx.table.disconnected('c');
+    await fx.timers.advance(59_999);
     assert.ok(fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
-    fx.table.reconnected('c');
-    fx.table.disconnected('c');
-    fx.timers.advance(60_000);
+    await fx.table.reconnected('c');
+    await fx.table.disconnected('c');
+    await fx.timers.advance(60_000);
     assert.ok(!fx.table.seatedPlayers().some((s) => s.playerId === 'c'));
   });
-  await t.test('a player back from a drop during the countdown gets the countdown and the deal again', () => {
+  await t.test('a player back from a drop during the countdown gets the countdown and the deal again', async () => {
     const fx = makeTable({}, { balances: { a: 10_000 }, bots: true });
     fx.roster.play.tableSize = 2;
-    fx.table.join('a');
-    fx.timers.advance(3000 + 2000);
+    await fx.table.join('a');
+    await fx.timers.advance(3000 + 2000);
     assert.equal(fx.table.seatedPlayers().length, 2, 'one bot sits with the person');
     assert.equal(fx.table.state, 'countdown');
-    fx.table.disconnected('a');
-    fx.timers.advance(1000);
+    await fx.table.disconnected('a');
+    await fx.timers.advance(1000);
     assert.equal(fx.last('OnGameStartWait').timer, 0, 'the countdown stops without the person');
     fx.take();
-    fx.table.reconnected('a');
-    fx.timers.advance(5000 + 1200);
+    await fx.table.reconnected('a');
+    await fx.timers.advance(5000 + 1200);
     assert.deepEqual(fx.events().filter((e) => e !== 'OnGameStartWait'), ['OnGameStarted', 'OnBootAmountCollect', 'OnPlayerDeck']);
     assert.deepEqual(fx.last('OnPlayerDeck').playerCards.map((p) => p.playerId).sort(), fx.table.seatedPlayers().map((s) => s.playerId).sort());
   });
-  await t.test('one of two dropped players coming back restarts the countdown before the other\'s grace ends', () => {
+  await t.test('one of two dropped players coming back restarts the countdown before the other\'s grace ends', async () => {
     const fx = makeTable({}, { balances: three });
-    seatThree(fx);
-    fx.timers.advance(2000);
-    fx.table.disconnected('b');
-    fx.table.disconnected('c');
-    fx.timers.advance(1000);
+    await seatThree(fx);
+    await fx.timers.advance(2000);
+    await fx.table.disconnected('b');
+    await fx.table.disconnected('c');
+    await fx.timers.advance(1000);
     assert.equal(fx.table.state, 'idle');
-    fx.timers.advance(10_000);
+    await fx.timers.advance(10_000);
     fx.take();
-    fx.table.reconnected('b');
-    fx.timers.advance(5000);
+    await fx.table.reconnected('b');
+    await fx.timers.advance(5000);
     assert.deepEqual(fx.last('OnBootAmountCollect').playerChip.map((p) => p.id).sort(), ['a', 'b']);
     assert.ok(fx.table.seatedPlayers().some((s) => s.playerId === 'c'), 'c still has the grace period');
   });
-  await t.test('a resubscribe during a round sends the table state to that player', () => {
+  await t.test('a resubscribe during a round sends the table state to that player', async () => {
     const fx = makeTable({}, { balances: three });
-    seatThree(fx);
-    fx.startRound();
-    fx.table.seeCard('c');
-    fx.table.defaultAction('a', 'pack', false);
-    fx.act('b', 'chaal', 100);
-    fx.act('c', 'chaal', 200);
-    fx.timers.advance(1000); // a packs as chosen in advance
-    fx.timers.advance(4000);
+    await seatThree(fx);
+    await fx.startRound();
+    await fx.table.seeCard('c');
+    await fx.table.defaultAction('a', 'pack', false);
+    await fx.act('b', 'chaal', 100);
+    await fx.act('c', 'chaal', 200);
+    await fx.timers.advance(1000); // a packs as chosen in advance
+    await fx.timers.advance(4000);
     fx.take();
-    fx.table.resubscribe('c');
+    await fx.table.resubscribe('c');
     const pushed = fx.take();
     assert.deepEqual(pushed.map((p) => [p.to, p.event]), [
       ['c', 'OnPlayerInfoList'], ['c', 'OnJoinPlayerDeck'], ['c', 'OnPlayerCards'], ['c', 'OnTurnPlayer'],
@@ -423,29 +423,29 @@ test('leaving, standing up, disconnection and rejoining', async (t) => {
     assert.equal(pushed[2].record.playerCards.length, 3);
     assert.deepEqual([pushed[3].record.playerId, pushed[3].record.timer], ['b', 6]);
     assert.deepEqual(pushed[3].record.defaultButtons, [{ playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 }]);
-    fx.table.resubscribe('watcher');
+    await fx.table.resubscribe('watcher');
     assert.deepEqual(fx.take().find((p) => p.event === 'OnTurnPlayer').record.defaultButtons, []);
     const info = Object.fromEntries(pushed[0].record.result.map((p) => [p.id, [p.status, p.blind, p.packed, p.lastAction, p.betAmount]]));
     assert.deepEqual(info, { a: ['playing', true, true, 'Pack', 0], b: ['playing', true, false, 'Blind', 100], c: ['playing', false, false, 'Chaal', 200] });
   });
-  await t.test('manual join takes a free seat only', () => {
+  await t.test('manual join takes a free seat only', async () => {
     const fx = makeTable({}, { balances: three });
-    fx.table.join('a');
-    assert.equal(fx.table.manualJoin('b', 0).error, 'That seat is taken.');
-    assert.equal(fx.table.manualJoin('b', 9).error, 'There is no such seat.');
-    assert.equal(fx.table.manualJoin('b', 3).roomId, 'room1');
-    assert.equal(fx.table.manualJoin('b', 4).error, 'You are already seated.');
+    await fx.table.join('a');
+    assert.equal((await fx.table.manualJoin('b', 0)).error, 'That seat is taken.');
+    assert.equal((await fx.table.manualJoin('b', 9)).error, 'There is no such seat.');
+    assert.equal((await fx.table.manualJoin('b', 3)).roomId, 'room1');
+    assert.equal((await fx.table.manualJoin('b', 4)).error, 'You are already seated.');
   });
 });
 
-test('stopping a table gives the players in play their bets and what the packed forfeited', () => {
+test('stopping a table gives the players in play their bets and what the packed forfeited', async () => {
   const fx = makeTable({}, { balances: three });
-  seatThree(fx);
-  fx.startRound();
-  fx.act('b', 'chaal', 200);
-  fx.act('c', 'pack');
+  await seatThree(fx);
+  await fx.startRound();
+  await fx.act('b', 'chaal', 200);
+  await fx.act('c', 'pack');
   fx.take();
-  fx.table.stop();
+  await fx.table.stop();
   assert.deepEqual(fx.take().map((p) => [p.event, p.record.playerId, p.record.revertChips, p.record.playerChips]), [
     ['OnRevertChips', 'b', 350, 10_050], ['OnRevertChips', 'a', 150, 10_050],
   ]);
@@ -459,60 +459,60 @@ const people = (n) => Object.fromEntries(Array.from({ length: n }, (_, i) => [`p
 
 test('bots fill a table to about two thirds of its seats, leaving the rest to people', async (t) => {
   for (const [seats, filled] of [[5, 3], [7, 5]]) {
-    await t.test(`${filled} of ${seats} seats`, () => {
+    await t.test(`${filled} of ${seats} seats`, async () => {
       const fx = makeTable({ maxPlayers: seats }, { balances: people(1), bots: true });
-      fx.table.join('p1');
-      fx.timers.advance(3000);
+      await fx.table.join('p1');
+      await fx.timers.advance(3000);
       assert.deepEqual(seated(fx).map((s) => [s.seatIndex, s.bot]), Array.from({ length: filled }, (_, i) => [i, i > 0]));
       const names = fx.last('OnPlayerInfoList').result.map((p) => p.playerName);
       assert.equal(new Set(names).size, filled, `names told apart: ${names}`);
-      fx.startRound();
+      await fx.startRound();
       assert.equal(fx.table.round.players.length, filled, 'all of them are dealt in');
     });
   }
-  await t.test('people beyond two thirds get no bots', () => {
+  await t.test('people beyond two thirds get no bots', async () => {
     const fx = makeTable({}, { balances: people(3), bots: true });
-    for (const id of ['p1', 'p2', 'p3']) fx.table.join(id);
-    fx.timers.advance(3000);
+    for (const id of ['p1', 'p2', 'p3']) await fx.table.join(id);
+    await fx.timers.advance(3000);
     assert.deepEqual(botsAt(fx), []);
   });
 });
 
-test('a person finding the table full takes a bot\'s seat; a seat freed in a round is filled after it', () => {
+test('a person finding the table full takes a bot\'s seat; a seat freed in a round is filled after it', async () => {
   const fx = makeTable({ maxPlayers: 7 }, { balances: people(4), bots: true });
-  fx.table.join('p1');
-  fx.timers.advance(3000);
+  await fx.table.join('p1');
+  await fx.timers.advance(3000);
   assert.equal(botsAt(fx).length, 4);
-  fx.startRound();
-  fx.table.join('p2');
-  fx.table.join('p3');
+  await fx.startRound();
+  await fx.table.join('p2');
+  await fx.table.join('p3');
   assert.equal(seated(fx).length, 7, 'the table is full');
   const before = botsAt(fx);
   fx.take();
-  assert.equal(fx.table.join('p4').roomId, 'room1');
+  assert.equal((await fx.table.join('p4')).roomId, 'room1');
   const gone = before.filter((id) => !botsAt(fx).includes(id));
   assert.equal(gone.length, 1, 'one bot gave up its seat');
   assert.ok(seated(fx).some((s) => s.playerId === 'p4' && !s.bot));
   assert.ok(fx.take().some((p) => p.event === 'OnPlayerLeft' && p.record.playerId === gone[0]), 'it left as a player leaves');
 
-  for (const id of ['p2', 'p3', 'p4']) fx.table.leave(id);
+  for (const id of ['p2', 'p3', 'p4']) await fx.table.leave(id);
   assert.equal(seated(fx).length, 4);
-  fx.timers.advance(3000);
+  await fx.timers.advance(3000);
   assert.equal(fx.table.state, 'playing');
   assert.equal(seated(fx).length, 4, 'no bot sits down during the round');
-  for (let ms = 0; fx.table.state !== 'idle' && ms < 600_000; ms += 100) fx.timers.advance(100);
-  fx.timers.advance(3000);
+  for (let ms = 0; fx.table.state !== 'idle' && ms < 600_000; ms += 100) await fx.timers.advance(100);
+  await fx.timers.advance(3000);
   assert.equal(seated(fx).length, 5, 'a bot sits down between rounds');
   assert.notEqual(fx.table.state, 'playing');
 });
 
 test('bots come and go between rounds only, each with one name and picture for its stay', async (t) => {
   for (const comeAndGo of [true, false]) {
-    await t.test(comeAndGo ? 'coming and going' : 'switched off', () => {
+    await t.test(comeAndGo ? 'coming and going' : 'switched off', async () => {
       const fx = makeTable({}, { balances: people(1), bots: true });
       fx.roster.play.comeAndGo = comeAndGo;
-      fx.table.join('p1');
-      fx.timers.advance(30 * 60_000); // p1 times out every turn; the bots play on
+      await fx.table.join('p1');
+      await fx.timers.advance(30 * 60_000); // p1 times out every turn; the bots play on
       assert.ok(fx.finished.length >= 20, `rounds played: ${fx.finished.length}`);
 
       let inRound = false;
@@ -549,80 +549,81 @@ test('bots come and go between rounds only, each with one name and picture for i
   }
 });
 
-test('bots play rounds with a person and leave with the last one', () => {
+test('bots play rounds with a person and leave with the last one', async () => {
   const fx = makeTable({}, { balances: people(1), bots: true });
-  fx.table.join('p1');
-  fx.timers.advance(10 * 60_000); // p1 times out every turn; bots play on
+  await fx.table.join('p1');
+  await fx.timers.advance(10 * 60_000); // p1 times out every turn; bots play on
   assert.ok(fx.finished.length >= 10, `rounds played: ${fx.finished.length}`);
   assert.ok(fx.finished.some((r) => r.reason === 'show' || r.reason === 'potLimit'));
-  fx.table.leave('p1');
-  fx.timers.advance(60_000);
+  await fx.table.leave('p1');
+  await fx.timers.advance(60_000);
   assert.deepEqual(fx.table.seatedPlayers(), []);
   assert.equal(fx.table.state, 'idle');
   assert.equal(fx.timers.pending(), 0);
 });
 
-test('a hukum table turns up a card that no player holds', () => {
+test('a hukum table turns up a card that no player holds', async () => {
   const fx = makeTable({ gameType: 'hukum' }, { balances: three });
-  seatThree(fx);
-  fx.startRound();
+  await seatThree(fx);
+  await fx.startRound();
   const { hukum } = fx.last('OnPlayerDeck');
   assert.match(hukum, /^[2-9TJQKA][SDCH]$/);
-  const held = ['a', 'b', 'c'].flatMap((id) => fx.table.seeCard(id).cards);
+  const held = [];
+  for (const id of ['a', 'b', 'c']) held.push(...(await fx.table.seeCard(id)).cards);
   assert.equal(new Set([...held, hukum]).size, 10);
   assert.equal(fx.table.joinResponse().tableType, 'hukum');
 });
 
-test('seeing drops a blind choice made in advance', () => {
+test('seeing drops a blind choice made in advance', async () => {
   const fx = makeTable({}, { balances: three });
-  seatThree(fx);
-  fx.startRound();
-  fx.table.defaultAction('c', 'blind', true);
-  fx.table.seeCard('c');
-  fx.act('b', 'chaal', 100);
+  await seatThree(fx);
+  await fx.startRound();
+  await fx.table.defaultAction('c', 'blind', true);
+  await fx.table.seeCard('c');
+  await fx.act('b', 'chaal', 100);
   assert.deepEqual(fx.view('OnTurnPlayer', 'c').defaultButtons, [{ playerId: 'c', isPack: 0, isBlind: -1, isChaal: 0 }]);
   fx.take();
-  fx.timers.advance(1000);
+  await fx.timers.advance(1000);
   assert.deepEqual(fx.events(), []);
 });
 
-test('with minBlind set, the see button is offered after that many blind bets', () => {
+test('with minBlind set, the see button is offered after that many blind bets', async () => {
   const fx = makeTable({ minBlind: 1 }, { balances: { a: 10_000, b: 10_000 } });
-  fx.table.join('a');
-  fx.table.join('b');
-  fx.startRound();
+  await fx.table.join('a');
+  await fx.table.join('b');
+  await fx.startRound();
   assert.ok(!fx.pushes.some((p) => p.event === 'OnEnableSeenButton'));
-  assert.equal(fx.table.seeCard('b').error, 'You cannot see your cards yet.');
+  assert.equal((await fx.table.seeCard('b')).error, 'You cannot see your cards yet.');
   fx.take();
-  fx.act('b', 'chaal', 100);
+  await fx.act('b', 'chaal', 100);
   assert.deepEqual(fx.take().map((p) => [p.to, p.event]), [['room', 'OnPlayerAction'], ['b', 'OnEnableSeenButton'], ['room', 'OnTurnPlayer']]);
-  assert.equal(fx.table.seeCard('b').cards.length, 3);
+  assert.equal((await fx.table.seeCard('b')).cards.length, 3);
 });
 
 // Advances the virtual clock until it is `id`'s own turn to bet (no side show pending).
-function untilTurnOf(fx, id) {
+async function untilTurnOf(fx, id) {
   for (let ms = 0; ms < 120_000; ms += 100) {
     const round = fx.table.round;
     if (fx.table.state === 'playing' && fx.table.dealt && round.turn === id && !round.sideShow) return;
-    fx.timers.advance(100);
+    await fx.timers.advance(100);
   }
   assert.fail(`no turn of ${id}`);
 }
 
-test('steady bots of a test table: filled up to the set size, they look, bet the lowest amount, answer side shows as set and show once two are left', () => {
+test('steady bots of a test table: filled up to the set size, they look, bet the lowest amount, answer side shows as set and show once two are left', async () => {
   const fx = makeTable({}, { balances: { p1: 100_000 }, bots: true });
   fx.roster.play.steady = true;
   fx.roster.play.tableSize = 3;
   fx.roster.play.acceptSideShow = false;
-  fx.table.join('p1');
-  fx.timers.advance(3000);
+  await fx.table.join('p1');
+  await fx.timers.advance(3000);
   assert.deepEqual(fx.table.seatedPlayers().map((s) => [s.seatIndex, s.bot]), [[0, false], [1, true], [2, true]]);
   const bots = fx.table.seatedPlayers().filter((s) => s.bot).map((s) => s.playerId);
 
-  untilTurnOf(fx, 'p1');
-  fx.table.seeCard('p1');
-  fx.act('p1', 'chaal', fx.last('OnTurnPlayer').minChaal);
-  untilTurnOf(fx, 'p1');
+  await untilTurnOf(fx, 'p1');
+  await fx.table.seeCard('p1');
+  await fx.act('p1', 'chaal', fx.last('OnTurnPlayer').minChaal);
+  await untilTurnOf(fx, 'p1');
   const botActions = fx.pushes.filter((p) => p.event === 'OnPlayerAction' && bots.includes(p.record.playerId));
   assert.ok(botActions.length >= 2);
   assert.ok(botActions.every((p) => p.record.action === 'chaal' && p.record.lastAction === 'Chaal'), 'bots look first, then bet');
@@ -630,20 +631,20 @@ test('steady bots of a test table: filled up to the set size, they look, bet the
   assert.ok(fx.last('OnTurnPlayer').enableSideShowButton);
 
   fx.take();
-  fx.act('p1', 'sideshow');
-  fx.timers.advance(2799);
+  await fx.act('p1', 'sideshow');
+  await fx.timers.advance(2799);
   assert.ok(!fx.take().some((p) => p.event === 'OnSideShowActionNotification'), 'a steady bot takes the longest think time to answer');
-  fx.timers.advance(1);
+  await fx.timers.advance(1);
   assert.deepEqual(fx.last('OnSideShowActionNotification'), { roomId: 'room1', toPlayerId: 'p1', formPlayerId: bots[1], action: false, isTimeOut: false });
 
   fx.roster.play.acceptSideShow = true;
-  untilTurnOf(fx, 'p1');
-  fx.act('p1', 'sideshow');
-  fx.timers.advance(3000);
+  await untilTurnOf(fx, 'p1');
+  await fx.act('p1', 'sideshow');
+  await fx.timers.advance(3000);
   assert.equal(fx.last('OnSideShowActionNotification').action, true);
-  fx.timers.advance(2500);
+  await fx.timers.advance(2500);
   const { sideShowLoserId } = fx.last('OnSideShowPlayerPack');
-  fx.timers.advance(3000);
+  await fx.timers.advance(3000);
   assert.equal(fx.finished.length, 1);
   assert.equal(fx.finished[0].reason, 'show');
   const show = fx.pushes.find((p) => p.event === 'OnPlayerAction' && p.record.action === 'show');
@@ -651,21 +652,55 @@ test('steady bots of a test table: filled up to the set size, they look, bet the
   assert.ok(show.record.playerId !== sideShowLoserId);
 });
 
-test('steady bots fill a two-seat game and never show against a blind player', () => {
+test('steady bots fill a two-seat game and never show against a blind player', async () => {
   const fx = makeTable({}, { balances: { p1: 100_000 }, bots: true });
   fx.roster.play.steady = true;
   fx.roster.play.tableSize = 2;
-  fx.table.join('p1');
-  fx.timers.advance(3000);
+  await fx.table.join('p1');
+  await fx.timers.advance(3000);
   assert.equal(fx.table.seatedPlayers().length, 2);
   for (let turn = 0; turn < 3; turn += 1) {
-    untilTurnOf(fx, 'p1');
+    await untilTurnOf(fx, 'p1');
     assert.ok(fx.last('OnTurnPlayer').enableShowButton);
-    fx.act('p1', 'chaal', fx.last('OnTurnPlayer').minChaal);
+    await fx.act('p1', 'chaal', fx.last('OnTurnPlayer').minChaal);
   }
   assert.equal(fx.finished.length, 0);
-  untilTurnOf(fx, 'p1');
-  fx.act('p1', 'show');
-  fx.timers.advance(3000);
+  await untilTurnOf(fx, 'p1');
+  await fx.act('p1', 'show');
+  await fx.timers.advance(3000);
   assert.equal(fx.finished[0].reason, 'show');
+});
+
+test('the steps of a table run one at a time while its balance changes are stored', async (t) => {
+  const start = async () => {
+    const fx = makeTable({}, { balances: three, slowBank: true });
+    await seatThree(fx);
+    await fx.startRound();
+    assert.equal(fx.table.round.turn, 'b');
+    fx.take();
+    return fx;
+  };
+  await t.test('two bets sent at once: one is taken, the other finds the turn gone', async () => {
+    const fx = await start();
+    const answers = await Promise.all([1, 2].map(() => fx.table.action('b', { action: 'chaal', amount: 100 })));
+    assert.deepEqual(answers, [{ ok: true }, { error: 'It is not your turn.' }]);
+    assert.equal(fx.bank.get('b'), 9800);
+    assert.equal(fx.table.round.turn, 'c');
+  });
+  await t.test('a bet still being stored when the turn runs out: the bet stands', async () => {
+    const fx = await start();
+    const bet = fx.table.action('b', { action: 'chaal', amount: 100 });
+    await fx.timers.advance(DEFAULT_TIMING.fastTurnMs);
+    assert.deepEqual(await bet, { ok: true });
+    assert.deepEqual(fx.take().filter((p) => p.event === 'OnPlayerAction').map((p) => [p.record.playerId, p.record.action]), [['b', 'chaal']]);
+    assert.equal(fx.table.round.player('b').packed, false);
+  });
+  await t.test('a leave sent with a bet: the bet, then the pack', async () => {
+    const fx = await start();
+    const [bet, left] = await Promise.all([fx.table.action('b', { action: 'chaal', amount: 100 }), fx.table.leave('b')]);
+    assert.deepEqual([bet, left], [{ ok: true }, { ok: true }]);
+    assert.deepEqual(fx.take().filter((p) => p.event === 'OnPlayerAction').map((p) => [p.record.playerId, p.record.action]),
+      [['b', 'chaal'], ['b', 'pack']]);
+    assert.equal(fx.bank.get('b'), 9800, 'the bet stays in the pot');
+  });
 });

@@ -10,9 +10,26 @@ import readline from 'node:readline';
 import { io as connectSocket, Manager } from 'socket.io-client';
 import { createGameServer } from '../../src/server.js';
 import { silentLogger } from '../../src/log.js';
+import { startPostgres } from './postgres.js';
 
 export function tempDir() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-test-'));
+}
+
+// With VELMORA_TEST_POSTGRES=1 the servers of the tests keep everything in a PostgreSQL started
+// for the test file, one database per data folder (a restart on the same folder finds its
+// database again), so that the whole suite runs on it as it does on SQLite.
+let postgres = null;
+const databases = new Map();
+async function databaseFor(dataDir) {
+  if (!process.env.VELMORA_TEST_POSTGRES) return undefined;
+  if (!postgres) {
+    postgres = await startPostgres();
+    if (postgres.skip) throw new Error(`VELMORA_TEST_POSTGRES is set, but ${postgres.skip}`);
+    process.once('exit', () => postgres.stop());
+  }
+  if (!databases.has(dataDir)) databases.set(dataDir, await postgres.newDatabase());
+  return databases.get(dataDir);
 }
 
 // Starts a server on 127.0.0.1 with a free port. options go to createGameServer; dataDir
@@ -22,7 +39,7 @@ export async function startServer(options = {}) {
   const dataDir = options.dataDir || tempDir();
   const ownDir = !options.dataDir;
   const server = await createGameServer({
-    port: 0, test: true, log: silentLogger, maxConnectionsPerAddress: 10_000, ...options, dataDir,
+    port: 0, test: true, log: silentLogger, maxConnectionsPerAddress: 10_000, postgres: await databaseFor(dataDir), ...options, dataDir,
   });
   const url = `http://127.0.0.1:${server.port}`;
   const sockets = [];
@@ -51,7 +68,9 @@ export async function startServer(options = {}) {
 // given admin commands: args are further options of the program; log holds the lines it wrote
 // after the first.
 export async function startProgram(dataDir, args = [], port = 0) {
-  const child = spawn(process.execPath, ['src/main.js', '--port', String(port), '--data', dataDir, ...args], {
+  const database = await databaseFor(dataDir);
+  const storage = database ? ['--postgres', database] : [];
+  const child = spawn(process.execPath, ['src/main.js', '--port', String(port), '--data', dataDir, ...storage, ...args], {
     cwd: new URL('../..', import.meta.url), stdio: ['pipe', 'pipe', 'inherit'],
   });
   const exited = new Promise((resolve) => child.once('exit', resolve));
