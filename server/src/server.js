@@ -41,6 +41,7 @@ import { createTestStore } from './test-store.js';
 import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
+import { batchWrites } from './write-batching.js';
 
 const sweepMs = 5000;
 
@@ -94,7 +95,10 @@ export async function createGameServer(options = {}) {
     serveClient: false,
     cors: { origin: false },
   });
-  io.engine.on('connection', (conn) => limits.opened(conn));
+  io.engine.on('connection', (conn) => {
+    limits.opened(conn);
+    batchWrites(conn);
+  });
 
   const services = {
     accounts, identity, tables, pictures, config, log, facebook, social, chipsGifts, reports, leaderboard, support, now, store,

@@ -36,6 +36,7 @@ export class TableRegistry {
     // starts without (the test route turns it on).
     this.bots.play.comeAndGo = !config.test;
     this.rooms = new Map();
+    this.seatRooms = new Map(); // person -> the rooms where that person sits (one, but for a moment while moving)
     this.namespaces = new Map(); // "/teenpatti" -> the Socket.IO namespace, once a client connected to it
     this.nextTableNumber = 101;
     this.roundListeners = [];
@@ -81,6 +82,7 @@ export class TableRegistry {
       tableNumber: restored?.tableNumber ?? String(this.nextTableNumber++),
       dealerPic: 0,
       members: new Set(),
+      seatedPeople: new Set(), // the people seated, as seatRooms last saw them
       gifts: new Map(),
       classKey: settings.classKey || '',
       config: {
@@ -117,12 +119,19 @@ export class TableRegistry {
     room.out = {
       toRoom: (event, record) => this.namespaces.get(nspName)?.to(room.roomId).emit(event, record),
       toPlayer: (playerId, event, record) => this.identity.emitTo(playerId, nspName, event, record),
-      toRoomEach: (event, recordOf) => {
+      // The shared record is encoded once for all the sockets that get it.
+      toRoomWithOwn: (event, record, own) => {
         const nsp = this.namespaces.get(nspName);
-        for (const socketId of nsp?.adapter.rooms.get(room.roomId) ?? []) {
-          const socket = nsp.sockets.get(socketId);
-          if (socket) socket.emit(event, recordOf(this.identity.playerOf(socket)));
+        if (!nsp) return;
+        const owners = [];
+        for (const [playerId, ownRecord] of own) {
+          for (const socket of this.identity.socketsOf(playerId, nspName)) {
+            if (!socket.rooms.has(room.roomId)) continue;
+            owners.push(socket.id);
+            socket.emit(event, ownRecord);
+          }
         }
+        nsp.to(room.roomId).except(owners).emit(event, record);
       },
     };
     return {
@@ -143,7 +152,10 @@ export class TableRegistry {
           await this.#roundFinished(stats);
         },
       },
-      seatsChanged: () => store.seated(room.roomId, room.table.seatedPlayers().filter((s) => !s.bot)),
+      seatsChanged: () => {
+        this.#indexSeats(room);
+        return store.seated(room.roomId, room.table.seatedPlayers().filter((s) => !s.bot));
+      },
       bots: this.bots,
       timers: this.timers,
       random: this.random,
@@ -235,10 +247,31 @@ export class TableRegistry {
     return this.seatedIds(room).includes(playerId);
   }
 
-  // The table at which the player still holds a seat.
+  // The table at which the player still holds a seat (the one opened first while the player
+  // moves from one to another).
   seatOf(playerId) {
-    for (const room of this.rooms.values()) if (this.isSeated(room, playerId)) return room;
+    const rooms = this.seatRooms.get(playerId);
+    if (!rooms) return null;
+    if (rooms.size === 1) return rooms.values().next().value;
+    for (const room of this.rooms.values()) if (rooms.has(room)) return room;
     return null;
+  }
+
+  // Brings seatRooms up to date with the people seated at the room now.
+  #indexSeats(room) {
+    const people = new Set(room.table.seatedPlayers().filter((s) => !s.bot).map((s) => s.playerId));
+    for (const playerId of room.seatedPeople) {
+      if (people.has(playerId)) continue;
+      const rooms = this.seatRooms.get(playerId);
+      rooms?.delete(room);
+      if (rooms?.size === 0) this.seatRooms.delete(playerId);
+    }
+    for (const playerId of people) {
+      const rooms = this.seatRooms.get(playerId);
+      if (rooms) rooms.add(room);
+      else this.seatRooms.set(playerId, new Set([room]));
+    }
+    room.seatedPeople = people;
   }
 
   humansAt(room) {
@@ -453,6 +486,7 @@ export class TableRegistry {
   async stopAll() {
     const rooms = [...this.rooms.values()];
     this.rooms.clear();
+    this.seatRooms.clear();
     await Promise.all(rooms.map((room) => room.table.stop()));
   }
 

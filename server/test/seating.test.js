@@ -15,8 +15,14 @@ beforeEach(async () => {
 });
 afterEach(() => env.close());
 
-const seatsOf = (playerId) => [...env.server.tables.rooms.values()]
-  .filter((room) => env.server.tables.isSeated(room, playerId)).map((room) => room.roomId);
+// The tables where the player sits, looked through one by one; the registry's own record of
+// the seat must agree.
+const seatsOf = (playerId) => {
+  const rooms = [...env.server.tables.rooms.values()]
+    .filter((room) => env.server.tables.isSeated(room, playerId)).map((room) => room.roomId);
+  assert.equal(env.server.tables.seatOf(playerId)?.roomId, rooms[0], 'the registry knows the seat');
+  return rooms;
+};
 
 describe('a player who drops during the countdown and comes back', () => {
   it('gets the countdown and the deal again at a table of one person and one bot', async () => {

@@ -15,8 +15,9 @@
 //
 // deps: {
 //   out: { toRoom(event, record), toPlayer(playerId, event, record),
-//          toRoomEach(event, recordOf) }   bare records; toRoomEach sends everyone at the table
-//          recordOf(playerId), with '' for a connection nobody is logged in on
+//          toRoomWithOwn(event, record, own) }   bare records; toRoomWithOwn sends the players
+//          in the Map own (playerId -> record) their own record and everyone else at the table,
+//          a connection nobody is logged in on too, the shared one
 //   bank: { chips(id) -> number, debit(id, amount) -> bool, credit(id, amount),
 //           forfeit(id) (optional: the player packed, the stake is the pot's),
 //           roundFinished(stats) }                   balances of people, written at once; all but
@@ -454,9 +455,11 @@ export class Table {
     return { ...record, defaultButtons: record.defaultButtons.filter((entry) => entry.playerId === viewer) };
   }
 
+  // One record for the watchers and the seats out of the hand, each seat in it its own.
   #pushTurn() {
     const record = this.#turnRecord();
-    this.deps.out.toRoomEach('OnTurnPlayer', (viewer) => this.#turnRecordFor(record, viewer));
+    const own = new Map(record.defaultButtons.map((entry) => [entry.playerId, this.#turnRecordFor(record, entry.playerId)]));
+    this.deps.out.toRoomWithOwn('OnTurnPlayer', this.#turnRecordFor(record, ''), own);
   }
 
   #turnMs() {

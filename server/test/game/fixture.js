@@ -62,10 +62,10 @@ export function makeTable(config = {}, { balances = {}, decks = [], bots = false
       toRoom: (event, rec) => record('room', event, rec),
       toPlayer: (id, event, rec) => record(id, event, rec),
       // One push to the room: its record is what a watcher gets, `views` what each seated person gets.
-      toRoomEach: (event, recordOf) => {
+      toRoomWithOwn: (event, rec, own) => {
         const people = table.seatedPlayers().filter((s) => !s.bot).map((s) => s.playerId);
-        const views = Object.fromEntries(people.map((id) => [id, structuredClone(recordOf(id))]));
-        record('room', event, recordOf(''), views);
+        const views = Object.fromEntries(people.map((id) => [id, structuredClone(own.get(id) ?? rec)]));
+        record('room', event, rec, views);
       },
     },
     bank: {
