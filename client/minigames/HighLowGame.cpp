@@ -1,5 +1,7 @@
 #include "minigames/HighLowGame.h"
 
+#include "minigames/MiniGameChips.h"
+
 #include "art/CardManager.h"
 #include "core/Clock.h"
 #include "core/NumberFormater.h"
@@ -21,8 +23,6 @@ constexpr double kSlideTime = 1.0;
 constexpr double kDealTime = 0.5;
 constexpr double kLossResultTime = 2.0;
 constexpr double kWinResultTime = 3.0;
-constexpr double kChipFlightTime = 0.5;
-constexpr double kChipInterval = 0.05;
 constexpr double kBetChipsDelay = 0.5;
 constexpr int kBetChips = 10;
 constexpr int kWinChips = 30;
@@ -371,9 +371,9 @@ Sequence HighLowGame::ChipsDeductAnimation()
     QList<QPointer<FlyingObject>> chips;
     for (int i = 0; i < kBetChips; ++i) {
         if (i > 0)
-            co_await Wait(kChipInterval);
+            co_await Wait(MiniGameChips::kInterval);
         FlyingObject* chip = layer->Spawn(chipTemplate, chipIconPosition, this, QStringLiteral("highLowBetChip"));
-        Utility::Instance()->MoveObject(chip->node, chipIconPosition, currentBetAnchor, kChipFlightTime);
+        Utility::Instance()->MoveObject(chip->node, chipIconPosition, currentBetAnchor, MiniGameChips::kFlightTime);
         chips.append(chip);
     }
     co_await Wait(kBetChipsCleanup);
@@ -390,9 +390,9 @@ Sequence HighLowGame::ChipsAnimation()
     QList<QPointer<FlyingObject>> chips;
     for (int i = 0; i < kWinChips; ++i) {
         if (i > 0)
-            co_await Wait(kChipInterval);
+            co_await Wait(MiniGameChips::kInterval);
         FlyingObject* chip = layer->Spawn(chipTemplate, maxBetAnchor, this, QStringLiteral("highLowWinChip"));
-        Utility::Instance()->MoveObject(chip->node, maxBetAnchor, chipIconPosition, kChipFlightTime);
+        Utility::Instance()->MoveObject(chip->node, maxBetAnchor, chipIconPosition, MiniGameChips::kFlightTime);
         chips.append(chip);
     }
     co_await Wait(kWinChipsCleanup);

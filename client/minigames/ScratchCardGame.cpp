@@ -1,5 +1,6 @@
 #include "minigames/ScratchCardGame.h"
 
+#include "minigames/MiniGameChips.h"
 #include "minigames/ScratchCardRowObject.h"
 
 #include "core/Clock.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr double kRestartDelay = 2.0;
 constexpr double kWinMessageDelay = 2.0;
 constexpr int kFlyingChips = 30;
-constexpr double kChipInterval = 0.05;
-constexpr double kChipFlightTime = 0.5;
 constexpr double kChipsCleanup = 0.9;
 // Card centres on the canvas, left to right.
 constexpr double kCardCentresX[ScratchCardGame::kCardCount] = {560, 960, 1360};
@@ -217,10 +216,10 @@ Sequence ScratchCardGame::ChipsAnimation(QPointF from)
     QList<QPointer<FlyingObject>> chips;
     for (int i = 0; i < kFlyingChips; ++i) {
         if (i > 0)
-            co_await Wait(kChipInterval);
+            co_await Wait(MiniGameChips::kInterval);
         FlyingObject* chip = layer->Spawn(chipTemplate, from, this, QStringLiteral("scratchChip"));
         chip->setSize({56, 56});
-        Utility::Instance()->MoveObject(chip->node, from, chipIconPosition, kChipFlightTime);
+        Utility::Instance()->MoveObject(chip->node, from, chipIconPosition, MiniGameChips::kFlightTime);
         chips.append(chip);
     }
     co_await Wait(kChipsCleanup);

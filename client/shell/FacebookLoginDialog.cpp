@@ -1,12 +1,5 @@
 #include "shell/FacebookLoginDialog.h"
 
-namespace {
-
-// In front of the loader and the other dialogs.
-constexpr int kFrontZ = 1000000;
-
-} // namespace
-
 FacebookLoginDialog::FacebookLoginDialog(QObject* parent)
     : Panel(parent)
 {
@@ -31,7 +24,7 @@ void FacebookLoginDialog::Ask(Answer answer)
     inptName->SetText(QString());
     inptEmail->SetText(QString());
     txtError->SetText(QString());
-    SetZ(kFrontZ);
+    SetZ(kFrontmostZ);
     Show();
 }
 

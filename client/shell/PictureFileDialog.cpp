@@ -5,9 +5,6 @@
 
 namespace {
 
-// In front of the loader and the other dialogs.
-constexpr int kFrontZ = 1000000;
-
 QString StartFolder()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -57,7 +54,7 @@ void PictureFileDialog::Ask(const QString& title, const QStringList& nameFilters
     inptPath->SetText(QString());
     txtError->SetText(QString());
     OpenFolder(m_folder.absolutePath());
-    SetZ(kFrontZ);
+    SetZ(kFrontmostZ);
     Show();
 }
 

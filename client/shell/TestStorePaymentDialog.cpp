@@ -1,12 +1,5 @@
 #include "shell/TestStorePaymentDialog.h"
 
-namespace {
-
-// In front of the loader and the other dialogs.
-constexpr int kFrontZ = 1000000;
-
-} // namespace
-
 TestStorePaymentDialog::TestStorePaymentDialog(QObject* parent)
     : Panel(parent)
 {
@@ -30,7 +23,7 @@ void TestStorePaymentDialog::Ask(const QString& product, const QString& price, A
     txtProduct->SetText(product);
     txtPrice->SetText(price);
     toggleFailPayment->SetChecked(false);
-    SetZ(kFrontZ);
+    SetZ(kFrontmostZ);
     Show();
 }
 

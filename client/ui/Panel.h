@@ -30,6 +30,9 @@ public:
 
     int z() const { return m_z; }
     void SetZ(int z);
+    // In front of the loader and every dialog the UIManager stacks: the shell's own dialogs that
+    // stand in for the phone's (the Facebook log-in, the store's payment, the file chooser).
+    static constexpr int kFrontmostZ = 1000000;
 
     // The name of the panel in the automation's "panels" list and the first part of its widget
     // paths: its class, unless it is one of the app's dialog instances, which go by their field

@@ -20,7 +20,8 @@
 
 #include <optional>
 
-// A panel that stands for one built elsewhere (the flash sale, the buddies, ...).
+// A panel that stands for one built elsewhere (the flash sale, the buddies, ...). Its moc output is
+// compiled once for all the suites that list this header (velmora_moc_lobby_LobbyFixture_h).
 class StandInPanel : public Panel
 {
     Q_OBJECT

@@ -8,7 +8,8 @@
 #include <utility>
 
 // A panel that stands for one of another part of the app and only records, as "show <name>" and
-// "hide <name>", when it is shown and hidden.
+// "hide <name>", when it is shown and hidden. Its moc output is compiled once for all the suites
+// that list this header (velmora_moc_support_RecordingPanel_h).
 class RecordingPanel : public Panel
 {
     Q_OBJECT
