@@ -56,7 +56,7 @@ for (let i = 0; i < tableCount; i += 1) {
       toPlayer(_id, event) {
         counts.set(event, (counts.get(event) ?? 0) + 1);
       },
-      toRoomEach(event) {
+      toRoomWithOwn(event) {
         counts.set(event, (counts.get(event) ?? 0) + 1);
       },
     },

@@ -57,7 +57,17 @@ if (luckyDrawMinutes === 0) {
   process.exit(2);
 }
 
-const log = createLogger();
+// What is logged while the server starts (a lucky draw that fell due, for one) waits until the
+// "listening" line is out, so that it stays the first line; a start that fails writes it all.
+const held = [];
+let started = false;
+const writeLine = (line) => process.stdout.write(`${line}\n`);
+const log = createLogger((line) => (started ? writeLine(line) : held.push(line)));
+const releaseHeld = () => {
+  started = true;
+  held.splice(0).forEach(writeLine);
+};
+process.once('exit', releaseHeld);
 const server = await createGameServer({
   log,
   port: wholeNumber(values.port, '--port') ?? defaults.port,
@@ -75,6 +85,7 @@ const server = await createGameServer({
   postgres: values.postgres,
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
+releaseHeld();
 // The last resort once the server runs (a fault at start-up still ends it): a fault that escaped
 // every handler is logged and the server keeps serving everyone else.
 process.on('uncaughtException', (error) => log.info(`uncaught error: ${error?.stack ?? error}`));

@@ -52,3 +52,41 @@ describe('the time scale option', () => {
     }
   });
 });
+
+describe('the first line of the server program', () => {
+  // The server program on `dataDir`; gives its standard output's lines and a way to stop it.
+  function start(dataDir) {
+    const child = spawn(process.execPath, ['src/main.js', '--port', '0', '--data', dataDir], {
+      cwd: new URL('..', import.meta.url), stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    const exited = new Promise((resolve) => child.once('exit', resolve));
+    const lines = readline.createInterface({ input: child.stdout })[Symbol.asyncIterator]();
+    return { lines, stop: async () => { child.kill('SIGTERM'); await exited; } };
+  }
+
+  it('stays "listening" when a lucky draw falls due while the server starts, the draw logged after it', { timeout: 30_000 }, async () => {
+    const dataDir = tempDir();
+    try {
+      const first = start(dataDir);
+      assert.match((await first.lines.next()).value, /^listening on /);
+      await first.stop();
+      const { default: Database } = await import('better-sqlite3');
+      const db = new Database(`${dataDir}/velmora.sqlite`);
+      // The open draw (the start made one, or it is made here) fell due a minute ago.
+      const due = Date.now() - 60_000;
+      if (db.prepare('UPDATE lucky_draws SET draw_at = ? WHERE card IS NULL').run(due).changes === 0)
+        db.prepare('INSERT INTO lucky_draws (draw_at, prize) VALUES (?, ?)').run(due, 1000);
+      db.close();
+
+      const second = start(dataDir);
+      try {
+        assert.match((await second.lines.next()).value, /^listening on 127\.0\.0\.1:\d+$/);
+        assert.match((await second.lines.next()).value, / lucky draw \d+ card=[2-9TJQKA][SHDC] winners=0$/);
+      } finally {
+        await second.stop();
+      }
+    } finally {
+      fs.rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});

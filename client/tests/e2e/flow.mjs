@@ -22,10 +22,10 @@ export const FAST_FOR_KILLS = 4;
 // A server and a client in a fresh folder. Both stop when the case ends; the folder goes too
 // unless the case did not reach `passed()` (then its logs say why). `timeScale`: see FAST.
 // `test: false` starts the server as ./play does, without its test controls.
-export async function startBoth(t, { timeScale = 1, test = true } = {}) {
+export async function startBoth(t, { timeScale = 1, test = true, args = [] } = {}) {
   let passed = false;
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-e2e-'));
-  const server = new GameServer({ data: path.join(work, 'server'), test, timeScale });
+  const server = new GameServer({ data: path.join(work, 'server'), test, timeScale, args });
   await server.start();
   const client = new Client({ binary: clientBinary(), server, configDir: path.join(work, 'client') });
   await client.start();

@@ -46,7 +46,9 @@ async function guessable(client, button) {
 
 test('plays the three mini games', { timeout: 600_000 }, async (t) => {
   assert.ok(fs.existsSync(clientBinary()), clientBinary());
-  const { server, client, passed } = await startBoth(t);
+  // The lucky draw is made by the test route alone: with the usual draw every ten minutes, one
+  // falling due between two of the case's cards would start a new draw under it.
+  const { server, client, passed } = await startBoth(t, { args: ['--lucky-draw-minutes', '525600'] });
   await register(server, account);
   await logIn(client, account.username, account.password);
   await noLoader(client);
