@@ -440,14 +440,7 @@ async function tablePanels() {
   await client.tapWhenReady('LobbyPanel/btnQuickPlay');
   await client.waitShown('GamePanel', 30);
   await waitSettled('GamePanel');
-  const bot = await waitFor('a bot beside the own seat', async () => {
-    const count = await client.count('PlayerPanel/btnSitHere');
-    for (let i = 1; i < count; i += 1) {
-      const name = await client.get('TeenPattiPlayer/txtName', i);
-      if (name.ok && name.visible && name.text) return i;
-    }
-    return null;
-  }, { seconds: 30 });
+  const bot = await client.botBesideOwnSeat();
 
   await client.tapWhenReady('GamePanel/btnChat');
   await client.waitShown('ChatPanel', 10);

@@ -257,6 +257,18 @@ export class Client {
     return (await this.must({ cmd: 'count', path })).count;
   }
 
+  // The screen slot of the first seated player beside the own seat (slot 0), once one is there.
+  botBesideOwnSeat(seconds = 30) {
+    return waitFor('a bot beside the own seat', async () => {
+      const count = await this.count('PlayerPanel/btnSitHere');
+      for (let i = 1; i < count; i += 1) {
+        const name = await this.get('TeenPattiPlayer/txtName', i);
+        if (name.ok && name.visible && name.text) return i;
+      }
+      return null;
+    }, { seconds });
+  }
+
   screenshot(file) {
     return this.must({ cmd: 'screenshot', file });
   }

@@ -108,14 +108,7 @@ test("a bot's profile at the table: the report, the private chat", { timeout: 24
   const { server, client, passed } = await startBoth(t);
   await signUpAndLogIn(client);
   await quickPlay(client);
-  const slot = await waitFor('a bot beside the own seat', async () => {
-    const count = await client.count('PlayerPanel/btnSitHere');
-    for (let i = 1; i < count; i += 1) {
-      const name = await client.get('TeenPattiPlayer/txtName', i);
-      if (name.ok && name.visible && name.text) return i;
-    }
-    return null;
-  }, { seconds: 30 });
+  const slot = await client.botBesideOwnSeat();
 
   const profileFrom = (await client.log()).length;
   await client.tap('TeenPattiPlayer/btnTapOnPlayerProfile', slot);
