@@ -3,14 +3,13 @@
 #include "core/DebugLog.h"
 #include "core/json/JsonValue.h"
 #include "core/json/JsonWriter.h"
+#include "platform/KeychainJob.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 #include <QUrlQuery>
-
-#include <qt6keychain/keychain.h>
 
 namespace {
 
@@ -29,10 +28,7 @@ FacebookDesktop::FacebookDesktop(QNetworkAccessManager* network, std::function<Q
 
 void FacebookDesktop::Init()
 {
-    auto* job = new QKeychain::ReadPasswordJob(m_keychainService, this);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(kTokenKey);
+    auto* job = NewKeychainJob<QKeychain::ReadPasswordJob>(m_keychainService, kTokenKey);
     connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job* finished) {
         if (finished->error() == QKeychain::NoError && m_accessToken.isEmpty())
             m_accessToken = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
@@ -45,15 +41,12 @@ void FacebookDesktop::KeepToken(const QString& token)
     m_accessToken = token;
     QKeychain::Job* job = nullptr;
     if (token.isEmpty()) {
-        job = new QKeychain::DeletePasswordJob(m_keychainService, this);
+        job = NewKeychainJob<QKeychain::DeletePasswordJob>(m_keychainService, kTokenKey);
     } else {
-        auto* write = new QKeychain::WritePasswordJob(m_keychainService, this);
+        auto* write = NewKeychainJob<QKeychain::WritePasswordJob>(m_keychainService, kTokenKey);
         write->setTextData(token);
         job = write;
     }
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(kTokenKey);
     connect(job, &QKeychain::Job::finished, this, [](QKeychain::Job* finished) {
         if (finished->error() != QKeychain::NoError && finished->error() != QKeychain::EntryNotFound)
             DebugLog::Write(QStringLiteral("[Facebook] the login is not kept: ") + finished->errorString());

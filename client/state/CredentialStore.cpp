@@ -2,9 +2,9 @@
 
 #include "core/Constants.h"
 #include "core/DebugLog.h"
+#include "platform/KeychainJob.h"
 #include "state/SettingsStore.h"
 
-#include <qt6keychain/keychain.h>
 
 namespace {
 
@@ -38,10 +38,7 @@ void CredentialStore::Remember(const QString& username, const QString& password,
 {
     if (m_settings)
         m_settings->SetString(Constants::SettingsKeys::Username, username);
-    auto* job = new QKeychain::WritePasswordJob(m_service, this);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(Constants::SettingsKeys::Password);
+    auto* job = NewKeychainJob<QKeychain::WritePasswordJob>(m_service, Constants::SettingsKeys::Password);
     job->setTextData(password);
     const QPointer<QObject> guard(context);
     const bool hadContext = context != nullptr;
@@ -59,10 +56,7 @@ void CredentialStore::Remember(const QString& username, const QString& password,
 void CredentialStore::Recall(QObject* context, std::function<void(const Credential&)> done)
 {
     const QString username = m_settings ? m_settings->GetString(Constants::SettingsKeys::Username) : QString();
-    auto* job = new QKeychain::ReadPasswordJob(m_service, this);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(Constants::SettingsKeys::Password);
+    auto* job = NewKeychainJob<QKeychain::ReadPasswordJob>(m_service, Constants::SettingsKeys::Password);
     const QPointer<QObject> guard(context);
     const bool hadContext = context != nullptr;
     connect(job, &QKeychain::Job::finished, this, [this, guard, hadContext, done, username](QKeychain::Job* finished) {
@@ -86,10 +80,7 @@ void CredentialStore::Recall(QObject* context, std::function<void(const Credenti
 
 void CredentialStore::Forget(QObject* context, std::function<void(Status)> done)
 {
-    auto* job = new QKeychain::DeletePasswordJob(m_service, this);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(Constants::SettingsKeys::Password);
+    auto* job = NewKeychainJob<QKeychain::DeletePasswordJob>(m_service, Constants::SettingsKeys::Password);
     const QPointer<QObject> guard(context);
     const bool hadContext = context != nullptr;
     connect(job, &QKeychain::Job::finished, this, [this, guard, hadContext, done](QKeychain::Job* finished) {

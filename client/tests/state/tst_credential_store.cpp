@@ -28,6 +28,7 @@ private slots:
     void rememberRecallForget();
     void nothingRemembered();
     void goneContextGetsNoAnswer();
+    void aStoreGoneBeforeItsAnswer();
     void withoutProtectedStorage();
 
 private:
@@ -50,7 +51,8 @@ void TstCredentialStore::initTestCase()
 void TstCredentialStore::init()
 {
     const QString test = QString::fromLatin1(QTest::currentTestFunction());
-    if (m_expectStorage == (test == QLatin1String("withoutProtectedStorage")))
+    const bool eitherWay = test == QLatin1String("aStoreGoneBeforeItsAnswer");
+    if (!eitherWay && m_expectStorage == (test == QLatin1String("withoutProtectedStorage")))
         QSKIP(m_expectStorage ? "runs in the executable without a session bus" : "needs a Secret Service");
     if (m_expectStorage) {
         QDBusConnection bus = QDBusConnection::sessionBus();
@@ -170,6 +172,23 @@ void TstCredentialStore::goneContextGetsNoAnswer()
     context.reset();
     // The store's own later answer shows that the first job has finished too.
     QCOMPARE(RecallAndWait().status, CredentialStore::Status::Ok);
+    QVERIFY(!answered);
+}
+
+void TstCredentialStore::aStoreGoneBeforeItsAnswer()
+{
+    // The app closing while the storage is still at work: the storage's answer comes later, from
+    // the event loop, and must find nothing freed.
+    auto gone = std::make_unique<CredentialStore>(
+        m_settings.get(), QStringLiteral("VelmoraTest-%1").arg(QCoreApplication::applicationPid()));
+    bool answered = false;
+    gone->Recall(nullptr, [&answered](const CredentialStore::Credential&) { answered = true; });
+    // The job starts from the event loop; the store goes once the storage has been asked.
+    QCoreApplication::processEvents();
+    gone.reset();
+    // The storage runs its jobs one after another: this answer comes after the gone store's.
+    QCOMPARE(RecallAndWait().status,
+             m_expectStorage ? CredentialStore::Status::NotFound : CredentialStore::Status::Unavailable);
     QVERIFY(!answered);
 }
 
