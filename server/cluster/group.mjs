@@ -23,7 +23,7 @@ import path from 'node:path';
 import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { loadStoreKey } from '../src/receipts.js';
-import { freePort } from './ports.js';
+import { freePort, program } from './system.js';
 import { startPostgres } from './postgres.js';
 
 const serverDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -67,21 +67,6 @@ function parseOptions(argv) {
   if (options.processes < 1) refuse('--processes needs 1 or more');
   if (options.port > 65535) refuse('--port needs a port number');
   return options;
-}
-
-// The program's path, from PATH or the system folders (haproxy lives in /usr/sbin).
-function program(name) {
-  const folders = [...(process.env.PATH ?? '').split(':'), '/usr/sbin', '/sbin', '/usr/bin'];
-  for (const folder of folders.filter(Boolean)) {
-    const file = path.join(folder, name);
-    try {
-      fs.accessSync(file, fs.constants.X_OK);
-      return file;
-    } catch {
-      // not in this folder
-    }
-  }
-  throw new Error(`${name} is not installed (server/cluster/run installs it through scripts/setup.sh)`);
 }
 
 // Resolves once `check` gives true, or rejects after `seconds` with `what` and the last error.

@@ -9,9 +9,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import pg from 'pg';
-import { freePort } from './ports.js';
+import { freePort } from './system.js';
 
-function findProgram(name) {
+// PostgreSQL's programs: those of Debian's newest installed version, else the ones on PATH.
+export function findProgram(name) {
   const versions = fs.existsSync('/usr/lib/postgresql')
     ? fs.readdirSync('/usr/lib/postgresql').filter((v) => /^\d+$/.test(v)).sort((a, b) => Number(b) - Number(a))
     : [];
