@@ -13,7 +13,7 @@ import { openStorage } from './storage/index.js';
 import { createFacebookService } from './facebook.js';
 import { createHttpHandler } from './http.js';
 import { Identity } from './identity.js';
-import { gameNamespacePattern } from './lobby.js';
+import { Namespaces } from './lobby.js';
 import { Pictures } from './pictures.js';
 import { FloodLimits } from './limits.js';
 import { createDispatcher } from './protocol.js';
@@ -42,6 +42,9 @@ import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
 import { batchWrites } from './write-batching.js';
+import { Cluster } from './cluster.js';
+import { catalogue, NotAvailable } from './catalogue.js';
+import { fail } from './protocol.js';
 
 const sweepMs = 5000;
 
@@ -49,13 +52,18 @@ const sweepMs = 5000;
 // timers (the tables' and the lucky draw's), random (a source of [0, 1), the secure generator of
 // random.js by default), tableTiming (the table engine's step lengths) and verifyLuckyCardReceipt
 // (the lucky draw's receipt check, see minigames/lucky-draw.js).
+// With config.redis (and config.postgres) the server is one process of a group (see cluster.js).
 export async function createGameServer(options = {}) {
   const config = makeConfig(options);
   const log = options.log || createLogger();
   const now = options.now || (() => Date.now());
   const dataDir = config.dataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-'));
+  if (config.redis && !config.postgres) throw new Error('a process of a group needs the PostgreSQL database of the group');
 
   const storage = await openStorage({ dataDir, postgres: config.postgres });
+  const group = config.redis ? await Cluster.connect({
+    url: config.redis, nodeId: config.nodeId, leaseMs: config.leaseMs, forwardTimeoutMs: config.forwardTimeoutMs, log,
+  }) : null;
   const accounts = new Accounts(storage, config, { now, log });
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config);
@@ -63,7 +71,7 @@ export async function createGameServer(options = {}) {
   const timers = options.timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
   const support = new Support(storage, { now });
   const tables = new TableRegistry({
-    Table, accounts, store: new TableStore(storage), identity, log, config, timers, random, timing: options.tableTiming,
+    Table, accounts, store: new TableStore(storage, group?.nodeId), identity, log, config, timers, random, timing: options.tableTiming, group,
   });
   const miniGames = { storage, accounts, config, now, random, log };
   const hiLow = new HiLow(miniGames);
@@ -94,7 +102,9 @@ export async function createGameServer(options = {}) {
     allowRequest: limits.allowRequest,
     serveClient: false,
     cors: { origin: false },
+    ...(group ? { adapter: group.adapter() } : {}),
   });
+  identity.useServer(io);
   io.engine.on('connection', (conn) => {
     limits.opened(conn);
     batchWrites(conn);
@@ -124,9 +134,41 @@ export async function createGameServer(options = {}) {
       if (!closing) tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
     });
   });
-  identity.onPlayerGone((playerId) => {
+  const playerGone = (playerId) => {
     tables.playerGone(playerId).catch((error) => log.info(`player gone player=${playerId}: ${error.stack ?? error}`));
-  });
+  };
+  if (group) {
+    // A player's connection may be on one process and the tables on others: every process hears
+    // of a player gone, and of a login, which replaces the player's connection on any other one.
+    identity.onPlayerGone((playerId) => group.notify('gone', { playerId }));
+    group.onNotice('gone', ({ playerId }) => playerGone(playerId));
+    identity.onPlayerBound((playerId) => group.notify('bound', { playerId }));
+    group.onNotice('bound', ({ playerId }, from) => {
+      if (from === group.nodeId) return;
+      const old = identity.socketsOf(playerId, '/');
+      if (!identity.replaced(playerId)) return;
+      for (const socket of old) socket.emit('OnNewLogin', { message: 'Your account has been logged in on another device.' });
+      log.info(`login elsewhere player=${playerId} node=${from}`);
+    });
+    // A table request forwarded here by the process the player's connection is on.
+    group.serve(async ({ nsp, event, playerId, socketId, payload }) => {
+      const handler = Object.values(Namespaces).includes(nsp.slice(1)) ? handlers.game[event] : undefined;
+      const plain = catalogue.game[event];
+      if (!handler) return { reply: fail(NotAvailable, plain) };
+      const socket = { id: socketId, nsp: io.of(nsp) };
+      let outcome;
+      try {
+        const answer = await handler.handle({ socket, playerId, kind: 'game', forwarded: true, fail: (message) => fail(message, plain) }, payload);
+        outcome = answer && answer.reply ? answer : { reply: answer };
+      } catch (error) {
+        const known = error instanceof RequestError;
+        if (!known) log.info(`error forwarded ${nsp} ${event}: ${error?.stack || error}`);
+        outcome = { reply: fail(known ? error.message : 'Something went wrong. Please try again.', plain) };
+      }
+      log.info(`forwarded ${nsp} ${event} player=${playerId} -> ${outcome.reply.status}`);
+      return outcome;
+    });
+  } else identity.onPlayerGone(playerGone);
   accounts.onProfileChange((playerId) => {
     tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));
   });
@@ -143,12 +185,13 @@ export async function createGameServer(options = {}) {
 
   io.of('/').on('connection', onConnection('main'));
   for (const kind of ['hi_low', 'scratch_card', 'lucky_draw']) io.of(`/${kind}`).on('connection', onConnection(kind));
-  const games = io.of(gameNamespacePattern);
-  const gameConnection = onConnection('game');
-  games.on('connection', (socket) => {
-    tables.addNamespace(socket.nsp);
-    gameConnection(socket);
-  });
+  // The game namespaces exist from the start, so that a table pushes to sockets connected to
+  // another process of the group before any connects here.
+  for (const name of Object.values(Namespaces)) {
+    const nsp = io.of(`/${name}`);
+    tables.addNamespace(nsp);
+    nsp.on('connection', onConnection('game'));
+  }
 
   // Account-wide announcements, from the admin console or the test routes.
   const admin = {
@@ -261,7 +304,10 @@ export async function createGameServer(options = {}) {
       return { body: { status: 'success', ...(await luckyDraw.draw(card)) } };
     },
   };
-  routes = createHttpHandler({ config, pictures, standInRoutes, testRoutes, log });
+  // The load balancer's check: 200 while this process serves, 503 once it is shutting down.
+  const node = group?.nodeId ?? config.nodeId;
+  const health = () => (closing ? { status: 503, body: { status: 'fail', node } } : { body: { status: 'success', node } });
+  routes = createHttpHandler({ config, pictures, standInRoutes, testRoutes, health, log });
 
   const sweeper = setInterval(() => {
     tables.sweep().catch((error) => log.info(`table sweep: ${error.stack ?? error}`));
@@ -274,6 +320,7 @@ export async function createGameServer(options = {}) {
     httpServer.listen(config.port, config.host, resolve);
   });
   const { port } = httpServer.address();
+  tables.startWatching();
   // The caller announces the address first (main.js prints it as the first line of output).
   setImmediate(() => {
     for (const line of notes) log.info(line);
@@ -293,6 +340,7 @@ export async function createGameServer(options = {}) {
     support,
     store,
     admin,
+    group,
     async close() {
       closing = true;
       clearInterval(sweeper);
@@ -301,6 +349,7 @@ export async function createGameServer(options = {}) {
       await tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));
+      await group?.close();
       await Promise.all([luckyDraw.idle(), leaderboard.idle()]);
       await pictures.close();
       await storage.close();

@@ -54,6 +54,8 @@
 //   resubscribe(id)        pushes the table's state to that player only
 //   disconnected(id), reconnected(id)    seat kept for timing.graceMs, then freed
 //   seatedPlayers() -> [{ playerId, seatIndex, bot }]; humanCount(); isEmpty(); stop()
+//   abandon()              ends the table at once without a step more: no timer fires, nothing
+//                          is paid or given back (another process runs the table now)
 //
 // bank.roundFinished(stats) gets { roomId, reason ('packed' | 'show' | 'potLimit'), pot,
 //   players: [{ playerId, bot, won, winingChips, betTotal, handType, cards, shown }] } once per
@@ -860,6 +862,16 @@ export class Table {
   // Closes the table: timers end and an unfinished round is given back (Round.revert).
   stop() {
     return this.#step(() => this.#stop());
+  }
+
+  abandon() {
+    for (const name of [...this.handles.keys(), ...this.firing.keys()]) this.#cancel(name);
+    this.round = null;
+    this.state = 'stopped';
+    for (const seat of this.seats.filter((s) => s && s.bot)) {
+      this.seats[seat.seatIndex] = null;
+      this.deps.bots.release(seat.playerId);
+    }
   }
 
   async #stop() {

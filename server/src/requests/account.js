@@ -50,7 +50,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
     }
     const token = await accounts.issueToken(player.id);
     log.info(`login player=${player.id} conn=${socket.conn.id}`);
-    return loginResponse(await accounts.get(player.id), tables.seatOf(player.id), token);
+    return loginResponse(await accounts.get(player.id), await tables.seatAnywhere(player.id), token);
   }
 
   return {

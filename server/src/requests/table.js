@@ -57,8 +57,10 @@ export function tableHandlers({ accounts, tables }) {
     return room;
   }
 
+  // A join here, or one that the process running the table answered ({ forwarded }).
   const joined = async (socket, playerId, pendingRoom) => {
     const room = await pendingRoom;
+    if (room.forwarded) return room.forwarded;
     return { reply: ok(tables.joinResponse(room)), after: () => room.table.resubscribe(playerId) };
   };
 
@@ -102,7 +104,24 @@ export function tableHandlers({ accounts, tables }) {
     }
   }
 
-  return {
+  // In a group, a request naming a table that runs on another process is answered there
+  // (forwarded: a request that came that way is answered here).
+  function routed(handlers) {
+    if (!tables.group) return handlers;
+    return Object.fromEntries(Object.entries(handlers).map(([event, handler]) => [event, {
+      fields: handler.fields,
+      async handle(context, p) {
+        if (context.forwarded) return handler.handle(context, p);
+        const roomId = p.roomId || (event === 'JoinRoom' && p.tableNumber && kindOfNamespace[namespaceOf(context.socket)] === 'play_on'
+          ? await tables.playOnRoomId(p.tableNumber, p.gameType) : '');
+        const owner = roomId ? await tables.ownerOf(roomId) : '';
+        if (!owner || owner === tables.nodeId) return handler.handle(context, p);
+        return tables.forward(owner, context.socket, context.playerId, event, p);
+      },
+    }]));
+  }
+
+  return routed({
     JoinRoom: {
       fields: {
         playerId: 'string', roomId: { kind: 'string', optional: true }, gameType: { kind: 'string', optional: true },
@@ -307,5 +326,5 @@ export function tableHandlers({ accounts, tables }) {
         return ok();
       },
     },
-  };
+  });
 }

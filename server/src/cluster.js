@@ -1,0 +1,191 @@
+// One process of a group: several game server processes on one PostgreSQL database and one Redis
+// server. Redis carries the Socket.IO adapter (pushes reach a socket on any process), the leases
+// (a table, or the group's timed jobs, is run by the process holding its lease: SET NX PX,
+// renewed while it runs, so that the lease of a lost process lapses), and the messages between
+// the processes: a request for a table is forwarded to the process that owns it and answered
+// there, and a few notices go to every process.
+//
+// One Redis connection publishes everything and one subscribes to everything (the adapter's
+// channels and this module's), so that the messages of one process reach another in the order
+// they were sent.
+
+import crypto from 'node:crypto';
+import os from 'node:os';
+import { createClient } from 'redis';
+import { createAdapter } from '@socket.io/redis-adapter';
+
+const prefix = 'velmora';
+const nodeChannel = (node) => `${prefix}:node:${node}`;
+const everyoneChannel = `${prefix}:everyone`;
+
+// The text a player sees when the process owning the table does not answer in time (or is gone).
+export const OwnerNotAnswering = 'The table is not answering. Please try again in a moment.';
+
+// Renews a lease only while this process still holds it; releases it the same way.
+const renewScript = "if redis.call('GET', KEYS[1]) == ARGV[1] then return redis.call('PEXPIRE', KEYS[1], ARGV[2]) else return 0 end";
+const releaseScript = "if redis.call('GET', KEYS[1]) == ARGV[1] then return redis.call('DEL', KEYS[1]) else return 0 end";
+
+export class Cluster {
+  // url: redis://host:port; nodeId: this process's name in the group; leaseMs: a lease's length;
+  // forwardTimeoutMs: how long a forwarded request may take.
+  static async connect({ url, nodeId, leaseMs, forwardTimeoutMs, log }) {
+    const pub = createClient({ url });
+    const sub = pub.duplicate();
+    for (const client of [pub, sub]) client.on('error', (error) => log.info(`redis: ${error.message ?? error}`));
+    await Promise.all([pub.connect(), sub.connect()]);
+    const cluster = new Cluster({ pub, sub, nodeId: nodeId || `${os.hostname()}-${process.pid}`, leaseMs, forwardTimeoutMs, log });
+    await sub.subscribe([nodeChannel(cluster.nodeId), everyoneChannel], (message) => cluster.#received(message));
+    return cluster;
+  }
+
+  constructor({ pub, sub, nodeId, leaseMs, forwardTimeoutMs, log }) {
+    this.pub = pub;
+    this.sub = sub;
+    this.nodeId = nodeId;
+    this.leaseMs = leaseMs;
+    this.forwardTimeoutMs = forwardTimeoutMs;
+    this.log = log;
+    this.waiting = new Map(); // request id -> { resolve, timer }
+    this.handler = null;
+    this.noticeListeners = new Map(); // kind -> [listener(body, fromNode)]
+    this.closed = false;
+  }
+
+  // The Socket.IO adapter of every namespace.
+  adapter() {
+    return createAdapter(this.pub, this.sub);
+  }
+
+  // --- leases ----------------------------------------------------------------------------
+
+  // True when this process now holds the lease (it was free).
+  async acquire(key) {
+    return (await this.pub.set(`${prefix}:${key}`, this.nodeId, { NX: true, PX: this.leaseMs })) === 'OK';
+  }
+
+  // True while this process still holds the lease, which now lasts leaseMs again.
+  async renew(key) {
+    return Number(await this.pub.eval(renewScript, { keys: [`${prefix}:${key}`], arguments: [this.nodeId, String(this.leaseMs)] })) === 1;
+  }
+
+  async release(key) {
+    await this.pub.eval(releaseScript, { keys: [`${prefix}:${key}`], arguments: [this.nodeId] });
+  }
+
+  // The processes holding the leases (null for a free one), in the order of keys.
+  async holders(keys) {
+    if (keys.length === 0) return [];
+    return this.pub.mGet(keys.map((key) => `${prefix}:${key}`));
+  }
+
+  // A number that grows across the group (for names such as table numbers): first is its first.
+  async next(name, first) {
+    const key = `${prefix}:${name}`;
+    await this.pub.set(key, String(first - 1), { NX: true });
+    return this.pub.incr(key);
+  }
+
+  // --- messages --------------------------------------------------------------------------
+
+  // handler(request) -> { reply, after } answers the requests forwarded to this process; after()
+  // runs once the asking process has handed the reply on.
+  serve(handler) {
+    this.handler = handler;
+  }
+
+  // Sends request to the process node and answers its { reply, after }: after() tells that
+  // process that the reply was handed on. A process that is gone or does not answer within
+  // forwardTimeoutMs throws an OwnerNotAnswering error.
+  async forward(node, request) {
+    const id = crypto.randomBytes(8).toString('hex');
+    const answer = new Promise((resolve) => {
+      const timer = setTimeout(() => {
+        this.waiting.delete(id);
+        resolve(null);
+      }, this.forwardTimeoutMs);
+      this.waiting.set(id, { resolve, timer });
+    });
+    const receivers = await this.pub.publish(nodeChannel(node), JSON.stringify({ type: 'request', id, from: this.nodeId, request }));
+    if (receivers === 0) this.#settle(id, null);
+    const reply = await answer;
+    if (!reply) {
+      this.log.info(`forward to node=${node} ${request.event}: ${receivers === 0 ? 'no such process' : 'no answer in time'}`);
+      return null;
+    }
+    return { reply, after: () => this.#send(node, { type: 'after', id }) };
+  }
+
+  // A notice to every process of the group, this one included: listeners of kind get body.
+  notify(kind, body) {
+    return this.pub.publish(everyoneChannel, JSON.stringify({ type: 'notice', kind, body, from: this.nodeId }));
+  }
+
+  onNotice(kind, listener) {
+    if (!this.noticeListeners.has(kind)) this.noticeListeners.set(kind, []);
+    this.noticeListeners.get(kind).push(listener);
+  }
+
+  #send(node, message) {
+    if (this.closed) return Promise.resolve();
+    return this.pub.publish(nodeChannel(node), JSON.stringify(message)).catch((error) => this.log.info(`redis publish: ${error.message}`));
+  }
+
+  #settle(id, reply) {
+    const entry = this.waiting.get(id);
+    if (!entry) return;
+    this.waiting.delete(id);
+    clearTimeout(entry.timer);
+    entry.resolve(reply);
+  }
+
+  #received(text) {
+    let message;
+    try {
+      message = JSON.parse(text);
+    } catch {
+      return;
+    }
+    if (message.type === 'reply') this.#settle(message.id, message.reply);
+    else if (message.type === 'request') this.#answer(message);
+    else if (message.type === 'after') this.#afterReply(message.id);
+    else if (message.type === 'notice') {
+      for (const listener of this.noticeListeners.get(message.kind) ?? []) listener(message.body, message.from);
+    }
+  }
+
+  // What runs once the asking process handed a reply on: request id -> { run, timer }.
+  #afters = new Map();
+
+  async #answer({ id, from, request }) {
+    let outcome;
+    try {
+      outcome = await this.handler(request);
+    } catch (error) {
+      this.log.info(`forwarded ${request.event} from node=${from}: ${error?.stack ?? error}`);
+      return;
+    }
+    if (outcome.after) {
+      // A reply never handed on (the asking process went away) runs nothing later.
+      const timer = setTimeout(() => this.#afters.delete(id), this.forwardTimeoutMs);
+      timer.unref();
+      this.#afters.set(id, { run: outcome.after, timer });
+    }
+    await this.#send(from, { type: 'reply', id, reply: outcome.reply });
+  }
+
+  #afterReply(id) {
+    const entry = this.#afters.get(id);
+    if (!entry) return;
+    this.#afters.delete(id);
+    clearTimeout(entry.timer);
+    Promise.resolve().then(entry.run).catch((error) => this.log.info(`after a forwarded reply: ${error?.stack ?? error}`));
+  }
+
+  async close() {
+    this.closed = true;
+    for (const id of [...this.waiting.keys()]) this.#settle(id, null);
+    for (const { timer } of this.#afters.values()) clearTimeout(timer);
+    this.#afters.clear();
+    await Promise.allSettled([this.sub.quit(), this.pub.quit()]);
+  }
+}
