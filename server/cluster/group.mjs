@@ -14,6 +14,10 @@
 // A process that ends without being asked to is told as "exited node-K (code X)". Every
 // program's output goes to a log in the folder (node-K/server.log, redis.log, haproxy.log);
 // everything is stopped and the folder removed when the group stops.
+//
+// The processes share one data folder (data/): a picture uploaded through one process is served
+// by every other, and all sign and check the store's receipts with the same key, made before
+// the first process starts.
 
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -140,19 +144,19 @@ class Node {
   constructor(group, index) {
     this.group = group;
     this.name = `node-${index}`;
-    this.data = path.join(group.folder, this.name);
+    this.logs = path.join(group.folder, this.name);
     this.port = 0;
     this.child = null;
-    fs.mkdirSync(this.data);
+    fs.mkdirSync(this.logs);
   }
 
   async start() {
     const { options, redisUrl, postgresUrl } = this.group;
     const args = [path.join(serverDir, 'src/main.js'), '--cluster', '--redis', redisUrl, '--postgres', postgresUrl,
-      '--node-id', this.name, '--port', String(this.port), '--data', this.data];
+      '--node-id', this.name, '--port', String(this.port), '--data', this.group.data];
     if (options.test) args.push('--test');
     args.push(...options.serverArgs);
-    const log = path.join(this.data, 'server.log');
+    const log = path.join(this.logs, 'server.log');
     const child = spawn(process.execPath, args, { stdio: ['pipe', 'pipe', fs.openSync(log, 'a')], detached: true });
     child.exited = new Promise((resolve) => child.once('exit', (code, signal) => resolve(code ?? signal)));
     child.stdin.on('error', () => {});
@@ -253,10 +257,9 @@ class Group {
     if (postgres.skip) throw new Error(postgres.skip);
     this.postgres = postgres;
     this.postgresUrl = await postgres.newDatabase();
+    this.data = path.join(this.folder, 'data');
+    loadStoreKey(this.data);
     for (let i = 1; i <= this.options.processes; i += 1) this.nodes.push(new Node(this, i));
-    // Every process signs and checks the store's receipts with the same key.
-    loadStoreKey(this.nodes[0].data);
-    for (const node of this.nodes.slice(1)) fs.copyFileSync(path.join(this.nodes[0].data, 'store-key'), path.join(node.data, 'store-key'));
     // The first process creates the database's tables; the others then start side by side.
     await this.nodes[0].start();
     await Promise.all(this.nodes.slice(1).map((node) => node.start()));
