@@ -3,8 +3,9 @@
 // processes of src/main.js in cluster mode and HAProxy in front. Started by server/cluster/run,
 // which installs the programs first; `node cluster/group.mjs --help` tells the options.
 //
-// Standard output: "listening on 127.0.0.1:PORT" (HAProxy's address) first, then the Redis and
-// PostgreSQL addresses, the folder, and one line per process, "node-K 127.0.0.1:PORT pid PID".
+// Standard output: "listening on 127.0.0.1:PORT" (HAProxy's address) first, then Redis's address
+// and pid, PostgreSQL's address, HAProxy's pid, the folder, and one line per process,
+// "node-K 127.0.0.1:PORT pid PID".
 // Commands on standard input, one a line:
 //   kill node-K       ends the process the hard way (SIGKILL), as a crash would: "killed node-K"
 //   stop node-K       asks it to close (SIGTERM): "stopped node-K"
@@ -265,8 +266,9 @@ class Group {
     await Promise.all(this.nodes.slice(1).map((node) => node.start()));
     await this.startHaproxy();
     this.say(`listening on 127.0.0.1:${this.port}`);
-    this.say(`redis ${this.redisUrl}`);
+    this.say(`redis ${this.redisUrl} pid ${this.redis.pid}`);
     this.say(`postgres ${this.postgresUrl}`);
+    this.say(`haproxy pid ${this.haproxy.pid}`);
     this.say(`folder ${this.folder}`);
     for (const node of this.nodes) this.say(node.line);
   }

@@ -58,6 +58,7 @@ class Group {
     this.child = child;
     this.exited = exited;
     this.nodes = new Map();
+    this.pids = {}; // redis, haproxy
     this.waiters = [];
     this.lines = [];
   }
@@ -66,8 +67,10 @@ class Group {
     this.lines.push(line);
     const listening = /^listening on 127\.0\.0\.1:(\d+)$/.exec(line);
     if (listening) this.port = Number(listening[1]);
-    const field = /^(redis|postgres|folder) (\S+)$/.exec(line);
+    const field = /^(redis|postgres|folder) (\S+)/.exec(line);
     if (field) this[field[1]] = field[2];
+    const pid = /^(redis|haproxy) .*pid (\d+)$/.exec(line);
+    if (pid) this.pids[pid[1]] = Number(pid[2]);
     const node = nodeLine.exec(line);
     if (node) {
       this.nodes.set(node[1], { name: node[1], port: Number(node[2]), pid: Number(node[3]), url: `http://127.0.0.1:${node[2]}` });
@@ -89,12 +92,18 @@ class Group {
     return path.join(this.folder, name, 'server.log');
   }
 
-  // The next line of the script's output that matches, once the command is sent.
-  command(line, answer) {
-    const heard = new Promise((resolve, reject) => {
-      this.waiters.push({ pattern: answer, resolve });
-      this.exited.then((code) => reject(new Error(`the group stopped (exit ${code}) before answering "${line}"`)));
+  // The next line of the script's output that matches `pattern` ("exited node-" for a process
+  // that ended unasked); rejects if the script ends first.
+  next(pattern) {
+    return new Promise((resolve, reject) => {
+      this.waiters.push({ pattern, resolve });
+      this.exited.then((code) => reject(new Error(`the group stopped (exit ${code}) before a line matching ${pattern}`)));
     });
+  }
+
+  // The next line of the script's output that matches `answer`, once the command is sent.
+  command(line, answer) {
+    const heard = this.next(answer);
     this.child.stdin.write(`${line}\n`);
     return heard;
   }
