@@ -330,11 +330,13 @@ class Group {
     this.say(`unknown command: ${line.trim()}`);
   }
 
-  // Everything this group started, in order, then the folder; safe to call more than once.
+  // Everything this group started, in order, then the folder; safe to call more than once. A
+  // start under way is let finish first (or fail), so that nothing it starts is left behind.
   async stop() {
     if (this.stopped) return this.stopped;
     this.stopping = true;
     this.stopped = (async () => {
+      await this.starting?.catch(() => {});
       await Promise.all(this.nodes.map((node) => node.end(false)));
       await endChild(this.haproxy, 5);
       await endChild(this.redis, 5);
@@ -356,7 +358,8 @@ const stopAndExit = (code) => group.stop().then(() => process.exit(code), (error
 process.on('SIGINT', () => stopAndExit(0));
 process.on('SIGTERM', () => stopAndExit(0));
 try {
-  await group.start();
+  group.starting = group.start();
+  await group.starting;
 } catch (error) {
   process.stderr.write(`the group did not start: ${error.message}\n`);
   await stopAndExit(1);
