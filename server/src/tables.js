@@ -95,6 +95,7 @@ export class TableRegistry {
   // The process running the table: this one (also when it took the table over just now because
   // nobody held it), another one of the group, or '' when the table is not open anywhere.
   async ownerOf(roomId) {
+    await this.takingOver.get(roomId);
     if (this.rooms.has(roomId)) return this.nodeId;
     if (!this.group) return '';
     const [holder] = await this.group.holders([leaseOf(roomId)]);
@@ -163,6 +164,7 @@ export class TableRegistry {
         await room.table.disconnected(playerId);
       }
     }
+    this.rooms.set(room.roomId, room);
     return room;
   }
 
@@ -218,7 +220,7 @@ export class TableRegistry {
   }
 
   // Opens the table and records it in the store; restored: { roomId, tableNumber } of a table
-  // taken back up from the store.
+  // taken back up from the store, which runs once its people are seated again (see #seatAgain).
   async #open(kind, settings, restored = null) {
     const roomId = restored?.roomId ?? crypto.randomBytes(12).toString('hex');
     const tableNumber = restored?.tableNumber
@@ -262,10 +264,9 @@ export class TableRegistry {
     };
     room.config.tableNumber = room.tableNumber;
     room.table = new this.Table(room.config, this.#depsFor(room));
-    if (!restored) {
-      if (this.group) await this.group.acquire(leaseOf(roomId));
-      await this.store.opened(roomId, kind, room.tableNumber, settings);
-    }
+    if (restored) return room;
+    if (this.group) await this.group.acquire(leaseOf(roomId));
+    await this.store.opened(roomId, kind, room.tableNumber, settings);
     this.rooms.set(roomId, room);
     return room;
   }
