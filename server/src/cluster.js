@@ -72,6 +72,44 @@ export class Cluster {
     await this.pub.eval(releaseScript, { keys: [`${prefix}:${key}`], arguments: [this.nodeId] });
   }
 
+  // Holds the lease of key whenever it is free, for work that one process of the group does at a
+  // time: gained() runs once this process holds it, lost() once it no longer does (renewal
+  // failed, or stop()). Answers { holds(), stop() } once the first attempt is done.
+  async keepLease(key, { gained, lost }) {
+    let held = false;
+    let turn = Promise.resolve();
+    const tick = async () => {
+      if (held) {
+        if (await this.renew(key)) return;
+        held = false;
+        this.log.info(`lease ${key} lost`);
+        await lost();
+      } else if (await this.acquire(key)) {
+        held = true;
+        this.log.info(`lease ${key} taken`);
+        await gained();
+      }
+    };
+    const step = () => {
+      turn = turn.then(tick).catch((error) => this.log.info(`lease ${key}: ${error.stack ?? error}`));
+      return turn;
+    };
+    await step();
+    const timer = setInterval(step, Math.max(10, Math.floor(this.leaseMs / 3)));
+    timer.unref();
+    return {
+      holds: () => held,
+      stop: async () => {
+        clearInterval(timer);
+        await turn;
+        if (!held) return;
+        held = false;
+        await lost();
+        await this.release(key);
+      },
+    };
+  }
+
   // The processes holding the leases (null for a free one), in the order of keys.
   async holders(keys) {
     if (keys.length === 0) return [];

@@ -80,7 +80,6 @@ export async function createGameServer(options = {}) {
   // Bought lucky cards are checked against the test store's receipts.
   const verifyLuckyCardReceipt = options.verifyLuckyCardReceipt || (async (receipt) => verifyReceipt(storeKey, receipt));
   const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: verifyLuckyCardReceipt });
-  await luckyDraw.start();
   const notes = await tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
@@ -89,7 +88,16 @@ export async function createGameServer(options = {}) {
   const reports = new Reports(storage, { accounts, bots: tables.bots, now, log });
   const leaderboard = new Leaderboard(storage, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
   tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
-  await leaderboard.start();
+  // The timed jobs that change what is stored (the lucky draw, the close of the weekly contest)
+  // run in one process: in a group, the one holding the jobs' lease.
+  const startJobs = () => Promise.all([luckyDraw.start(), leaderboard.start()]);
+  const stopJobs = async () => {
+    luckyDraw.stop();
+    leaderboard.stop();
+    await Promise.all([luckyDraw.idle(), leaderboard.idle()]);
+  };
+  const jobs = group ? await group.keepLease('jobs', { gained: startJobs, lost: stopJobs }) : null;
+  if (!group) await startJobs();
   const store = new Store(storage, accounts, { key: storeKey, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
@@ -131,7 +139,9 @@ export async function createGameServer(options = {}) {
     pendingBalances.add(playerId);
     setImmediate(() => {
       pendingBalances.delete(playerId);
-      if (!closing) tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
+      if (closing) return;
+      tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
+      group?.notify('person', { playerId, balance: true });
     });
   });
   const playerGone = (playerId) => {
@@ -142,6 +152,12 @@ export async function createGameServer(options = {}) {
     // of a player gone, and of a login, which replaces the player's connection on any other one.
     identity.onPlayerGone((playerId) => group.notify('gone', { playerId }));
     group.onNotice('gone', ({ playerId }) => playerGone(playerId));
+    // A change of an account made on another process: the tables here show it too.
+    group.onNotice('person', ({ playerId, balance }, from) => {
+      if (from === group.nodeId || closing) return;
+      const done = balance ? tables.pushBalance(playerId, { tableOnly: true }) : tables.refreshPerson(playerId);
+      done.catch((error) => log.info(`account change player=${playerId}: ${error.stack ?? error}`));
+    });
     identity.onPlayerBound((playerId) => group.notify('bound', { playerId }));
     group.onNotice('bound', ({ playerId }, from) => {
       if (from === group.nodeId) return;
@@ -171,6 +187,7 @@ export async function createGameServer(options = {}) {
   } else identity.onPlayerGone(playerGone);
   accounts.onProfileChange((playerId) => {
     tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));
+    group?.notify('person', { playerId, balance: false });
   });
 
   function onConnection(kind) {
@@ -341,9 +358,12 @@ export async function createGameServer(options = {}) {
     store,
     admin,
     group,
+    // Whether this process runs the timed jobs (always for a lone server).
+    runsJobs: () => (jobs ? jobs.holds() : true),
     async close() {
       closing = true;
       clearInterval(sweeper);
+      await jobs?.stop();
       luckyDraw.stop();
       leaderboard.stop();
       await tables.stopAll();

@@ -418,9 +418,9 @@ export class Social {
     if (playerIds.length > SocialLimits.maxInvitees) {
       throw new RequestError(`You can invite at most ${SocialLimits.maxInvitees} buddies at once.`);
     }
-    const room = this.tables.get(roomId, namespace);
+    const { table: room, seated } = await this.tables.tableOf(roomId, namespace, from);
     if (!room) throw new RequestError('This table is no longer available.');
-    if (!this.tables.isSeated(room, from)) throw new RequestError('You can only invite buddies to a table you sit at.');
+    if (!seated) throw new RequestError('You can only invite buddies to a table you sit at.');
     const buddies = await this.buddiesOf(from);
     if (!playerIds.every((id) => buddies.has(id))) throw new RequestError('You can only invite your buddies.');
     const table = {
@@ -428,7 +428,7 @@ export class Social {
       namespace: room.namespace,
       roomId: room.roomId,
       tableName: `Table ${room.tableNumber}`,
-      bootAmount: room.config.bootAmount,
+      bootAmount: room.bootAmount,
     };
     await this.storage.transaction(async (tx) => {
       for (const id of playerIds) await this.#notify(tx, id, NotificationType.invitation, from, table);
@@ -501,8 +501,8 @@ export class Social {
   // Invitations to tables that closed, or that the inviter has left, can no longer be followed.
   async #dropStaleInvitations(playerId) {
     for (const row of await this.storage.all(this.q.invitations, [playerId])) {
-      const room = this.tables.get(row.room_id, row.namespace);
-      if (!room || !this.tables.isSeated(room, row.from_player_id)) await this.storage.run(this.q.dropNotification, [row.id]);
+      const { seated } = await this.tables.tableOf(row.room_id, row.namespace, row.from_player_id);
+      if (!seated) await this.storage.run(this.q.dropNotification, [row.id]);
     }
   }
 

@@ -77,6 +77,12 @@ export class TableStore {
     };
   }
 
+  // One open table as openTables describes it, or null.
+  async table(roomId) {
+    const row = await this.storage.get(this.q.table, [roomId]);
+    return row ? this.#described(this.storage, row) : null;
+  }
+
   // The open tables of a kind, wherever they run: [{ roomId, kind, tableNumber, settings, people }].
   async tablesOfKind(kind) {
     return (await this.storage.all(this.q.ofKind, [kind])).map((row) => ({

@@ -601,7 +601,7 @@ export class TableRegistry {
   // of the list remain joinable.
   async #dropIfIdle(room, { quiet = false } = {}) {
     if (!room.table.isEmpty()) return;
-    if ([...room.members].some((id) => this.identity.isOnline(id))) return;
+    for (const id of room.members) if (await this.isOnlineAnywhere(id)) return;
     if (room.kind === 'play_on' && !this.#idlePlayOnTwin(room)) return;
     if (this.rooms.get(room.roomId) !== room) return;
     this.rooms.delete(room.roomId);
@@ -712,11 +712,30 @@ export class TableRegistry {
     if (this.group) await Promise.all(rooms.map((room) => this.group.release(leaseOf(room.roomId))));
   }
 
-  async pushBalance(playerId) {
-    const player = (await this.refreshPerson(playerId)) ?? (await this.accounts.get(playerId));
+  // The balance reaches the player's sockets, on the lobby's namespace unless tableOnly, and on
+  // the namespace of the table here where the player sits (in a group, the other processes push
+  // it at their tables: see server.js).
+  async pushBalance(playerId, { tableOnly = false } = {}) {
+    const player = (await this.refreshPerson(playerId)) ?? (tableOnly ? null : await this.accounts.get(playerId));
     if (!player) return;
-    this.identity.emitTo(playerId, '/', 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player));
+    if (!tableOnly) this.identity.emitTo(playerId, '/', 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player));
     const room = this.seatOf(playerId);
     if (room) this.identity.emitTo(playerId, `/${room.namespace}`, 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player, room.roomId));
+  }
+
+  // Where the player sits at the table roomId on namespace, wherever it runs in the group:
+  // { table: { roomId, namespace, tableNumber, bootAmount } | null, seated }.
+  async tableOf(roomId, namespace, playerId) {
+    const room = this.get(roomId, namespace);
+    if (room) {
+      return { table: { roomId, namespace: room.namespace, tableNumber: room.tableNumber, bootAmount: room.config.bootAmount }, seated: this.isSeated(room, playerId) };
+    }
+    if (!this.group) return { table: null, seated: false };
+    const stored = await this.store.table(roomId);
+    if (!stored || Namespaces[stored.kind] !== namespace) return { table: null, seated: false };
+    return {
+      table: { roomId, namespace, tableNumber: stored.tableNumber, bootAmount: stored.settings.boot },
+      seated: stored.seats.some((s) => s.playerId === playerId),
+    };
   }
 }

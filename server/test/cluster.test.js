@@ -114,8 +114,19 @@ describe('processes of a group', { skip }, () => {
     assert.equal(refused.status, 'fail', 'the owner\'s refusal comes back as it is');
     assert.ok(refused.message);
 
-    const seat = await request(b.connect('/', { auth: { token: guest.token } }), 'ReconnectCommon', { playerId: guest.id });
-    assert.equal(seat.status, 'success');
+    // An invitation to the table, from a process it does not run on, is kept.
+    const [first, second] = [host.id, guest.id].sort();
+    const sql = new pg.Client({ connectionString: database });
+    await sql.connect();
+    await sql.query('INSERT INTO friendships (player_a, player_b, requested_by, accepted, created_at) VALUES ($1, $2, $1, 1, 0)', [first, second]);
+    await sql.end();
+    const invited = await request(guest.main, 'GamePlayInvitation', {
+      fromInvite: guest.id, toInvite: JSON.stringify({ userId: [host.id] }), roomId, namespace: 'teenpatti_private',
+    });
+    assert.equal(invited.status, 'success', invited.message);
+    const notes = await request(host.main, 'GetPlayerNotifications', { playerId: host.id });
+    assert.ok(notes.result.list.some((n) => n.type === 'game_play_request' && n.roomId === roomId), JSON.stringify(notes.result));
+
     const login = await request(b.connect('/'), 'LoginPlayer', userLogin('guest'));
     assert.deepEqual(login.result.room, { roomId, namespaceString: 'teenpatti_private' }, 'the login names the seat wherever it runs');
   });
@@ -159,6 +170,24 @@ describe('processes of a group', { skip }, () => {
     assert.equal(two.status, 'success', two.message);
     assert.equal(two.result.roomId, one.result.roomId, 'the same table');
     assert.ok(a.server.tables.get(one.result.roomId) && !b.server.tables.get(one.result.roomId));
+  });
+});
+
+describe('the timed jobs of a group', { skip }, () => {
+  it('run in one process at a time, and in another once that one stops', async () => {
+    const database = await postgres.newDatabase();
+    const first = await member(database, 'jobs-1');
+    const second = await member(database, 'jobs-2');
+    let firstOpen = true;
+    try {
+      assert.deepEqual([first.server.runsJobs(), second.server.runsJobs()], [true, false]);
+      firstOpen = false;
+      await first.close();
+      await until(() => second.server.runsJobs(), 'the other process taking the jobs', 5000);
+    } finally {
+      if (firstOpen) await first.close();
+      await second.close();
+    }
   });
 });
 
