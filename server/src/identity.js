@@ -110,8 +110,26 @@ export class Identity {
     if (conn !== keep) conn.close();
   }
 
+  // Whether the player has a connection bound on this process.
   isOnline(playerId) {
     return this.connByPlayer.has(playerId);
+  }
+
+  // The players of ids with a connection bound on this process or, in a group, on any other.
+  async onlineAmong(ids) {
+    const online = new Set(ids.filter((id) => this.isOnline(id)));
+    const others = ids.filter((id) => !online.has(id));
+    // Before the server listens nobody is connected anywhere it could see.
+    if (others.length === 0 || !this.io) return online;
+    const wanted = new Map(others.map((id) => [playerRoom(id), id]));
+    for (const socket of await this.io.of('/').in([...wanted.keys()]).fetchSockets()) {
+      for (const room of socket.rooms) if (wanted.has(room)) online.add(wanted.get(room));
+    }
+    return online;
+  }
+
+  async isOnlineAnywhere(playerId) {
+    return (await this.onlineAmong([playerId])).has(playerId);
   }
 
   // The sockets of a connection on one namespace (by name, e.g. "/" or "/teenpatti").

@@ -156,7 +156,7 @@ export class TableRegistry {
       let answer = await this.#seatPerson(playerId, () => room.table.join(playerId, { seatIndex }));
       if (answer?.error && this.people.has(playerId)) answer = await this.#seatPerson(playerId, () => room.table.join(playerId, {}));
       if (answer?.error) continue;
-      if (await this.isOnlineAnywhere(playerId)) {
+      if (await this.identity.isOnlineAnywhere(playerId)) {
         room.members.add(playerId);
         this.#enter(room, playerId, null);
         await room.table.resubscribe(playerId);
@@ -166,13 +166,6 @@ export class TableRegistry {
     }
     this.rooms.set(room.roomId, room);
     return room;
-  }
-
-  // Whether the player has a connection bound on this process or, in a group, on any other.
-  async isOnlineAnywhere(playerId) {
-    if (this.identity.isOnline(playerId)) return true;
-    if (!this.group) return false;
-    return (await this.identity.io.of('/').in(playerRoom(playerId)).fetchSockets()).length > 0;
   }
 
   // This process no longer runs the table: it stops at once and pushes nothing more.
@@ -526,6 +519,7 @@ export class TableRegistry {
     }
     room.members.add(playerId);
     if (current) await this.leave(current, playerId);
+    else await this.#leaveElsewhere(playerId, room);
     this.log.info(`table join room=${room.roomId} player=${playerId}`);
     return room;
   }
@@ -536,7 +530,27 @@ export class TableRegistry {
     const current = this.seatOf(playerId);
     const answer = await this.#seatPerson(playerId, () => room.table.manualJoin(playerId, seatIndex));
     if (!answer.error && current && current !== room) await this.leave(current, playerId);
+    else if (!answer.error && !current) await this.#leaveElsewhere(playerId, room);
     return answer;
+  }
+
+  // In a group: the seats the player holds at tables running on other processes are left (one
+  // seat per account across the group), each asked of its table's process on behalf of all
+  // the player's sockets. A process that does not answer keeps the seat until its grace ends.
+  async #leaveElsewhere(playerId, room) {
+    if (!this.group) return;
+    for (const seat of await this.store.seatsOf(playerId)) {
+      if (seat.roomId === room.roomId || !Namespaces[seat.kind]) continue;
+      const owner = await this.ownerOf(seat.roomId);
+      const here = owner === this.nodeId ? this.rooms.get(seat.roomId) : null;
+      if (here) await this.leave(here, playerId);
+      else if (owner) {
+        const sockets = { id: playerRoom(playerId), nsp: { name: `/${Namespaces[seat.kind]}` } };
+        await this.forward(owner, sockets, playerId, 'LeaveTable', { playerId, roomId: seat.roomId })
+          .then((answer) => answer.after())
+          .catch((error) => this.log.info(`seat elsewhere not left room=${seat.roomId} player=${playerId}: ${error.message}`));
+      }
+    }
   }
 
   // The table's join, with the person's account loaded for it first; answers the join's answer.
@@ -589,7 +603,7 @@ export class TableRegistry {
   // A player's connection is gone: seats are kept for the grace period (the table times them
   // out), people only watching are let go.
   async playerGone(playerId) {
-    if (this.group && await this.isOnlineAnywhere(playerId)) return;
+    if (this.group && await this.identity.isOnlineAnywhere(playerId)) return;
     for (const room of [...this.rooms.values()]) {
       if (this.isSeated(room, playerId)) await room.table.disconnected(playerId);
       else room.members.delete(playerId);
@@ -601,7 +615,7 @@ export class TableRegistry {
   // of the list remain joinable.
   async #dropIfIdle(room, { quiet = false } = {}) {
     if (!room.table.isEmpty()) return;
-    for (const id of room.members) if (await this.isOnlineAnywhere(id)) return;
+    for (const id of room.members) if (await this.identity.isOnlineAnywhere(id)) return;
     if (room.kind === 'play_on' && !this.#idlePlayOnTwin(room)) return;
     if (this.rooms.get(room.roomId) !== room) return;
     this.rooms.delete(room.roomId);
@@ -670,8 +684,8 @@ export class TableRegistry {
   async seatAnywhere(playerId) {
     const room = this.seatOf(playerId);
     if (room || !this.group) return room;
-    const stored = await this.store.seatOf(playerId);
-    return stored && Namespaces[stored.kind] ? { roomId: stored.roomId, namespace: Namespaces[stored.kind] } : null;
+    const stored = (await this.store.seatsOf(playerId)).find((seat) => Namespaces[seat.kind]);
+    return stored ? { roomId: stored.roomId, namespace: Namespaces[stored.kind] } : null;
   }
 
   // At start-up: gives back the stakes of rounds that never settled, then opens the stored

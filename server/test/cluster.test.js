@@ -114,12 +114,18 @@ describe('processes of a group', { skip }, () => {
     assert.equal(refused.status, 'fail', 'the owner\'s refusal comes back as it is');
     assert.ok(refused.message);
 
-    // An invitation to the table, from a process it does not run on, is kept.
+    // Buddies on two processes see each other online, and where the other sits.
     const [first, second] = [host.id, guest.id].sort();
     const sql = new pg.Client({ connectionString: database });
     await sql.connect();
     await sql.query('INSERT INTO friendships (player_a, player_b, requested_by, accepted, created_at) VALUES ($1, $2, $1, 1, 0)', [first, second]);
     await sql.end();
+    const online = await request(host.main, 'GetBuddiesList', { playerId: host.id, status: 'online' });
+    assert.deepEqual(online.result.buddies.map((buddy) => [buddy.playerId, buddy.status, buddy.room.roomId]), [[guest.id, 'online', roomId]]);
+    const counter = await request(guest.main, 'GetLiveCounter', { playerId: guest.id });
+    assert.equal(counter.result.buddyOnlineCounter, 1);
+
+    // An invitation to the table, from a process it does not run on, is kept.
     const invited = await request(guest.main, 'GamePlayInvitation', {
       fromInvite: guest.id, toInvite: JSON.stringify({ userId: [host.id] }), roomId, namespace: 'teenpatti_private',
     });
@@ -129,6 +135,20 @@ describe('processes of a group', { skip }, () => {
 
     const login = await request(b.connect('/'), 'LoginPlayer', userLogin('guest'));
     assert.deepEqual(login.result.room, { roomId, namespaceString: 'teenpatti_private' }, 'the login names the seat wherever it runs');
+  });
+
+  it('keeps one seat per account across the group', async () => {
+    const host = await person(a, 'seat-host');
+    const mover = await person(b, 'seat-mover');
+    const { roomId } = (await privateTable(host, await host.game('private'))).result;
+    const moverGame = await mover.game('private');
+    assert.equal((await request(moverGame, 'JoinRoom', { playerId: mover.id, roomId })).status, 'success');
+    const left = nextPush(moverGame, 'OnPlayerLeft', (r) => r.roomId === roomId && r.playerId === mover.id);
+    const own = await privateTable(mover, moverGame);
+    assert.equal(own.status, 'success', own.message);
+    assert.ok(b.server.tables.get(own.result.roomId), 'the new table runs where it was asked for');
+    await left;
+    assert.equal(a.server.tables.isSeated(a.server.tables.get(roomId), mover.id), false, 'the seat on the other process is left');
   });
 
   it('answers a clear error for a table whose process is gone, and takes the table over once its lease lapsed', async () => {
