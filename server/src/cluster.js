@@ -155,7 +155,9 @@ export class Cluster {
 
   // A notice to every process of the group, this one included: listeners of kind get body.
   notify(kind, body) {
-    return this.pub.publish(everyoneChannel, JSON.stringify({ type: 'notice', kind, body, from: this.nodeId }));
+    if (this.closed) return;
+    this.pub.publish(everyoneChannel, JSON.stringify({ type: 'notice', kind, body, from: this.nodeId }))
+      .catch((error) => this.log.info(`redis publish: ${error.message}`));
   }
 
   onNotice(kind, listener) {

@@ -67,26 +67,36 @@ export class TableRegistry {
     this.group = group;
     this.nodeId = group?.nodeId ?? '';
     this.watcher = null;
-    this.watching = Promise.resolve();
+    this.renewing = null;
+    this.scanning = null;
     this.takingOver = new Map(); // room id -> the take-over under way
   }
 
   // In a group: renews the leases of the tables running here, drops those whose lease was lost,
-  // and takes over the open tables nobody holds, every third of a lease.
+  // and takes over the open tables nobody holds, every third of a lease. The renewals never
+  // wait for a take-over; a round of either still running skips its next turn.
   startWatching() {
     if (!this.group || this.watcher) return;
+    const guarded = (name, work) => {
+      if (this[name]) return;
+      this[name] = work().catch((error) => this.log.info(`table leases: ${error.stack ?? error}`)).finally(() => { this[name] = null; });
+    };
     this.watcher = setInterval(() => {
-      this.watching = this.watching.then(() => this.#watch()).catch((error) => this.log.info(`table leases: ${error.stack ?? error}`));
+      guarded('renewing', () => this.#renew());
+      guarded('scanning', () => this.#scan());
     }, Math.max(10, Math.floor(this.group.leaseMs / 3)));
     this.watcher.unref();
   }
 
-  async #watch() {
+  async #renew() {
     const rooms = [...this.rooms.values()];
     const renewed = await Promise.all(rooms.map((room) => this.group.renew(leaseOf(room.roomId))));
     rooms.forEach((room, i) => {
       if (!renewed[i]) this.#lost(room, 'its lease lapsed');
     });
+  }
+
+  async #scan() {
     const others = (await this.store.roomIds()).filter((roomId) => !this.rooms.has(roomId));
     const holders = await this.group.holders(others.map(leaseOf));
     for (const [i, roomId] of others.entries()) if (!holders[i]) await this.takeOver(roomId);
@@ -717,7 +727,7 @@ export class TableRegistry {
   async stopAll() {
     clearInterval(this.watcher);
     this.watcher = null;
-    await this.watching;
+    await Promise.all([this.renewing, this.scanning]);
     await Promise.all([...this.takingOver.values()]);
     const rooms = [...this.rooms.values()];
     this.rooms.clear();
