@@ -145,12 +145,12 @@ export class Cluster {
     });
     const receivers = await this.pub.publish(nodeChannel(node), JSON.stringify({ type: 'request', id, from: this.nodeId, request }));
     if (receivers === 0) this.#settle(id, null);
-    const reply = await answer;
-    if (!reply) {
+    const settled = await answer;
+    if (!settled) {
       this.log.info(`forward to node=${node} ${request.event}: ${receivers === 0 ? 'no such process' : 'no answer in time'}`);
       return null;
     }
-    return { reply, after: () => this.#send(node, { type: 'after', id }) };
+    return { reply: settled.reply, after: settled.after ? () => this.#send(node, { type: 'after', id }) : () => {} };
   }
 
   // A notice to every process of the group, this one included: listeners of kind get body.
@@ -185,7 +185,7 @@ export class Cluster {
     } catch {
       return;
     }
-    if (message.type === 'reply') this.#settle(message.id, message.reply);
+    if (message.type === 'reply') this.#settle(message.id, { reply: message.reply, after: message.after });
     else if (message.type === 'request') this.#answer(message);
     else if (message.type === 'after') this.#afterReply(message.id);
     else if (message.type === 'notice') {
@@ -210,7 +210,7 @@ export class Cluster {
       timer.unref();
       this.#afters.set(id, { run: outcome.after, timer });
     }
-    await this.#send(from, { type: 'reply', id, reply: outcome.reply });
+    await this.#send(from, { type: 'reply', id, reply: outcome.reply, after: Boolean(outcome.after) });
   }
 
   #afterReply(id) {
