@@ -527,6 +527,7 @@ export class TableRegistry {
       await this.#dropIfIdle(room);
       throw new RequestError(answer?.error || 'This table is full. Please choose another table.');
     }
+    if (room.dropped) throw new RequestError(OwnerNotAnswering);
     room.members.add(playerId);
     if (current) await this.leave(current, playerId);
     else await this.#leaveElsewhere(playerId, room);

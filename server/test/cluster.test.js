@@ -181,6 +181,28 @@ describe('processes of a group', { skip }, () => {
     assert.equal(table.seats.find((s) => s?.playerId === guest.id).disconnected, false, 'a player still connected keeps the seat without a countdown');
   });
 
+  it('drops a table whose write was fenced off, and the table runs on in one process', async () => {
+    const host = await person(a, 'fenced-host');
+    const guest = await person(a, 'fenced-guest');
+    const { roomId } = (await privateTable(host, await host.game('private'))).result;
+    // Another process takes the table up in the store while a still holds the lease: a's next
+    // write for it is refused.
+    await b.server.tables.store.claim(roomId);
+    const guestGame = await guest.game('private');
+    const refused = await request(guestGame, 'JoinRoom', { playerId: guest.id, roomId });
+    assert.deepEqual([refused.status, refused.message], ['fail', OwnerNotAnswering]);
+    assert.equal(a.server.tables.get(roomId), null, 'a runs the table no more');
+    const seats = await eventually(async () => {
+      const joined = await request(guestGame, 'JoinRoom', { playerId: guest.id, roomId });
+      return joined.status === 'success' ? joined : null;
+    }, 'the join at the table taken over', 5000);
+    assert.equal(seats.result.roomId, roomId);
+    const runs = [a, b].filter((env) => env.server.tables.get(roomId));
+    assert.equal(runs.length, 1, 'one process runs the table');
+    const people = runs[0].server.tables.get(roomId).table.seatedPlayers().filter((seat) => !seat.bot);
+    assert.deepEqual(people.map((seat) => seat.playerId).sort(), [host.id, guest.id].sort());
+  });
+
   it('places a quick-play player at a table running on another process', async () => {
     const first = await person(a, 'quick-a');
     const second = await person(b, 'quick-b');
