@@ -35,6 +35,8 @@ export class Cluster {
     await Promise.all([pub.connect(), sub.connect()]);
     const cluster = new Cluster({ pub, sub, nodeId: nodeId || `${os.hostname()}-${process.pid}`, leaseMs, forwardTimeoutMs, log });
     await sub.subscribe([nodeChannel(cluster.nodeId), everyoneChannel], (message) => cluster.#received(message));
+    await pub.sAdd(`${prefix}:nodes`, cluster.nodeId);
+    cluster.presence = await cluster.keepLease(`alive:${cluster.nodeId}`, { gained: () => {}, lost: () => {} });
     return cluster;
   }
 
@@ -108,6 +110,16 @@ export class Cluster {
         await this.release(key);
       },
     };
+  }
+
+  // The processes of the group that were lost since the last look (their lease of being alive
+  // lapsed): their names, taken off the group's list.
+  async lostNodes() {
+    const nodes = (await this.pub.sMembers(`${prefix}:nodes`)).filter((node) => node !== this.nodeId);
+    const alive = await this.holders(nodes.map((node) => `alive:${node}`));
+    const lost = nodes.filter((_, i) => !alive[i]);
+    if (lost.length) await this.pub.sRem(`${prefix}:nodes`, lost);
+    return lost;
   }
 
   // The processes holding the leases (null for a free one), in the order of keys.
@@ -222,6 +234,7 @@ export class Cluster {
   }
 
   async close() {
+    await this.presence?.stop();
     this.closed = true;
     for (const id of [...this.waiting.keys()]) this.#settle(id, null);
     for (const { timer } of this.#afters.values()) clearTimeout(timer);

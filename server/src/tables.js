@@ -96,7 +96,10 @@ export class TableRegistry {
     });
   }
 
+  // Takes over the tables nobody holds, and once a process of the group was lost, gives the
+  // seats here of the people whose connection was there the grace to come back.
   async #scan() {
+    if ((await this.group.lostNodes()).length) await this.#checkPresence();
     const others = (await this.store.roomIds()).filter((roomId) => !this.rooms.has(roomId));
     const holders = await this.group.holders(others.map(leaseOf));
     for (const [i, roomId] of others.entries()) if (!holders[i]) await this.takeOver(roomId);
@@ -176,6 +179,15 @@ export class TableRegistry {
     }
     this.rooms.set(room.roomId, room);
     return room;
+  }
+
+  async #checkPresence() {
+    const seated = [];
+    for (const room of this.rooms.values()) {
+      for (const { playerId, bot } of room.table.seatedPlayers()) if (!bot && !room.table.isDisconnected(playerId)) seated.push([room, playerId]);
+    }
+    const online = await this.identity.onlineAmong([...new Set(seated.map(([, playerId]) => playerId))]);
+    for (const [room, playerId] of seated) if (!online.has(playerId)) await room.table.disconnected(playerId);
   }
 
   // This process no longer runs the table: it stops at once and pushes nothing more.

@@ -314,9 +314,14 @@ describe('a lost process of a group', { skip }, () => {
       const booted = nextPush(hereGame, 'OnBootAmountCollect', () => true, 20_000);
       assert.equal((await request(hereGame, 'JoinRoom', { playerId: here.id, roomId })).status, 'success');
       await booted;
+      // And a table that runs on the surviving process, one of its people connected to the lost one.
+      const stayer = await person(survivor, 'stay-host');
+      const visitor = await person(lost, 'lost-visitor');
+      const other = (await privateTable(stayer, await stayer.game('private'))).result.roomId;
+      assert.equal((await request(await visitor.game('private'), 'JoinRoom', { playerId: visitor.id, roomId: other })).status, 'success');
       const total = async () => (await sql.query(`SELECT (SELECT SUM(chips) FROM players) + (SELECT COALESCE(SUM(chips), 0) FROM round_stakes)
         + (SELECT COALESCE(SUM(chips), 0) FROM round_forfeits) AS chips`)).rows[0].chips;
-      assert.equal(Number(await total()), 40_000);
+      assert.equal(Number(await total()), 80_000);
       const stakes = (await sql.query('SELECT COUNT(*) AS n FROM round_stakes WHERE room_id = $1', [roomId])).rows[0].n;
       assert.equal(Number(stakes), 2, 'the round is in play, both boots staked');
 
@@ -338,13 +343,16 @@ describe('a lost process of a group', { skip }, () => {
       assert.ok(lines.some((line) => line.includes(`table taken over room=${roomId}`)));
       const given = lines.filter((line) => line.includes('round stake given back'));
       assert.deepEqual(given.map((line) => /player=(\S+)/.exec(line)[1]).sort(), [there.id, here.id].sort(), 'the round is given back');
-      assert.equal(Number(await total()), 40_000, 'no chip made or lost');
+      assert.equal(Number(await total()), 80_000, 'no chip made or lost');
 
       const table = survivor.server.tables.get(roomId).table;
       assert.equal(table.seats.find((s) => s?.playerId === here.id).disconnected, false, 'the survivor\'s player never lost the seat');
       await until(() => afterKill.some((e) => e.event === 'OnPlayerInfoList'), 'the table\'s state pushed to the player still connected');
       await until(() => afterKill.some((e) => e.event === 'OnBootAmountCollect'), 'a new round with both', 20_000);
-      assert.equal(Number(await total()), 40_000);
+      const otherTable = survivor.server.tables.get(other).table;
+      await until(() => otherTable.isDisconnected(visitor.id), 'the seat of the lost process\'s player waiting for its return', 10_000);
+      assert.equal(otherTable.isDisconnected(stayer.id), false);
+      assert.equal(Number(await total()), 80_000);
     } finally {
       await sql.end();
       await lost.kill();

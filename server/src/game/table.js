@@ -53,7 +53,8 @@
 //   defaultAction(id, action, isPermanent) -> { ok }   'pack' | 'blind' | 'chaal' | 'reset'
 //   resubscribe(id)        pushes the table's state to that player only
 //   disconnected(id), reconnected(id)    seat kept for timing.graceMs, then freed
-//   seatedPlayers() -> [{ playerId, seatIndex, bot }]; humanCount(); isEmpty(); stop()
+//   seatedPlayers() -> [{ playerId, seatIndex, bot }]; humanCount(); isEmpty();
+//   isDisconnected(id) (the seat waits for its player to come back); stop()
 //   abandon()              ends the table at once without a step more: no timer fires, nothing
 //                          is paid or given back (another process runs the table now)
 //
@@ -152,6 +153,10 @@ export class Table {
 
   humanCount() {
     return this.seats.filter((s) => s && !s.bot).length;
+  }
+
+  isDisconnected(playerId) {
+    return Boolean(this.#seatOf(playerId)?.disconnected);
   }
 
   isEmpty() {
