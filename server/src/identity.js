@@ -18,6 +18,7 @@ export class Identity {
     this.connByPlayer = new Map();
     this.goneListeners = [];
     this.boundListeners = [];
+    this.endedListeners = [];
     this.io = null;
   }
 
@@ -34,6 +35,11 @@ export class Identity {
   // Called when a connection is bound to a player (a login or a resumed session).
   onPlayerBound(listener) {
     this.boundListeners.push(listener);
+  }
+
+  // Called when a player's session is ended here (endPlayer), for the other processes of a group.
+  onPlayerEnded(listener) {
+    this.endedListeners.push(listener);
   }
 
   attach(socket) {
@@ -104,6 +110,12 @@ export class Identity {
   // replaces the old) is unbound and, unless it is `keep` (the connection asking, which stays
   // open for another login), closed with all its sockets.
   endPlayer(playerId, keep = null) {
+    this.endHere(playerId, keep);
+    for (const listener of this.endedListeners) listener(playerId);
+  }
+
+  // endPlayer on this process alone (one of a group told of a session ended on another).
+  endHere(playerId, keep = null) {
     const conn = this.connByPlayer.get(playerId);
     if (!conn) return;
     this.unbind(conn);

@@ -159,6 +159,11 @@ export async function createGameServer(options = {}) {
       done.catch((error) => log.info(`account change player=${playerId}: ${error.stack ?? error}`));
     });
     identity.onPlayerBound((playerId) => group.notify('bound', { playerId }));
+    // A logout or a password reset ends the player's session on every process.
+    identity.onPlayerEnded((playerId) => group.notify('ended', { playerId }));
+    group.onNotice('ended', ({ playerId }, from) => {
+      if (from !== group.nodeId) identity.endHere(playerId);
+    });
     group.onNotice('bound', ({ playerId }, from) => {
       if (from === group.nodeId) return;
       const old = identity.socketsOf(playerId, '/');

@@ -86,6 +86,20 @@ describe('processes of a group', { skip }, () => {
     assert.equal((await request(second, 'PlayerProfile', { playerId: login.result.playerId })).status, 'success');
   });
 
+  it('ends the session on another process once the password is reset', async () => {
+    const { socket: session, player } = await signedIn(b, 'forgetful');
+    const closed = new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error('the older session stayed open')), 5000);
+      session.once('disconnect', () => resolve(clearTimeout(timer)));
+    });
+    const socket = a.connect('/');
+    assert.equal((await request(socket, 'ForgotPassword', { deviceId: 'd', emailMobile: 'forgetful@mail.com', ip: '' })).status, 'success');
+    const otp = await (await fetch(`${a.url}/test/otp?purpose=recover&playerId=${player.playerId}`)).json();
+    const reset = await request(socket, 'RecoverAccount', { deviceId: 'd', playerId: player.playerId, otp: otp.code, password: 'newpass99', ip: '' });
+    assert.equal(reset.status, 'success', reset.message);
+    await closed;
+  });
+
   it('forwards a table request to the process running the table and answers it on the same acknowledgement', async () => {
     const host = await person(a, 'host');
     const guest = await person(b, 'guest');
