@@ -217,6 +217,20 @@ describe('processes of a group', { skip }, () => {
     assert.deepEqual(people.map((seat) => seat.playerId).sort(), [host.id, guest.id].sort());
   });
 
+  it('lists the play-on tables of the whole group and joins one by its number through any process', async () => {
+    const first = await person(a, 'playon-a');
+    const second = await person(b, 'playon-b');
+    const list = async (p) => (await request(p.main, 'GetPlayOnTableList', {
+      playerId: p.id, gameTypeName: 'hukum', bootChoice: 'newbie', gameMode: 'blind',
+    })).result.tableList;
+    const [opened] = await list(first);
+    assert.ok(a.server.tables.get(opened.roomId), 'the list opened a table where it was asked for');
+    assert.deepEqual((await list(second)).map((t) => t.roomId), [opened.roomId], 'the other process lists it rather than opening one');
+    const joined = await request(await second.game('play_on'), 'JoinRoom', { playerId: second.id, tableNumber: opened.tableNumber, gameType: 'hukum' });
+    assert.equal(joined.status, 'success', joined.message);
+    assert.equal(joined.result.roomId, opened.roomId);
+  });
+
   it('places a quick-play player at a table running on another process', async () => {
     const first = await person(a, 'quick-a');
     const second = await person(b, 'quick-b');
