@@ -125,6 +125,7 @@ export class Table {
     this.roomId = this.config.roomId;
     this.seats = new Array(this.config.maxPlayers === 5 ? 5 : 7).fill(null);
     this.state = 'idle'; // idle | countdown | playing | finished | stopped
+    this.abandoned = false;
     this.round = null;
     this.dealt = false;
     this.paused = false;
@@ -476,9 +477,11 @@ export class Table {
   // --- timers ----------------------------------------------------------------------------
 
   // fn runs as a step of its own once ms have passed, unless cancelled first, also when it is
-  // still waiting for its turn.
+  // still waiting for its turn. An abandoned table schedules nothing more (a step still running
+  // then goes no further than its end).
   #schedule(name, fn, ms) {
     this.#cancel(name);
+    if (this.abandoned) return;
     const entry = { cancelled: false };
     // The step's promise goes back to the timers, for virtual ones that wait for it.
     const handle = this.deps.timers.setTimeout(() => {
@@ -870,6 +873,7 @@ export class Table {
   }
 
   abandon() {
+    this.abandoned = true;
     for (const name of [...this.handles.keys(), ...this.firing.keys()]) this.#cancel(name);
     this.round = null;
     this.state = 'stopped';
