@@ -16,8 +16,8 @@ import { Identity } from './identity.js';
 import { Namespaces } from './lobby.js';
 import { Pictures } from './pictures.js';
 import { FloodLimits } from './limits.js';
-import { createDispatcher } from './protocol.js';
-import { accountHandlers } from './requests/account.js';
+import { createDispatcher, createForwardedAnswerer } from './protocol.js';
+import { accountHandlers, NewLogin } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
 import { socialHandlers } from './requests/social.js';
 import { supportHandlers } from './requests/support.js';
@@ -43,8 +43,6 @@ import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
 import { batchWrites } from './write-batching.js';
 import { Cluster } from './cluster.js';
-import { catalogue, NotAvailable } from './catalogue.js';
-import { fail } from './protocol.js';
 
 const sweepMs = 5000;
 
@@ -168,27 +166,11 @@ export async function createGameServer(options = {}) {
       if (from === group.nodeId) return;
       const old = identity.socketsOf(playerId, '/');
       if (!identity.replaced(playerId)) return;
-      for (const socket of old) socket.emit('OnNewLogin', { message: 'Your account has been logged in on another device.' });
+      for (const socket of old) socket.emit('OnNewLogin', { message: NewLogin });
       log.info(`login elsewhere player=${playerId} node=${from}`);
     });
     // A table request forwarded here by the process the player's connection is on.
-    group.serve(async ({ nsp, event, playerId, socketId, payload }) => {
-      const handler = Object.values(Namespaces).includes(nsp.slice(1)) ? handlers.game[event] : undefined;
-      const plain = catalogue.game[event];
-      if (!handler) return { reply: fail(NotAvailable, plain) };
-      const socket = { id: socketId, nsp: io.of(nsp) };
-      let outcome;
-      try {
-        const answer = await handler.handle({ socket, playerId, kind: 'game', forwarded: true, fail: (message) => fail(message, plain) }, payload);
-        outcome = answer && answer.reply ? answer : { reply: answer };
-      } catch (error) {
-        const known = error instanceof RequestError;
-        if (!known) log.info(`error forwarded ${nsp} ${event}: ${error?.stack || error}`);
-        outcome = { reply: fail(known ? error.message : 'Something went wrong. Please try again.', plain) };
-      }
-      log.info(`forwarded ${nsp} ${event} player=${playerId} -> ${outcome.reply.status}`);
-      return outcome;
-    });
+    group.serve(createForwardedAnswerer({ handlers, io, log }));
   } else identity.onPlayerGone(playerGone);
   accounts.onProfileChange((playerId) => {
     tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));
