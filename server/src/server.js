@@ -103,7 +103,9 @@ export async function createGameServer(options = {}) {
   const httpServer = http.createServer((req, res) => routes(req, res));
   const limits = new FloodLimits(config, { now, log });
   const io = new Server(httpServer, {
-    transports: ['websocket', 'polling'],
+    // A group behind one address takes WebSocket only: the requests of a polling session could
+    // reach different processes, and a connection needs no sticky routing this way.
+    transports: group ? ['websocket'] : ['websocket', 'polling'],
     maxHttpBufferSize: config.maxMessageBytes,
     allowRequest: limits.allowRequest,
     serveClient: false,
