@@ -112,6 +112,12 @@ export class Cluster {
     };
   }
 
+  // Whether the process node is there to answer (it listens on its channel).
+  async answers(node) {
+    const channel = nodeChannel(node);
+    return Number((await this.pub.pubSubNumSub(channel))[channel] ?? 0) > 0;
+  }
+
   // The processes of the group that were lost since the last look (their lease of being alive
   // lapsed): their names, taken off the group's list.
   async lostNodes() {

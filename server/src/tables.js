@@ -106,14 +106,27 @@ export class TableRegistry {
   }
 
   // The process running the table: this one (also when it took the table over just now because
-  // nobody held it), another one of the group, or '' when the table is not open anywhere.
+  // nobody held it), another one of the group, or '' when the table is not open anywhere. The
+  // lease of a process that is gone is waited for, up to the time a forwarded request may take,
+  // so that a player coming back from a lost process reaches the table taken over.
   async ownerOf(roomId) {
     await this.takingOver.get(roomId);
     if (this.rooms.has(roomId)) return this.nodeId;
     if (!this.group) return '';
-    const [holder] = await this.group.holders([leaseOf(roomId)]);
-    if (holder) return holder;
+    let [holder] = await this.group.holders([leaseOf(roomId)]);
+    if (holder && holder !== this.nodeId && !(await this.group.answers(holder))) holder = await this.#lapsed(roomId);
+    if (holder && holder !== this.nodeId) return holder;
     return (await this.takeOver(roomId)) ? this.nodeId : '';
+  }
+
+  // The holder of a table's lease once it lapsed ('') or the time of a forward passed.
+  async #lapsed(roomId) {
+    const end = Date.now() + this.group.forwardTimeoutMs;
+    for (;;) {
+      const [holder] = await this.group.holders([leaseOf(roomId)]);
+      if (!holder || Date.now() >= end) return holder ?? '';
+      await new Promise((resolve) => setTimeout(resolve, Math.min(100, this.group.leaseMs / 10)));
+    }
   }
 
   // A request of a game namespace handed to the process node that runs its table, answered

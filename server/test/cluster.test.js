@@ -323,7 +323,7 @@ describe('a lost process of a group', { skip }, () => {
     const dataDir = tempDir();
     const lines = [];
     const survivor = await member(database, 'survivor', {
-      leaseMs: 3000, timeScale: 10, startingChips: 20_000, log: { info: (line) => lines.push(line) },
+      leaseMs: 3000, forwardTimeoutMs: 5000, timeScale: 10, startingChips: 20_000, log: { info: (line) => lines.push(line) },
     });
     const lost = await groupProgram(database, 'lost', dataDir);
     const sql = new pg.Client({ connectionString: database });
@@ -361,11 +361,9 @@ describe('a lost process of a group', { skip }, () => {
       const main = survivor.connect('/', { manager, auth: { token: there.token } });
       assert.equal((await request(main, 'ReconnectCommon', { playerId: there.id })).status, 'success');
       const game = survivor.connect('/teenpatti_private', { manager });
-      // Until the lost process's lease lapses the table does not answer; the client tries again.
-      const back = await eventually(async () => {
-        const answer = await request(game, 'ReconnectGame', { playerId: there.id, roomId });
-        return answer.status === 'success' ? answer : null;
-      }, 'ReconnectGame answered', 20_000);
+      // The request waits for the lost process's lease to lapse, and finds the table taken over.
+      const back = await request(game, 'ReconnectGame', { playerId: there.id, roomId }, 10_000);
+      assert.equal(back.status, 'success', back.message);
       assert.equal(back.result.roomId, roomId);
       assert.equal(back.result.tableNumber, created.result.tableNumber, 'the same table');
       assert.ok(lines.some((line) => line.includes(`table taken over room=${roomId}`)));
