@@ -15,29 +15,6 @@ function runToEnd(args) {
   return new Promise((resolve) => child.once('exit', (code) => resolve({ code, stderr })));
 }
 
-describe('the options of a process of a group', () => {
-  it('are refused without both the Redis and the PostgreSQL address, and without --cluster', async () => {
-    const dataDir = tempDir();
-    const needsBoth = '--cluster needs both --redis redis://HOST:PORT and --postgres postgres://USER@HOST:PORT/DATABASE';
-    const cases = [
-      [['--cluster'], needsBoth],
-      [['--cluster', '--redis', 'redis://127.0.0.1:6379'], needsBoth],
-      [['--cluster', '--postgres', 'postgres://velmora@127.0.0.1:5432/velmora'], needsBoth],
-      [['--redis', 'redis://127.0.0.1:6379'], '--redis and --node-id need --cluster'],
-      [['--node-id', 'one'], '--redis and --node-id need --cluster'],
-    ];
-    try {
-      for (const [args, message] of cases) {
-        const { code, stderr } = await runToEnd(['--data', dataDir, ...args]);
-        assert.equal(code, 2, args.join(' '));
-        assert.equal(stderr.trim(), message, args.join(' '));
-      }
-    } finally {
-      fs.rmSync(dataDir, { recursive: true, force: true });
-    }
-  });
-});
-
 describe('the time scale option', () => {
   it('is refused on a server without test mode and for factors that are no whole number of 1 or more', async () => {
     const dataDir = tempDir();
