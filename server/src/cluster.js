@@ -35,6 +35,8 @@ export class Cluster {
     await Promise.all([pub.connect(), sub.connect()]);
     const cluster = new Cluster({ pub, sub, nodeId: nodeId || `${os.hostname()}-${process.pid}`, leaseMs, forwardTimeoutMs, log });
     await sub.subscribe([nodeChannel(cluster.nodeId), everyoneChannel], (message) => cluster.#received(message));
+    await pub.sAdd(`${prefix}:nodes`, cluster.nodeId);
+    cluster.presence = await cluster.keepLease(`alive:${cluster.nodeId}`, { gained: () => {}, lost: () => {} });
     return cluster;
   }
 
@@ -72,6 +74,60 @@ export class Cluster {
     await this.pub.eval(releaseScript, { keys: [`${prefix}:${key}`], arguments: [this.nodeId] });
   }
 
+  // Holds the lease of key whenever it is free, for work that one process of the group does at a
+  // time: gained() runs once this process holds it, lost() once it no longer does (renewal
+  // failed, or stop()). Answers { holds(), stop() } once the first attempt is done.
+  async keepLease(key, { gained, lost }) {
+    let held = false;
+    let turn = Promise.resolve();
+    const tick = async () => {
+      if (held) {
+        if (await this.renew(key)) return;
+        held = false;
+        this.log.info(`lease ${key} lost`);
+        await lost();
+      } else if (await this.acquire(key)) {
+        held = true;
+        this.log.info(`lease ${key} taken`);
+        await gained();
+      }
+    };
+    const step = () => {
+      turn = turn.then(tick).catch((error) => this.log.info(`lease ${key}: ${error.stack ?? error}`));
+      return turn;
+    };
+    await step();
+    const timer = setInterval(step, Math.max(10, Math.floor(this.leaseMs / 3)));
+    timer.unref();
+    return {
+      holds: () => held,
+      stop: async () => {
+        clearInterval(timer);
+        await turn;
+        if (!held) return;
+        held = false;
+        await lost();
+        await this.release(key);
+      },
+    };
+  }
+
+  // Whether the process node is there to answer (it listens on its channel).
+  async answers(node) {
+    const channel = nodeChannel(node);
+    return Number((await this.pub.pubSubNumSub(channel))[channel] ?? 0) > 0;
+  }
+
+  // The processes of the group that were lost since the last look (their lease of being alive
+  // lapsed): their names, taken off the group's list.
+  async lostNodes() {
+    const nodes = (await this.pub.sMembers(`${prefix}:nodes`)).filter((node) => node !== this.nodeId);
+    const alive = await this.holders(nodes.map((node) => `alive:${node}`));
+    const lost = nodes.filter((_, i) => !alive[i]);
+    if (lost.length) await this.pub.sRem(`${prefix}:nodes`, lost);
+    return lost;
+  }
+
   // The processes holding the leases (null for a free one), in the order of keys.
   async holders(keys) {
     if (keys.length === 0) return [];
@@ -107,17 +163,19 @@ export class Cluster {
     });
     const receivers = await this.pub.publish(nodeChannel(node), JSON.stringify({ type: 'request', id, from: this.nodeId, request }));
     if (receivers === 0) this.#settle(id, null);
-    const reply = await answer;
-    if (!reply) {
+    const settled = await answer;
+    if (!settled) {
       this.log.info(`forward to node=${node} ${request.event}: ${receivers === 0 ? 'no such process' : 'no answer in time'}`);
       return null;
     }
-    return { reply, after: () => this.#send(node, { type: 'after', id }) };
+    return { reply: settled.reply, after: settled.after ? () => this.#send(node, { type: 'after', id }) : () => {} };
   }
 
   // A notice to every process of the group, this one included: listeners of kind get body.
   notify(kind, body) {
-    return this.pub.publish(everyoneChannel, JSON.stringify({ type: 'notice', kind, body, from: this.nodeId }));
+    if (this.closed) return;
+    this.pub.publish(everyoneChannel, JSON.stringify({ type: 'notice', kind, body, from: this.nodeId }))
+      .catch((error) => this.log.info(`redis publish: ${error.message}`));
   }
 
   onNotice(kind, listener) {
@@ -145,7 +203,7 @@ export class Cluster {
     } catch {
       return;
     }
-    if (message.type === 'reply') this.#settle(message.id, message.reply);
+    if (message.type === 'reply') this.#settle(message.id, { reply: message.reply, after: message.after });
     else if (message.type === 'request') this.#answer(message);
     else if (message.type === 'after') this.#afterReply(message.id);
     else if (message.type === 'notice') {
@@ -170,7 +228,7 @@ export class Cluster {
       timer.unref();
       this.#afters.set(id, { run: outcome.after, timer });
     }
-    await this.#send(from, { type: 'reply', id, reply: outcome.reply });
+    await this.#send(from, { type: 'reply', id, reply: outcome.reply, after: Boolean(outcome.after) });
   }
 
   #afterReply(id) {
@@ -182,6 +240,7 @@ export class Cluster {
   }
 
   async close() {
+    await this.presence?.stop();
     this.closed = true;
     for (const id of [...this.waiting.keys()]) this.#settle(id, null);
     for (const { timer } of this.#afters.values()) clearTimeout(timer);

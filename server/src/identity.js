@@ -18,6 +18,7 @@ export class Identity {
     this.connByPlayer = new Map();
     this.goneListeners = [];
     this.boundListeners = [];
+    this.endedListeners = [];
     this.io = null;
   }
 
@@ -34,6 +35,11 @@ export class Identity {
   // Called when a connection is bound to a player (a login or a resumed session).
   onPlayerBound(listener) {
     this.boundListeners.push(listener);
+  }
+
+  // Called when a player's session is ended here (endPlayer), for the other processes of a group.
+  onPlayerEnded(listener) {
+    this.endedListeners.push(listener);
   }
 
   attach(socket) {
@@ -104,14 +110,38 @@ export class Identity {
   // replaces the old) is unbound and, unless it is `keep` (the connection asking, which stays
   // open for another login), closed with all its sockets.
   endPlayer(playerId, keep = null) {
+    this.endHere(playerId, keep);
+    for (const listener of this.endedListeners) listener(playerId);
+  }
+
+  // endPlayer on this process alone (one of a group told of a session ended on another).
+  endHere(playerId, keep = null) {
     const conn = this.connByPlayer.get(playerId);
     if (!conn) return;
     this.unbind(conn);
     if (conn !== keep) conn.close();
   }
 
+  // Whether the player has a connection bound on this process.
   isOnline(playerId) {
     return this.connByPlayer.has(playerId);
+  }
+
+  // The players of ids with a connection bound on this process or, in a group, on any other.
+  async onlineAmong(ids) {
+    const online = new Set(ids.filter((id) => this.isOnline(id)));
+    const others = ids.filter((id) => !online.has(id));
+    // Before the server listens nobody is connected anywhere it could see.
+    if (others.length === 0 || !this.io) return online;
+    const wanted = new Map(others.map((id) => [playerRoom(id), id]));
+    for (const socket of await this.io.of('/').in([...wanted.keys()]).fetchSockets()) {
+      for (const room of socket.rooms) if (wanted.has(room)) online.add(wanted.get(room));
+    }
+    return online;
+  }
+
+  async isOnlineAnywhere(playerId) {
+    return (await this.onlineAmong([playerId])).has(playerId);
   }
 
   // The sockets of a connection on one namespace (by name, e.g. "/" or "/teenpatti").

@@ -16,8 +16,8 @@ import { Identity } from './identity.js';
 import { Namespaces } from './lobby.js';
 import { Pictures } from './pictures.js';
 import { FloodLimits } from './limits.js';
-import { createDispatcher } from './protocol.js';
-import { accountHandlers } from './requests/account.js';
+import { createDispatcher, createForwardedAnswerer } from './protocol.js';
+import { accountHandlers, NewLogin } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
 import { socialHandlers } from './requests/social.js';
 import { supportHandlers } from './requests/support.js';
@@ -43,8 +43,6 @@ import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
 import { batchWrites } from './write-batching.js';
 import { Cluster } from './cluster.js';
-import { catalogue, NotAvailable } from './catalogue.js';
-import { fail } from './protocol.js';
 
 const sweepMs = 5000;
 
@@ -80,7 +78,6 @@ export async function createGameServer(options = {}) {
   // Bought lucky cards are checked against the test store's receipts.
   const verifyLuckyCardReceipt = options.verifyLuckyCardReceipt || (async (receipt) => verifyReceipt(storeKey, receipt));
   const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: verifyLuckyCardReceipt });
-  await luckyDraw.start();
   const notes = await tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
@@ -89,7 +86,16 @@ export async function createGameServer(options = {}) {
   const reports = new Reports(storage, { accounts, bots: tables.bots, now, log });
   const leaderboard = new Leaderboard(storage, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
   tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
-  await leaderboard.start();
+  // The timed jobs that change what is stored (the lucky draw, the close of the weekly contest)
+  // run in one process: in a group, the one holding the jobs' lease.
+  const startJobs = () => Promise.all([luckyDraw.start(), leaderboard.start()]);
+  const stopJobs = async () => {
+    luckyDraw.stop();
+    leaderboard.stop();
+    await Promise.all([luckyDraw.idle(), leaderboard.idle()]);
+  };
+  const jobs = group ? await group.keepLease('jobs', { gained: startJobs, lost: stopJobs }) : null;
+  if (!group) await startJobs();
   const store = new Store(storage, accounts, { key: storeKey, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
@@ -97,7 +103,9 @@ export async function createGameServer(options = {}) {
   const httpServer = http.createServer((req, res) => routes(req, res));
   const limits = new FloodLimits(config, { now, log });
   const io = new Server(httpServer, {
-    transports: ['websocket', 'polling'],
+    // A group behind one address takes WebSocket only: the requests of a polling session could
+    // reach different processes, and a connection needs no sticky routing this way.
+    transports: group ? ['websocket'] : ['websocket', 'polling'],
     maxHttpBufferSize: config.maxMessageBytes,
     allowRequest: limits.allowRequest,
     serveClient: false,
@@ -131,7 +139,9 @@ export async function createGameServer(options = {}) {
     pendingBalances.add(playerId);
     setImmediate(() => {
       pendingBalances.delete(playerId);
-      if (!closing) tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
+      if (closing) return;
+      tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
+      group?.notify('person', { playerId, balance: true });
     });
   });
   const playerGone = (playerId) => {
@@ -142,35 +152,31 @@ export async function createGameServer(options = {}) {
     // of a player gone, and of a login, which replaces the player's connection on any other one.
     identity.onPlayerGone((playerId) => group.notify('gone', { playerId }));
     group.onNotice('gone', ({ playerId }) => playerGone(playerId));
+    // A change of an account made on another process: the tables here show it too.
+    group.onNotice('person', ({ playerId, balance }, from) => {
+      if (from === group.nodeId || closing) return;
+      const done = balance ? tables.pushBalance(playerId, { tableOnly: true }) : tables.refreshPerson(playerId);
+      done.catch((error) => log.info(`account change player=${playerId}: ${error.stack ?? error}`));
+    });
     identity.onPlayerBound((playerId) => group.notify('bound', { playerId }));
+    // A logout or a password reset ends the player's session on every process.
+    identity.onPlayerEnded((playerId) => group.notify('ended', { playerId }));
+    group.onNotice('ended', ({ playerId }, from) => {
+      if (from !== group.nodeId) identity.endHere(playerId);
+    });
     group.onNotice('bound', ({ playerId }, from) => {
       if (from === group.nodeId) return;
       const old = identity.socketsOf(playerId, '/');
       if (!identity.replaced(playerId)) return;
-      for (const socket of old) socket.emit('OnNewLogin', { message: 'Your account has been logged in on another device.' });
+      for (const socket of old) socket.emit('OnNewLogin', { message: NewLogin });
       log.info(`login elsewhere player=${playerId} node=${from}`);
     });
     // A table request forwarded here by the process the player's connection is on.
-    group.serve(async ({ nsp, event, playerId, socketId, payload }) => {
-      const handler = Object.values(Namespaces).includes(nsp.slice(1)) ? handlers.game[event] : undefined;
-      const plain = catalogue.game[event];
-      if (!handler) return { reply: fail(NotAvailable, plain) };
-      const socket = { id: socketId, nsp: io.of(nsp) };
-      let outcome;
-      try {
-        const answer = await handler.handle({ socket, playerId, kind: 'game', forwarded: true, fail: (message) => fail(message, plain) }, payload);
-        outcome = answer && answer.reply ? answer : { reply: answer };
-      } catch (error) {
-        const known = error instanceof RequestError;
-        if (!known) log.info(`error forwarded ${nsp} ${event}: ${error?.stack || error}`);
-        outcome = { reply: fail(known ? error.message : 'Something went wrong. Please try again.', plain) };
-      }
-      log.info(`forwarded ${nsp} ${event} player=${playerId} -> ${outcome.reply.status}`);
-      return outcome;
-    });
+    group.serve(createForwardedAnswerer({ handlers, io, log }));
   } else identity.onPlayerGone(playerGone);
   accounts.onProfileChange((playerId) => {
     tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));
+    group?.notify('person', { playerId, balance: false });
   });
 
   function onConnection(kind) {
@@ -341,9 +347,12 @@ export async function createGameServer(options = {}) {
     store,
     admin,
     group,
+    // Whether this process runs the timed jobs (always for a lone server).
+    runsJobs: () => (jobs ? jobs.holds() : true),
     async close() {
       closing = true;
       clearInterval(sweeper);
+      await jobs?.stop();
       luckyDraw.stop();
       leaderboard.stop();
       await tables.stopAll();

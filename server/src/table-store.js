@@ -35,7 +35,7 @@ export class TableStore {
       table: 'SELECT room_id, kind, table_number, settings FROM open_tables WHERE room_id = ?',
       ofKind: `SELECT t.room_id, t.kind, t.table_number, t.settings, (${people}) AS people FROM open_tables t WHERE t.kind = ? ORDER BY ${order}`,
       roomIds: 'SELECT room_id FROM open_tables',
-      seatOf: 'SELECT t.room_id, t.kind FROM table_seats s JOIN open_tables t ON t.room_id = s.room_id WHERE s.player_id = ?',
+      seatOf: `SELECT t.room_id, t.kind FROM table_seats s JOIN open_tables t ON t.room_id = s.room_id WHERE s.player_id = ? ORDER BY t.${order}`,
       claim: 'UPDATE open_tables SET fence = fence + 1, owner = ? WHERE room_id = ? RETURNING fence',
       fenced: 'UPDATE open_tables SET fence = fence WHERE room_id = ? AND fence = ?',
       roundStakes: `SELECT player_id, chips FROM round_stakes WHERE room_id = ? ORDER BY ${order}`,
@@ -77,6 +77,12 @@ export class TableStore {
     };
   }
 
+  // One open table as openTables describes it, or null.
+  async table(roomId) {
+    const row = await this.storage.get(this.q.table, [roomId]);
+    return row ? this.#described(this.storage, row) : null;
+  }
+
   // The open tables of a kind, wherever they run: [{ roomId, kind, tableNumber, settings, people }].
   async tablesOfKind(kind) {
     return (await this.storage.all(this.q.ofKind, [kind])).map((row) => ({
@@ -88,10 +94,10 @@ export class TableStore {
     return (await this.storage.all(this.q.roomIds)).map((row) => row.room_id);
   }
 
-  // The table where the player holds a seat, wherever it runs: { roomId, kind } or null.
-  async seatOf(playerId) {
-    const row = await this.storage.get(this.q.seatOf, [playerId]);
-    return row ? { roomId: row.room_id, kind: row.kind } : null;
+  // The tables where the player holds a seat, wherever they run: [{ roomId, kind }] (one, but
+  // for a moment while the player moves).
+  async seatsOf(playerId) {
+    return (await this.storage.all(this.q.seatOf, [playerId])).map((row) => ({ roomId: row.room_id, kind: row.kind }));
   }
 
   async opened(roomId, kind, tableNumber, settings) {

@@ -67,39 +67,66 @@ export class TableRegistry {
     this.group = group;
     this.nodeId = group?.nodeId ?? '';
     this.watcher = null;
-    this.watching = Promise.resolve();
+    this.renewing = null;
+    this.scanning = null;
     this.takingOver = new Map(); // room id -> the take-over under way
   }
 
   // In a group: renews the leases of the tables running here, drops those whose lease was lost,
-  // and takes over the open tables nobody holds, every third of a lease.
+  // and takes over the open tables nobody holds, every third of a lease. The renewals never
+  // wait for a take-over; a round of either still running skips its next turn.
   startWatching() {
     if (!this.group || this.watcher) return;
+    const guarded = (name, work) => {
+      if (this[name]) return;
+      this[name] = work().catch((error) => this.log.info(`table leases: ${error.stack ?? error}`)).finally(() => { this[name] = null; });
+    };
     this.watcher = setInterval(() => {
-      this.watching = this.watching.then(() => this.#watch()).catch((error) => this.log.info(`table leases: ${error.stack ?? error}`));
+      guarded('renewing', () => this.#renew());
+      guarded('scanning', () => this.#scan());
     }, Math.max(10, Math.floor(this.group.leaseMs / 3)));
     this.watcher.unref();
   }
 
-  async #watch() {
+  async #renew() {
     const rooms = [...this.rooms.values()];
     const renewed = await Promise.all(rooms.map((room) => this.group.renew(leaseOf(room.roomId))));
     rooms.forEach((room, i) => {
       if (!renewed[i]) this.#lost(room, 'its lease lapsed');
     });
+  }
+
+  // Takes over the tables nobody holds, and once a process of the group was lost, gives the
+  // seats here of the people whose connection was there the grace to come back.
+  async #scan() {
+    if ((await this.group.lostNodes()).length) await this.#checkPresence();
     const others = (await this.store.roomIds()).filter((roomId) => !this.rooms.has(roomId));
     const holders = await this.group.holders(others.map(leaseOf));
     for (const [i, roomId] of others.entries()) if (!holders[i]) await this.takeOver(roomId);
   }
 
   // The process running the table: this one (also when it took the table over just now because
-  // nobody held it), another one of the group, or '' when the table is not open anywhere.
+  // nobody held it), another one of the group, or '' when the table is not open anywhere. The
+  // lease of a process that is gone is waited for, up to the time a forwarded request may take,
+  // so that a player coming back from a lost process reaches the table taken over.
   async ownerOf(roomId) {
+    await this.takingOver.get(roomId);
     if (this.rooms.has(roomId)) return this.nodeId;
     if (!this.group) return '';
-    const [holder] = await this.group.holders([leaseOf(roomId)]);
-    if (holder) return holder;
+    let [holder] = await this.group.holders([leaseOf(roomId)]);
+    if (holder && holder !== this.nodeId && !(await this.group.answers(holder))) holder = await this.#lapsed(roomId);
+    if (holder && holder !== this.nodeId) return holder;
     return (await this.takeOver(roomId)) ? this.nodeId : '';
+  }
+
+  // The holder of a table's lease once it lapsed ('') or the time of a forward passed.
+  async #lapsed(roomId) {
+    const end = Date.now() + this.group.forwardTimeoutMs;
+    for (;;) {
+      const [holder] = await this.group.holders([leaseOf(roomId)]);
+      if (!holder || Date.now() >= end) return holder ?? '';
+      await new Promise((resolve) => setTimeout(resolve, Math.min(100, this.group.leaseMs / 10)));
+    }
   }
 
   // A request of a game namespace handed to the process node that runs its table, answered
@@ -155,7 +182,7 @@ export class TableRegistry {
       let answer = await this.#seatPerson(playerId, () => room.table.join(playerId, { seatIndex }));
       if (answer?.error && this.people.has(playerId)) answer = await this.#seatPerson(playerId, () => room.table.join(playerId, {}));
       if (answer?.error) continue;
-      if (await this.isOnlineAnywhere(playerId)) {
+      if (await this.identity.isOnlineAnywhere(playerId)) {
         room.members.add(playerId);
         this.#enter(room, playerId, null);
         await room.table.resubscribe(playerId);
@@ -163,14 +190,17 @@ export class TableRegistry {
         await room.table.disconnected(playerId);
       }
     }
+    this.rooms.set(room.roomId, room);
     return room;
   }
 
-  // Whether the player has a connection bound on this process or, in a group, on any other.
-  async isOnlineAnywhere(playerId) {
-    if (this.identity.isOnline(playerId)) return true;
-    if (!this.group) return false;
-    return (await this.identity.io.of('/').in(playerRoom(playerId)).fetchSockets()).length > 0;
+  async #checkPresence() {
+    const seated = [];
+    for (const room of this.rooms.values()) {
+      for (const { playerId, bot } of room.table.seatedPlayers()) if (!bot && !room.table.isDisconnected(playerId)) seated.push([room, playerId]);
+    }
+    const online = await this.identity.onlineAmong([...new Set(seated.map(([, playerId]) => playerId))]);
+    for (const [room, playerId] of seated) if (!online.has(playerId)) await room.table.disconnected(playerId);
   }
 
   // This process no longer runs the table: it stops at once and pushes nothing more.
@@ -218,7 +248,7 @@ export class TableRegistry {
   }
 
   // Opens the table and records it in the store; restored: { roomId, tableNumber } of a table
-  // taken back up from the store.
+  // taken back up from the store, which runs once its people are seated again (see #seatAgain).
   async #open(kind, settings, restored = null) {
     const roomId = restored?.roomId ?? crypto.randomBytes(12).toString('hex');
     const tableNumber = restored?.tableNumber
@@ -262,10 +292,9 @@ export class TableRegistry {
     };
     room.config.tableNumber = room.tableNumber;
     room.table = new this.Table(room.config, this.#depsFor(room));
-    if (!restored) {
-      if (this.group) await this.group.acquire(leaseOf(roomId));
-      await this.store.opened(roomId, kind, room.tableNumber, settings);
-    }
+    if (restored) return room;
+    if (this.group) await this.group.acquire(leaseOf(roomId));
+    await this.store.opened(roomId, kind, room.tableNumber, settings);
     this.rooms.set(roomId, room);
     return room;
   }
@@ -523,8 +552,10 @@ export class TableRegistry {
       await this.#dropIfIdle(room);
       throw new RequestError(answer?.error || 'This table is full. Please choose another table.');
     }
+    if (room.dropped) throw new RequestError(OwnerNotAnswering);
     room.members.add(playerId);
     if (current) await this.leave(current, playerId);
+    else await this.#leaveElsewhere(playerId, room);
     this.log.info(`table join room=${room.roomId} player=${playerId}`);
     return room;
   }
@@ -535,7 +566,27 @@ export class TableRegistry {
     const current = this.seatOf(playerId);
     const answer = await this.#seatPerson(playerId, () => room.table.manualJoin(playerId, seatIndex));
     if (!answer.error && current && current !== room) await this.leave(current, playerId);
+    else if (!answer.error && !current) await this.#leaveElsewhere(playerId, room);
     return answer;
+  }
+
+  // In a group: the seats the player holds at tables running on other processes are left (one
+  // seat per account across the group), each asked of its table's process on behalf of all
+  // the player's sockets. A process that does not answer keeps the seat until its grace ends.
+  async #leaveElsewhere(playerId, room) {
+    if (!this.group) return;
+    for (const seat of await this.store.seatsOf(playerId)) {
+      if (seat.roomId === room.roomId || !Namespaces[seat.kind]) continue;
+      const owner = await this.ownerOf(seat.roomId);
+      const here = owner === this.nodeId ? this.rooms.get(seat.roomId) : null;
+      if (here) await this.leave(here, playerId);
+      else if (owner) {
+        const sockets = { id: playerRoom(playerId), nsp: { name: `/${Namespaces[seat.kind]}` } };
+        await this.forward(owner, sockets, playerId, 'LeaveTable', { playerId, roomId: seat.roomId })
+          .then((answer) => answer.after())
+          .catch((error) => this.log.info(`seat elsewhere not left room=${seat.roomId} player=${playerId}: ${error.message}`));
+      }
+    }
   }
 
   // The table's join, with the person's account loaded for it first; answers the join's answer.
@@ -588,7 +639,7 @@ export class TableRegistry {
   // A player's connection is gone: seats are kept for the grace period (the table times them
   // out), people only watching are let go.
   async playerGone(playerId) {
-    if (this.group && await this.isOnlineAnywhere(playerId)) return;
+    if (this.group && await this.identity.isOnlineAnywhere(playerId)) return;
     for (const room of [...this.rooms.values()]) {
       if (this.isSeated(room, playerId)) await room.table.disconnected(playerId);
       else room.members.delete(playerId);
@@ -600,7 +651,7 @@ export class TableRegistry {
   // of the list remain joinable.
   async #dropIfIdle(room, { quiet = false } = {}) {
     if (!room.table.isEmpty()) return;
-    if ([...room.members].some((id) => this.identity.isOnline(id))) return;
+    for (const id of room.members) if (await this.identity.isOnlineAnywhere(id)) return;
     if (room.kind === 'play_on' && !this.#idlePlayOnTwin(room)) return;
     if (this.rooms.get(room.roomId) !== room) return;
     this.rooms.delete(room.roomId);
@@ -669,8 +720,8 @@ export class TableRegistry {
   async seatAnywhere(playerId) {
     const room = this.seatOf(playerId);
     if (room || !this.group) return room;
-    const stored = await this.store.seatOf(playerId);
-    return stored && Namespaces[stored.kind] ? { roomId: stored.roomId, namespace: Namespaces[stored.kind] } : null;
+    const stored = (await this.store.seatsOf(playerId)).find((seat) => Namespaces[seat.kind]);
+    return stored ? { roomId: stored.roomId, namespace: Namespaces[stored.kind] } : null;
   }
 
   // At start-up: gives back the stakes of rounds that never settled, then opens the stored
@@ -702,7 +753,7 @@ export class TableRegistry {
   async stopAll() {
     clearInterval(this.watcher);
     this.watcher = null;
-    await this.watching;
+    await Promise.all([this.renewing, this.scanning]);
     await Promise.all([...this.takingOver.values()]);
     const rooms = [...this.rooms.values()];
     this.rooms.clear();
@@ -711,11 +762,30 @@ export class TableRegistry {
     if (this.group) await Promise.all(rooms.map((room) => this.group.release(leaseOf(room.roomId))));
   }
 
-  async pushBalance(playerId) {
-    const player = (await this.refreshPerson(playerId)) ?? (await this.accounts.get(playerId));
+  // The balance reaches the player's sockets, on the lobby's namespace unless tableOnly, and on
+  // the namespace of the table here where the player sits (in a group, the other processes push
+  // it at their tables: see server.js).
+  async pushBalance(playerId, { tableOnly = false } = {}) {
+    const player = (await this.refreshPerson(playerId)) ?? (tableOnly ? null : await this.accounts.get(playerId));
     if (!player) return;
-    this.identity.emitTo(playerId, '/', 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player));
+    if (!tableOnly) this.identity.emitTo(playerId, '/', 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player));
     const room = this.seatOf(playerId);
     if (room) this.identity.emitTo(playerId, `/${room.namespace}`, 'OnPlayerChipsDiamondsUpdate', balanceUpdate(player, room.roomId));
+  }
+
+  // Where the player sits at the table roomId on namespace, wherever it runs in the group:
+  // { table: { roomId, namespace, tableNumber, bootAmount } | null, seated }.
+  async tableOf(roomId, namespace, playerId) {
+    const room = this.get(roomId, namespace);
+    if (room) {
+      return { table: { roomId, namespace: room.namespace, tableNumber: room.tableNumber, bootAmount: room.config.bootAmount }, seated: this.isSeated(room, playerId) };
+    }
+    if (!this.group) return { table: null, seated: false };
+    const stored = await this.store.table(roomId);
+    if (!stored || Namespaces[stored.kind] !== namespace) return { table: null, seated: false };
+    return {
+      table: { roomId, namespace, tableNumber: stored.tableNumber, bootAmount: stored.settings.boot },
+      seated: stored.seats.some((s) => s.playerId === playerId),
+    };
   }
 }

@@ -23,6 +23,9 @@ const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.ci
 // The address the limits count against: the connection's own, never the `ip` a request names.
 const addressOf = (socket) => callerAddress(socket.handshake.address);
 
+// What a connection replaced by a login elsewhere is told.
+export const NewLogin = 'Your account has been logged in on another device.';
+
 export function accountHandlers({ accounts, identity, tables, pictures, log, facebook, social, store }) {
   const profileOf = async (playerId) => playerProfileResponse(await accounts.get(playerId), { flashSale: await store.flashSale() });
 
@@ -45,7 +48,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
     const previous = identity.bind(socket.conn, player.id);
     if (previous) {
       for (const old of identity.socketsOfConn(previous, '/')) {
-        old.emit('OnNewLogin', { message: 'Your account has been logged in on another device.' });
+        old.emit('OnNewLogin', { message: NewLogin });
       }
     }
     const token = await accounts.issueToken(player.id);
