@@ -28,6 +28,15 @@ export const TableGone = 'This table is no longer available.';
 
 const leaseOf = (roomId) => `table:${roomId}`;
 
+// The promise's value, or a rejection once ms passed without one.
+function within(promise, ms) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`no answer within ${ms} ms`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 // What the lobby matches a table by, from the settings it was opened with.
 function tableSettings(kind, settings) {
   return {
@@ -68,6 +77,7 @@ export class TableRegistry {
     this.nodeId = group?.nodeId ?? '';
     this.watcher = null;
     this.renewing = null;
+    this.renewedAt = Date.now();
     this.scanning = null;
     this.takingOver = new Map(); // room id -> the take-over under way
   }
@@ -88,9 +98,18 @@ export class TableRegistry {
     this.watcher.unref();
   }
 
+  // Leases that could not be renewed for a whole lease (Redis out of reach) count as lapsed:
+  // another process may hold them by now.
   async #renew() {
     const rooms = [...this.rooms.values()];
-    const renewed = await Promise.all(rooms.map((room) => this.group.renew(leaseOf(room.roomId))));
+    let renewed;
+    try {
+      renewed = await within(Promise.all(rooms.map((room) => this.group.renew(leaseOf(room.roomId)))), this.group.leaseMs / 3);
+    } catch (error) {
+      if (Date.now() - this.renewedAt > this.group.leaseMs) rooms.forEach((room) => this.#lost(room, 'its lease could not be renewed'));
+      throw error;
+    }
+    this.renewedAt = Date.now();
     rooms.forEach((room, i) => {
       if (!renewed[i]) this.#lost(room, 'its lease lapsed');
     });
@@ -759,7 +778,7 @@ export class TableRegistry {
     this.rooms.clear();
     this.seatRooms.clear();
     await Promise.all(rooms.map((room) => room.table.stop()));
-    if (this.group) await Promise.all(rooms.map((room) => this.group.release(leaseOf(room.roomId))));
+    if (this.group) await Promise.allSettled(rooms.map((room) => this.group.release(leaseOf(room.roomId))));
   }
 
   // The balance reaches the player's sockets, on the lobby's namespace unless tableOnly, and on

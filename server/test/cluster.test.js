@@ -261,6 +261,28 @@ describe('the timed jobs of a group', { skip }, () => {
   });
 });
 
+describe('a process that cannot reach Redis', { skip }, () => {
+  it('drops its tables once their leases could not be renewed for a whole lease', async () => {
+    const own = await startRedis();
+    const alone = await startServer({ redis: own.url, postgres: await postgres.newDatabase(), nodeId: 'alone', leaseMs: 600 });
+    let back = null;
+    try {
+      const host = await person(alone, 'cut-off');
+      const { roomId } = (await privateTable(host, await host.game('private'))).result;
+      assert.ok(alone.server.tables.get(roomId));
+      await own.stop();
+      await until(() => !alone.server.tables.get(roomId), 'the table dropped', 5000);
+      assert.equal(alone.server.runsJobs(), false, 'nor does it run the timed jobs');
+      // Redis back (empty, as it keeps nothing): the table is taken up again.
+      back = await startRedis(own.port);
+      await until(() => alone.server.tables.get(roomId), 'the table taken over again', 10_000);
+    } finally {
+      await alone.close();
+      await back?.stop();
+    }
+  });
+});
+
 describe('the table store of a table taken over', { skip }, () => {
   it('refuses the late writes of the process that ran it before', async () => {
     const storage = await openStorage({ postgres: await postgres.newDatabase() });
