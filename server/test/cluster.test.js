@@ -67,6 +67,16 @@ describe('processes of a group', { skip }, () => {
     assert.deepEqual(await res.json(), { status: 'success', node: 'a' });
   });
 
+  it('takes the test bots\' settings on every process', async () => {
+    const before = b.server.tables.bots.play.steady ? 'steady' : 'random';
+    const res = await fetch(`${a.url}/test/bots?players=3&play=${before === 'steady' ? 'random' : 'steady'}`, { method: 'POST' });
+    assert.equal(res.status, 200);
+    await until(() => b.server.tables.bots.play.tableSize === 3, 'the other process\'s settings');
+    assert.equal(b.server.tables.bots.play.steady, before !== 'steady');
+    await fetch(`${a.url}/test/bots?players=0&play=${before}`, { method: 'POST' });
+    await until(() => b.server.tables.bots.play.tableSize === 0, 'the settings back');
+  });
+
   it('pushes to a player whose connection is on another process', async () => {
     const p = await person(a, 'faraway');
     const shown = nextPush(p.main, 'OnNotification');
