@@ -126,14 +126,15 @@ export class TableRegistry {
 
   // The process running the table: this one (also when it took the table over just now because
   // nobody held it), another one of the group, or '' when the table is not open anywhere. The
-  // lease of a process that is gone is waited for, up to the time a forwarded request may take,
-  // so that a player coming back from a lost process reaches the table taken over.
+  // lease of a process that is gone (or of this process's name from before a restart) is waited
+  // for, up to the time a forwarded request may take, so that a player coming back from a lost
+  // process reaches the table taken over.
   async ownerOf(roomId) {
     await this.takingOver.get(roomId);
     if (this.rooms.has(roomId)) return this.nodeId;
     if (!this.group) return '';
     let [holder] = await this.group.holders([leaseOf(roomId)]);
-    if (holder && holder !== this.nodeId && !(await this.group.answers(holder))) holder = await this.#lapsed(roomId);
+    if (holder && (holder === this.nodeId || !(await this.group.answers(holder)))) holder = await this.#lapsed(roomId);
     if (holder && holder !== this.nodeId) return holder;
     return (await this.takeOver(roomId)) ? this.nodeId : '';
   }
