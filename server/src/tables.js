@@ -187,6 +187,10 @@ export class TableRegistry {
       return null;
     }
     const room = await this.#seatAgain(stored);
+    // Those still at the table see the round's stakes go back, as at a table closing mid-round.
+    for (const { playerId, chips } of stored.given) {
+      room.out.toRoom('OnRevertChips', { roomId, playerId, revertChips: chips, playerChips: this.people.get(playerId)?.chips ?? 0 });
+    }
     this.log.info(`table taken over room=${roomId} people=${room.table.humanCount()}`);
     await this.#dropIfIdle(room);
     return this.rooms.get(roomId) === room ? room : null;

@@ -418,7 +418,7 @@ describe('a lost process of a group', { skip }, () => {
       const stakes = (await sql.query('SELECT COUNT(*) AS n FROM round_stakes WHERE room_id = $1', [roomId])).rows[0].n;
       assert.equal(Number(stakes), 2, 'the round is in play, both boots staked');
 
-      const afterKill = recordPushes(hereGame, ['OnPlayerInfoList', 'OnBootAmountCollect']);
+      const afterKill = recordPushes(hereGame, ['OnPlayerInfoList', 'OnBootAmountCollect', 'OnRevertChips']);
       await lost.kill();
 
       // The player whose connection was on the lost process comes back through another one.
@@ -440,6 +440,9 @@ describe('a lost process of a group', { skip }, () => {
       assert.equal(table.seats.find((s) => s?.playerId === here.id).disconnected, false, 'the survivor\'s player never lost the seat');
       await until(() => afterKill.some((e) => e.event === 'OnPlayerInfoList'), 'the table\'s state pushed to the player still connected');
       await until(() => afterKill.some((e) => e.event === 'OnBootAmountCollect'), 'a new round with both', 20_000);
+      const reverted = afterKill.filter((e) => e.event === 'OnRevertChips').map((e) => e.record);
+      assert.deepEqual(reverted.map((r) => r.playerId).sort(), [there.id, here.id].sort(), 'the stakes seen going back');
+      assert.ok(reverted.every((r) => r.roomId === roomId && r.revertChips > 0 && r.playerChips === 20_000));
       const otherTable = survivor.server.tables.get(other).table;
       await until(() => otherTable.isDisconnected(visitor.id), 'the seat of the lost process\'s player waiting for its return', 10_000);
       assert.equal(otherTable.isDisconnected(stayer.id), false);
