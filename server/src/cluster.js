@@ -5,9 +5,12 @@
 // the processes: a request for a table is forwarded to the process that owns it and answered
 // there, and a few notices go to every process.
 //
-// One Redis connection publishes everything and one subscribes to everything (the adapter's
-// channels and this module's), so that the messages of one process reach another in the order
-// they were sent.
+// Three Redis connections: the adapter's publishing one, which holds its messages while Redis is
+// out of reach and sends them in order once it is back; one subscribed to everything (the
+// adapter's channels and this module's); and one for the leases and this module's messages,
+// which fails at once while Redis is out of reach, so that a lease that cannot be renewed is
+// known as such and a forwarded request answers at once. A forwarded request's reply reaches
+// the asking process before the owner pushes what follows it (see forward).
 
 import crypto from 'node:crypto';
 import os from 'node:os';
@@ -31,18 +34,20 @@ export class Cluster {
   static async connect({ url, nodeId, leaseMs, forwardTimeoutMs, log }) {
     const pub = createClient({ url });
     const sub = pub.duplicate();
-    for (const client of [pub, sub]) client.on('error', (error) => log.info(`redis: ${error.message ?? error}`));
-    await Promise.all([pub.connect(), sub.connect()]);
-    const cluster = new Cluster({ pub, sub, nodeId: nodeId || `${os.hostname()}-${process.pid}`, leaseMs, forwardTimeoutMs, log });
+    const cmd = createClient({ url, disableOfflineQueue: true });
+    for (const client of [pub, sub, cmd]) client.on('error', (error) => log.info(`redis: ${error.message ?? error}`));
+    await Promise.all([pub.connect(), sub.connect(), cmd.connect()]);
+    const cluster = new Cluster({ pub, sub, cmd, nodeId: nodeId || `${os.hostname()}-${process.pid}`, leaseMs, forwardTimeoutMs, log });
     await sub.subscribe([nodeChannel(cluster.nodeId), everyoneChannel], (message) => cluster.#received(message));
-    await pub.sAdd(`${prefix}:nodes`, cluster.nodeId);
+    await cmd.sAdd(`${prefix}:nodes`, cluster.nodeId);
     cluster.presence = await cluster.keepLease(`alive:${cluster.nodeId}`, { gained: () => {}, lost: () => {} });
     return cluster;
   }
 
-  constructor({ pub, sub, nodeId, leaseMs, forwardTimeoutMs, log }) {
+  constructor({ pub, sub, cmd, nodeId, leaseMs, forwardTimeoutMs, log }) {
     this.pub = pub;
     this.sub = sub;
+    this.cmd = cmd;
     this.nodeId = nodeId;
     this.leaseMs = leaseMs;
     this.forwardTimeoutMs = forwardTimeoutMs;
@@ -62,38 +67,51 @@ export class Cluster {
 
   // True when this process now holds the lease (it was free).
   async acquire(key) {
-    return (await this.pub.set(`${prefix}:${key}`, this.nodeId, { NX: true, PX: this.leaseMs })) === 'OK';
+    return (await this.cmd.set(`${prefix}:${key}`, this.nodeId, { NX: true, PX: this.leaseMs })) === 'OK';
   }
 
   // True while this process still holds the lease, which now lasts leaseMs again.
   async renew(key) {
-    return Number(await this.pub.eval(renewScript, { keys: [`${prefix}:${key}`], arguments: [this.nodeId, String(this.leaseMs)] })) === 1;
+    return Number(await this.cmd.eval(renewScript, { keys: [`${prefix}:${key}`], arguments: [this.nodeId, String(this.leaseMs)] })) === 1;
   }
 
   async release(key) {
-    await this.pub.eval(releaseScript, { keys: [`${prefix}:${key}`], arguments: [this.nodeId] });
+    await this.cmd.eval(releaseScript, { keys: [`${prefix}:${key}`], arguments: [this.nodeId] });
   }
 
   // Holds the lease of key whenever it is free, for work that one process of the group does at a
   // time: gained() runs once this process holds it, lost() once it no longer does (renewal
-  // failed, or stop()). Answers { holds(), stop() } once the first attempt is done.
+  // refused, or impossible for a whole lease, or stop()). Answers { holds(), stop() } once the
+  // first attempt is done.
   async keepLease(key, { gained, lost }) {
     let held = false;
+    let renewedAt = 0;
     let turn = Promise.resolve();
+    const drop = async (why) => {
+      held = false;
+      this.log.info(`lease ${key} lost: ${why}`);
+      await lost();
+    };
     const tick = async () => {
       if (held) {
-        if (await this.renew(key)) return;
-        held = false;
-        this.log.info(`lease ${key} lost`);
-        await lost();
+        let renewed;
+        try {
+          renewed = await this.renew(key);
+        } catch (error) {
+          if (Date.now() - renewedAt > this.leaseMs) await drop('Redis out of reach');
+          throw error;
+        }
+        if (!renewed) await drop('taken by another process');
+        else renewedAt = Date.now();
       } else if (await this.acquire(key)) {
         held = true;
+        renewedAt = Date.now();
         this.log.info(`lease ${key} taken`);
         await gained();
       }
     };
     const step = () => {
-      turn = turn.then(tick).catch((error) => this.log.info(`lease ${key}: ${error.stack ?? error}`));
+      turn = turn.then(tick).catch((error) => this.log.info(`lease ${key}: ${error.message ?? error}`));
       return turn;
     };
     await step();
@@ -107,7 +125,7 @@ export class Cluster {
         if (!held) return;
         held = false;
         await lost();
-        await this.release(key);
+        await this.release(key).catch((error) => this.log.info(`lease ${key} not released: ${error.message}`));
       },
     };
   }
@@ -115,30 +133,30 @@ export class Cluster {
   // Whether the process node is there to answer (it listens on its channel).
   async answers(node) {
     const channel = nodeChannel(node);
-    return Number((await this.pub.pubSubNumSub(channel))[channel] ?? 0) > 0;
+    return Number((await this.cmd.pubSubNumSub(channel))[channel] ?? 0) > 0;
   }
 
   // The processes of the group that were lost since the last look (their lease of being alive
   // lapsed): their names, taken off the group's list.
   async lostNodes() {
-    const nodes = (await this.pub.sMembers(`${prefix}:nodes`)).filter((node) => node !== this.nodeId);
+    const nodes = (await this.cmd.sMembers(`${prefix}:nodes`)).filter((node) => node !== this.nodeId);
     const alive = await this.holders(nodes.map((node) => `alive:${node}`));
     const lost = nodes.filter((_, i) => !alive[i]);
-    if (lost.length) await this.pub.sRem(`${prefix}:nodes`, lost);
+    if (lost.length) await this.cmd.sRem(`${prefix}:nodes`, lost);
     return lost;
   }
 
   // The processes holding the leases (null for a free one), in the order of keys.
   async holders(keys) {
     if (keys.length === 0) return [];
-    return this.pub.mGet(keys.map((key) => `${prefix}:${key}`));
+    return this.cmd.mGet(keys.map((key) => `${prefix}:${key}`));
   }
 
   // A number that grows across the group (for names such as table numbers): first is its first.
   async next(name, first) {
     const key = `${prefix}:${name}`;
-    await this.pub.set(key, String(first - 1), { NX: true });
-    return this.pub.incr(key);
+    await this.cmd.set(key, String(first - 1), { NX: true });
+    return this.cmd.incr(key);
   }
 
   // --- messages --------------------------------------------------------------------------
@@ -161,7 +179,7 @@ export class Cluster {
       }, this.forwardTimeoutMs);
       this.waiting.set(id, { resolve, timer });
     });
-    const receivers = await this.pub.publish(nodeChannel(node), JSON.stringify({ type: 'request', id, from: this.nodeId, request }));
+    const receivers = await this.cmd.publish(nodeChannel(node), JSON.stringify({ type: 'request', id, from: this.nodeId, request }));
     if (receivers === 0) this.#settle(id, null);
     const settled = await answer;
     if (!settled) {
@@ -174,7 +192,7 @@ export class Cluster {
   // A notice to every process of the group, this one included: listeners of kind get body.
   notify(kind, body) {
     if (this.closed) return;
-    this.pub.publish(everyoneChannel, JSON.stringify({ type: 'notice', kind, body, from: this.nodeId }))
+    this.cmd.publish(everyoneChannel, JSON.stringify({ type: 'notice', kind, body, from: this.nodeId }))
       .catch((error) => this.log.info(`redis publish: ${error.message}`));
   }
 
@@ -185,7 +203,7 @@ export class Cluster {
 
   #send(node, message) {
     if (this.closed) return Promise.resolve();
-    return this.pub.publish(nodeChannel(node), JSON.stringify(message)).catch((error) => this.log.info(`redis publish: ${error.message}`));
+    return this.cmd.publish(nodeChannel(node), JSON.stringify(message)).catch((error) => this.log.info(`redis publish: ${error.message}`));
   }
 
   #settle(id, reply) {
@@ -245,6 +263,7 @@ export class Cluster {
     for (const id of [...this.waiting.keys()]) this.#settle(id, null);
     for (const { timer } of this.#afters.values()) clearTimeout(timer);
     this.#afters.clear();
-    await Promise.allSettled([this.sub.quit(), this.pub.quit()]);
+    // A connection that is not up is dropped with whatever it still holds.
+    await Promise.allSettled([this.sub, this.pub, this.cmd].map((client) => (client.isReady ? client.quit() : client.disconnect())));
   }
 }

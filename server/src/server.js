@@ -171,6 +171,9 @@ export async function createGameServer(options = {}) {
       for (const socket of old) socket.emit('OnNewLogin', { message: NewLogin });
       log.info(`login elsewhere player=${playerId} node=${from}`);
     });
+    group.onNotice('test-bots', (play, from) => {
+      if (config.test && from !== group.nodeId) Object.assign(tables.bots.play, play);
+    });
     // A table request forwarded here by the process the player's connection is on.
     group.serve(createForwardedAnswerer({ handlers, io, log }));
   } else identity.onPlayerGone(playerGone);
@@ -266,7 +269,8 @@ export async function createGameServer(options = {}) {
     // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
     // answer of steady bots), players=0 or 2..7 (how many seated players bots fill a table up to;
     // 0 for the usual number), comeAndGo=on|off (bots leaving after a round now and then, off
-    // on a test server until turned on). Left-out values stay as they are.
+    // on a test server until turned on). Left-out values stay as they are. In a group every
+    // process takes the same settings.
     'POST /test/bots': (query) => {
       const mode = query.get('play');
       const answer = query.get('sideShow');
@@ -284,6 +288,7 @@ export async function createGameServer(options = {}) {
       if (players !== null) play.tableSize = Number(players);
       if (comeAndGo !== null) play.comeAndGo = comeAndGo === 'on';
       log.info(`test bots steady=${play.steady} acceptSideShow=${play.acceptSideShow} tableSize=${play.tableSize} comeAndGo=${play.comeAndGo}`);
+      group?.notify('test-bots', { ...play });
       return { body: { status: 'success', play: { ...play } } };
     },
     // The next High-Low join deals these cards: cards=7H,7S,AD (two or more different codes), for

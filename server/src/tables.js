@@ -28,6 +28,15 @@ export const TableGone = 'This table is no longer available.';
 
 const leaseOf = (roomId) => `table:${roomId}`;
 
+// The promise's value, or a rejection once ms passed without one.
+function within(promise, ms) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`no answer within ${ms} ms`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 // What the lobby matches a table by, from the settings it was opened with.
 function tableSettings(kind, settings) {
   return {
@@ -68,6 +77,7 @@ export class TableRegistry {
     this.nodeId = group?.nodeId ?? '';
     this.watcher = null;
     this.renewing = null;
+    this.renewedAt = Date.now();
     this.scanning = null;
     this.takingOver = new Map(); // room id -> the take-over under way
   }
@@ -88,9 +98,18 @@ export class TableRegistry {
     this.watcher.unref();
   }
 
+  // Leases that could not be renewed for a whole lease (Redis out of reach) count as lapsed:
+  // another process may hold them by now.
   async #renew() {
     const rooms = [...this.rooms.values()];
-    const renewed = await Promise.all(rooms.map((room) => this.group.renew(leaseOf(room.roomId))));
+    let renewed;
+    try {
+      renewed = await within(Promise.all(rooms.map((room) => this.group.renew(leaseOf(room.roomId)))), this.group.leaseMs / 3);
+    } catch (error) {
+      if (Date.now() - this.renewedAt > this.group.leaseMs) rooms.forEach((room) => this.#lost(room, 'its lease could not be renewed'));
+      throw error;
+    }
+    this.renewedAt = Date.now();
     rooms.forEach((room, i) => {
       if (!renewed[i]) this.#lost(room, 'its lease lapsed');
     });
@@ -107,14 +126,15 @@ export class TableRegistry {
 
   // The process running the table: this one (also when it took the table over just now because
   // nobody held it), another one of the group, or '' when the table is not open anywhere. The
-  // lease of a process that is gone is waited for, up to the time a forwarded request may take,
-  // so that a player coming back from a lost process reaches the table taken over.
+  // lease of a process that is gone (or of this process's name from before a restart) is waited
+  // for, up to the time a forwarded request may take, so that a player coming back from a lost
+  // process reaches the table taken over.
   async ownerOf(roomId) {
     await this.takingOver.get(roomId);
     if (this.rooms.has(roomId)) return this.nodeId;
     if (!this.group) return '';
     let [holder] = await this.group.holders([leaseOf(roomId)]);
-    if (holder && holder !== this.nodeId && !(await this.group.answers(holder))) holder = await this.#lapsed(roomId);
+    if (holder && (holder === this.nodeId || !(await this.group.answers(holder)))) holder = await this.#lapsed(roomId);
     if (holder && holder !== this.nodeId) return holder;
     return (await this.takeOver(roomId)) ? this.nodeId : '';
   }
@@ -167,6 +187,10 @@ export class TableRegistry {
       return null;
     }
     const room = await this.#seatAgain(stored);
+    // Those still at the table see the round's stakes go back, as at a table closing mid-round.
+    for (const { playerId, chips } of stored.given) {
+      room.out.toRoom('OnRevertChips', { roomId, playerId, revertChips: chips, playerChips: this.people.get(playerId)?.chips ?? 0 });
+    }
     this.log.info(`table taken over room=${roomId} people=${room.table.humanCount()}`);
     await this.#dropIfIdle(room);
     return this.rooms.get(roomId) === room ? room : null;
@@ -759,7 +783,7 @@ export class TableRegistry {
     this.rooms.clear();
     this.seatRooms.clear();
     await Promise.all(rooms.map((room) => room.table.stop()));
-    if (this.group) await Promise.all(rooms.map((room) => this.group.release(leaseOf(room.roomId))));
+    if (this.group) await Promise.allSettled(rooms.map((room) => this.group.release(leaseOf(room.roomId))));
   }
 
   // The balance reaches the player's sockets, on the lobby's namespace unless tableOnly, and on

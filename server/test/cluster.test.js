@@ -67,6 +67,16 @@ describe('processes of a group', { skip }, () => {
     assert.deepEqual(await res.json(), { status: 'success', node: 'a' });
   });
 
+  it('takes the test bots\' settings on every process', async () => {
+    const before = b.server.tables.bots.play.steady ? 'steady' : 'random';
+    const res = await fetch(`${a.url}/test/bots?players=3&play=${before === 'steady' ? 'random' : 'steady'}`, { method: 'POST' });
+    assert.equal(res.status, 200);
+    await until(() => b.server.tables.bots.play.tableSize === 3, 'the other process\'s settings');
+    assert.equal(b.server.tables.bots.play.steady, before !== 'steady');
+    await fetch(`${a.url}/test/bots?players=0&play=${before}`, { method: 'POST' });
+    await until(() => b.server.tables.bots.play.tableSize === 0, 'the settings back');
+  });
+
   it('pushes to a player whose connection is on another process', async () => {
     const p = await person(a, 'faraway');
     const shown = nextPush(p.main, 'OnNotification');
@@ -261,6 +271,28 @@ describe('the timed jobs of a group', { skip }, () => {
   });
 });
 
+describe('a process that cannot reach Redis', { skip }, () => {
+  it('drops its tables once their leases could not be renewed for a whole lease', async () => {
+    const own = await startRedis();
+    const alone = await startServer({ redis: own.url, postgres: await postgres.newDatabase(), nodeId: 'alone', leaseMs: 600 });
+    let back = null;
+    try {
+      const host = await person(alone, 'cut-off');
+      const { roomId } = (await privateTable(host, await host.game('private'))).result;
+      assert.ok(alone.server.tables.get(roomId));
+      await own.stop();
+      await until(() => !alone.server.tables.get(roomId), 'the table dropped', 5000);
+      assert.equal(alone.server.runsJobs(), false, 'nor does it run the timed jobs');
+      // Redis back (empty, as it keeps nothing): the table is taken up again.
+      back = await startRedis(own.port);
+      await until(() => alone.server.tables.get(roomId), 'the table taken over again', 10_000);
+    } finally {
+      await alone.close();
+      await back?.stop();
+    }
+  });
+});
+
 describe('the table store of a table taken over', { skip }, () => {
   it('refuses the late writes of the process that ran it before', async () => {
     const storage = await openStorage({ postgres: await postgres.newDatabase() });
@@ -386,7 +418,7 @@ describe('a lost process of a group', { skip }, () => {
       const stakes = (await sql.query('SELECT COUNT(*) AS n FROM round_stakes WHERE room_id = $1', [roomId])).rows[0].n;
       assert.equal(Number(stakes), 2, 'the round is in play, both boots staked');
 
-      const afterKill = recordPushes(hereGame, ['OnPlayerInfoList', 'OnBootAmountCollect']);
+      const afterKill = recordPushes(hereGame, ['OnPlayerInfoList', 'OnBootAmountCollect', 'OnRevertChips']);
       await lost.kill();
 
       // The player whose connection was on the lost process comes back through another one.
@@ -408,6 +440,9 @@ describe('a lost process of a group', { skip }, () => {
       assert.equal(table.seats.find((s) => s?.playerId === here.id).disconnected, false, 'the survivor\'s player never lost the seat');
       await until(() => afterKill.some((e) => e.event === 'OnPlayerInfoList'), 'the table\'s state pushed to the player still connected');
       await until(() => afterKill.some((e) => e.event === 'OnBootAmountCollect'), 'a new round with both', 20_000);
+      const reverted = afterKill.filter((e) => e.event === 'OnRevertChips').map((e) => e.record);
+      assert.deepEqual(reverted.map((r) => r.playerId).sort(), [there.id, here.id].sort(), 'the stakes seen going back');
+      assert.ok(reverted.every((r) => r.roomId === roomId && r.revertChips > 0 && r.playerChips === 20_000));
       const otherTable = survivor.server.tables.get(other).table;
       await until(() => otherTable.isDisconnected(visitor.id), 'the seat of the lost process\'s player waiting for its return', 10_000);
       assert.equal(otherTable.isDisconnected(stayer.id), false);

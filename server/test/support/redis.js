@@ -39,12 +39,13 @@ function answers(port) {
   });
 }
 
-// -> { url, stop() } or { skip: reason }
-export async function startRedis() {
+// -> { url, port, stop() } or { skip: reason }; port: the one to take (a Redis started again
+// where an earlier one was), a free one by default.
+export async function startRedis(port = 0) {
   const program = findProgram('redis-server');
   if (!program) return { skip: 'Redis is not installed (no redis-server): install Debian\'s redis-server' };
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-redis-'));
-  const port = await freePort();
+  port ||= await freePort();
   const child = spawn(program, ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no', '--dir', dir], {
     stdio: ['ignore', 'ignore', 'pipe'],
   });
@@ -59,7 +60,7 @@ export async function startRedis() {
     if (child.exitCode !== null) break;
     if (await answers(port)) {
       process.once('exit', () => child.kill('SIGKILL'));
-      return { url: `redis://127.0.0.1:${port}`, async stop() { stop(); await exited; } };
+      return { url: `redis://127.0.0.1:${port}`, port, async stop() { stop(); await exited; } };
     }
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
