@@ -16,7 +16,8 @@
 // Prints the acknowledgement latency of the moves (median, 99th percentile) and, apart, of the
 // JoinRoom requests that every player sends at the same moment; rounds per second; the server's
 // CPU and resident memory, read from /proc (of each process of a group, of Redis and HAProxy), and
-// the load driver's own CPU. Bounded: gives up after the play time plus 120 s.
+// the load driver's own CPU. Bounded: gives up when the start and the sign-ups take longer than
+// 60 s plus 100 ms a player, or the play after them longer than the play time plus 120 s.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -59,9 +60,12 @@ const server = processes ? null : new GameServer({
   nodeArgs: profileDir ? ['--cpu-prof', '--cpu-prof-dir', path.resolve(profileDir)] : [],
 });
 let group = null;
-const watchdog = setTimeout(() => fail(`no end within ${playSeconds + 120} s`), (playSeconds + 120) * 1000);
+const setupBound = 60 + players / 10;
+let watchdog = setTimeout(() => fail(`the start and the sign-ups took over ${setupBound} s`), setupBound * 1000);
 
 function fail(why) {
+  if (stopping) return;
+  stopping = true;
   console.error(`capacity benchmark failed: ${why}`);
   server?.kill();
   fs.rmSync(dataDir, { recursive: true, force: true });
@@ -192,8 +196,10 @@ if (processes) {
   server.exited.then((code) => { if (!stopping) fail(`the server stopped (exit ${code})`); });
 }
 const setupStart = Date.now();
-await limited(players, 50, (i) => signIn(port, i));
+await limited(players, 50, (i) => signIn(port, i).catch((error) => fail(`sign-in of player ${i}: ${error.message}`)));
 const setupSeconds = (Date.now() - setupStart) / 1000;
+clearTimeout(watchdog);
+watchdog = setTimeout(() => fail(`no end within ${playSeconds + 120} s of play`), (playSeconds + 120) * 1000);
 for (const person of people) play(person);
 playing = true;
 // The driver's own stalls: a late event loop here delays the acknowledgements it reads.
