@@ -58,9 +58,28 @@ export class Cluster {
     this.closed = false;
   }
 
-  // The Socket.IO adapter of every namespace.
+  // The Socket.IO adapter of every namespace. The adapter leaves the outcome of its publishing
+  // unheard: a push lost while Redis is out of reach is logged here (once until one goes out
+  // again) rather than left a rejected promise.
   adapter() {
-    return createAdapter(this.pub, this.sub);
+    let failing = false;
+    const log = this.log;
+    const publish = (...args) => this.pub.publish(...args).then((receivers) => {
+      failing = false;
+      return receivers;
+    }, (error) => {
+      if (!failing) log.info(`redis: pushes not sent while Redis is out of reach: ${error.message}`);
+      failing = true;
+      return 0;
+    });
+    const pub = new Proxy(this.pub, {
+      get(client, name) {
+        if (name === 'publish') return publish;
+        const value = Reflect.get(client, name, client);
+        return typeof value === 'function' ? value.bind(client) : value;
+      },
+    });
+    return createAdapter(pub, this.sub);
   }
 
   // --- leases ----------------------------------------------------------------------------
