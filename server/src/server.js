@@ -158,18 +158,19 @@ export async function createGameServer(options = {}) {
       const done = balance ? tables.pushBalance(playerId, { tableOnly: true }) : tables.refreshPerson(playerId);
       done.catch((error) => log.info(`account change player=${playerId}: ${error.stack ?? error}`));
     });
-    identity.onPlayerBound((playerId) => group.notify('bound', { playerId }));
+    identity.onPlayerBound((playerId, { login }) => group.notify('bound', { playerId, login }));
     // A logout or a password reset ends the player's session on every process.
     identity.onPlayerEnded((playerId) => group.notify('ended', { playerId }));
     group.onNotice('ended', ({ playerId }, from) => {
       if (from !== group.nodeId) identity.endHere(playerId);
     });
-    group.onNotice('bound', ({ playerId }, from) => {
+    // As here, the connection replaced by a login is told; one replaced by a resumed session not.
+    group.onNotice('bound', ({ playerId, login }, from) => {
       if (from === group.nodeId) return;
       const old = identity.socketsOf(playerId, '/');
       if (!identity.replaced(playerId)) return;
-      for (const socket of old) socket.emit('OnNewLogin', { message: NewLogin });
-      log.info(`login elsewhere player=${playerId} node=${from}`);
+      if (login) for (const socket of old) socket.emit('OnNewLogin', { message: NewLogin });
+      log.info(`${login ? 'login' : 'session resumed'} elsewhere player=${playerId} node=${from}`);
     });
     group.onNotice('test-bots', (play, from) => {
       if (config.test && from !== group.nodeId) Object.assign(tables.bots.play, play);

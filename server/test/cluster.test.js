@@ -94,6 +94,14 @@ describe('processes of a group', { skip }, () => {
     assert.equal((await request(first, 'PlayerProfile', { playerId: login.result.playerId })).status, 'fail',
       'the older connection no longer speaks for the player');
     assert.equal((await request(second, 'PlayerProfile', { playerId: login.result.playerId })).status, 'success');
+
+    // A session resumed on the first process replaces the second connection without telling it.
+    const told2 = recordPushes(second, ['OnNewLogin']);
+    const resumed = a.connect('/', { auth: { token: login.result.sessionToken } });
+    assert.equal((await request(resumed, 'ReconnectCommon', { playerId: login.result.playerId })).status, 'success');
+    await eventually(async () => (await request(second, 'PlayerProfile', { playerId: login.result.playerId })).status === 'fail',
+      'the second connection replaced', 3000);
+    assert.deepEqual(told2, []);
   });
 
   it('ends the session on another process once the password is reset', async () => {

@@ -45,7 +45,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
   };
 
   async function startSession(socket, player) {
-    const previous = identity.bind(socket.conn, player.id);
+    const previous = identity.bind(socket.conn, player.id, { login: true });
     if (previous) {
       for (const old of identity.socketsOfConn(previous, '/')) {
         old.emit('OnNewLogin', { message: NewLogin });
