@@ -802,7 +802,10 @@ export class TableRegistry {
   async tableOf(roomId, namespace, playerId) {
     const room = this.get(roomId, namespace);
     if (room) {
-      return { table: { roomId, namespace: room.namespace, tableNumber: room.tableNumber, bootAmount: room.config.bootAmount }, seated: this.isSeated(room, playerId) };
+      return {
+        table: { roomId, namespace: room.namespace, tableNumber: room.tableNumber, bootAmount: room.config.bootAmount },
+        seated: this.isSeated(room, playerId),
+      };
     }
     if (!this.group) return { table: null, seated: false };
     const stored = await this.store.table(roomId);
