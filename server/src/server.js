@@ -83,7 +83,7 @@ export async function createGameServer(options = {}) {
   const facebook = createFacebookService({ log });
   const social = new Social(storage, { accounts, identity, tables, facebook, now, log });
   const chipsGifts = new ChipsGifts(storage, { accounts, social, log });
-  const reports = new Reports(storage, { accounts, bots: tables.bots, now, log });
+  const reports = new Reports(storage, { accounts, tables, now, log });
   const leaderboard = new Leaderboard(storage, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
   tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
   // The timed jobs that change what is stored (the lucky draw, the close of the weekly contest)
@@ -176,7 +176,11 @@ export async function createGameServer(options = {}) {
       if (config.test && from !== group.nodeId) Object.assign(tables.bots.play, play);
     });
     // A table request forwarded here by the process the player's connection is on.
-    group.serve(createForwardedAnswerer({ handlers, io, log }));
+    // Or the card of a bot of this process's roster, for a profile shown there.
+    const answerForwarded = createForwardedAnswerer({ handlers, io, log });
+    group.serve(async (request) => (request.bot
+      ? { reply: await tables.botCard(request.bot, request.viewer, request.block) }
+      : answerForwarded(request)));
   } else identity.onPlayerGone(playerGone);
   accounts.onProfileChange((playerId) => {
     tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));

@@ -249,6 +249,24 @@ describe('processes of a group', { skip }, () => {
     assert.equal(joined.result.roomId, opened.roomId);
   });
 
+  it('shows, reports and blocks a bot of another process\'s roster', async () => {
+    const { playerId: botId } = a.server.tables.bots.take([]);
+    assert.match(botId, /^bot_a_\d+$/, 'the bot\'s id names its process');
+    const viewer = await person(b, 'bot-viewer');
+    const profile = await request(viewer.main, 'GetPlayerProfile', { myPlayerId: viewer.id, playerId: botId, roomId: '' });
+    assert.equal(profile.status, 'success', profile.message);
+    assert.deepEqual([profile.result.playerId, profile.result.name], [botId, a.server.tables.bots.profile(botId).name]);
+    const blocked = await request(viewer.main, 'BuddyAction', { playerId: viewer.id, action: 'block', buddyId: botId });
+    assert.deepEqual([blocked.status, blocked.message], ['success', 'The player has been blocked.']);
+    assert.equal(a.server.tables.bots.isBlockedBy(viewer.id, botId), true);
+    const again = await request(viewer.main, 'GetPlayerProfile', { myPlayerId: viewer.id, playerId: botId, roomId: '' });
+    assert.equal(again.result.isBlock, false, 'Block is no longer offered');
+    const report = await request(viewer.main, 'ReportPlayer', { myPlayerId: viewer.id, playerId: botId, reportType: '', reportMessage: 'rude' });
+    assert.equal(report.status, 'success', report.message);
+    const unknown = await request(viewer.main, 'GetPlayerProfile', { myPlayerId: viewer.id, playerId: 'bot_a_999999', roomId: '' });
+    assert.equal(unknown.status, 'fail');
+  });
+
   it('places a quick-play player at a table running on another process', async () => {
     const first = await person(a, 'quick-a');
     const second = await person(b, 'quick-b');
