@@ -58,9 +58,28 @@ export class Cluster {
     this.closed = false;
   }
 
-  // The Socket.IO adapter of every namespace.
+  // The Socket.IO adapter of every namespace. The adapter leaves the outcome of its publishing
+  // unheard: a push lost while Redis is out of reach is logged here (once until one goes out
+  // again) rather than left a rejected promise.
   adapter() {
-    return createAdapter(this.pub, this.sub);
+    let failing = false;
+    const log = this.log;
+    const publish = (...args) => this.pub.publish(...args).then((receivers) => {
+      failing = false;
+      return receivers;
+    }, (error) => {
+      if (!failing) log.info(`redis: pushes not sent while Redis is out of reach: ${error.message}`);
+      failing = true;
+      return 0;
+    });
+    const pub = new Proxy(this.pub, {
+      get(client, name) {
+        if (name === 'publish') return publish;
+        const value = Reflect.get(client, name, client);
+        return typeof value === 'function' ? value.bind(client) : value;
+      },
+    });
+    return createAdapter(pub, this.sub);
   }
 
   // --- leases ----------------------------------------------------------------------------
@@ -168,8 +187,8 @@ export class Cluster {
   }
 
   // Sends request to the process node and answers its { reply, after }: after() tells that
-  // process that the reply was handed on. A process that is gone or does not answer within
-  // forwardTimeoutMs throws an OwnerNotAnswering error.
+  // process that the reply was handed on. Answers null for a process that is gone or does not
+  // answer within forwardTimeoutMs (and while Redis is out of reach).
   async forward(node, request) {
     const id = crypto.randomBytes(8).toString('hex');
     const answer = new Promise((resolve) => {
@@ -179,11 +198,16 @@ export class Cluster {
       }, this.forwardTimeoutMs);
       this.waiting.set(id, { resolve, timer });
     });
-    const receivers = await this.cmd.publish(nodeChannel(node), JSON.stringify({ type: 'request', id, from: this.nodeId, request }));
+    let why = 'no answer in time';
+    const receivers = await this.cmd.publish(nodeChannel(node), JSON.stringify({ type: 'request', id, from: this.nodeId, request }))
+      .catch((error) => {
+        why = `Redis out of reach (${error.message})`;
+        return 0;
+      });
     if (receivers === 0) this.#settle(id, null);
     const settled = await answer;
     if (!settled) {
-      this.log.info(`forward to node=${node} ${request.event}: ${receivers === 0 ? 'no such process' : 'no answer in time'}`);
+      this.log.info(`forward to node=${node} ${request.event}: ${receivers === 0 && why === 'no answer in time' ? 'no such process' : why}`);
       return null;
     }
     return { reply: settled.reply, after: settled.after ? () => this.#send(node, { type: 'after', id }) : () => {} };
@@ -225,7 +249,13 @@ export class Cluster {
     else if (message.type === 'request') this.#answer(message);
     else if (message.type === 'after') this.#afterReply(message.id);
     else if (message.type === 'notice') {
-      for (const listener of this.noticeListeners.get(message.kind) ?? []) listener(message.body, message.from);
+      for (const listener of this.noticeListeners.get(message.kind) ?? []) {
+        try {
+          listener(message.body, message.from);
+        } catch (error) {
+          this.log.info(`notice ${message.kind}: ${error?.stack ?? error}`);
+        }
+      }
     }
   }
 

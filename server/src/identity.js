@@ -32,7 +32,8 @@ export class Identity {
     this.goneListeners.push(listener);
   }
 
-  // Called when a connection is bound to a player (a login or a resumed session).
+  // listener(playerId, { login }) is called when a connection is bound to a player: at a login
+  // (login true) or a resumed session.
   onPlayerBound(listener) {
     this.boundListeners.push(listener);
   }
@@ -64,8 +65,8 @@ export class Identity {
   }
 
   // Binds the connection to the player; returns the connection the player was bound to before,
-  // if it was another one.
-  bind(conn, playerId) {
+  // if it was another one. login: the binding is a login (not a resumed session).
+  bind(conn, playerId, { login = false } = {}) {
     const current = this.playerByConn.get(conn);
     if (current === playerId) return null;
     if (current) this.unbind(conn);
@@ -74,7 +75,7 @@ export class Identity {
     this.playerByConn.set(conn, playerId);
     this.connByPlayer.set(playerId, conn);
     for (const socket of this.socketsByConn.get(conn) ?? []) socket.join(playerRoom(playerId));
-    for (const listener of this.boundListeners) listener(playerId, conn);
+    for (const listener of this.boundListeners) listener(playerId, { login });
     return previous && previous !== conn ? previous : null;
   }
 

@@ -83,7 +83,7 @@ export async function createGameServer(options = {}) {
   const facebook = createFacebookService({ log });
   const social = new Social(storage, { accounts, identity, tables, facebook, now, log });
   const chipsGifts = new ChipsGifts(storage, { accounts, social, log });
-  const reports = new Reports(storage, { accounts, bots: tables.bots, now, log });
+  const reports = new Reports(storage, { accounts, tables, now, log });
   const leaderboard = new Leaderboard(storage, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
   tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
   // The timed jobs that change what is stored (the lucky draw, the close of the weekly contest)
@@ -158,24 +158,29 @@ export async function createGameServer(options = {}) {
       const done = balance ? tables.pushBalance(playerId, { tableOnly: true }) : tables.refreshPerson(playerId);
       done.catch((error) => log.info(`account change player=${playerId}: ${error.stack ?? error}`));
     });
-    identity.onPlayerBound((playerId) => group.notify('bound', { playerId }));
+    identity.onPlayerBound((playerId, { login }) => group.notify('bound', { playerId, login }));
     // A logout or a password reset ends the player's session on every process.
     identity.onPlayerEnded((playerId) => group.notify('ended', { playerId }));
     group.onNotice('ended', ({ playerId }, from) => {
       if (from !== group.nodeId) identity.endHere(playerId);
     });
-    group.onNotice('bound', ({ playerId }, from) => {
+    // As here, the connection replaced by a login is told; one replaced by a resumed session not.
+    group.onNotice('bound', ({ playerId, login }, from) => {
       if (from === group.nodeId) return;
       const old = identity.socketsOf(playerId, '/');
       if (!identity.replaced(playerId)) return;
-      for (const socket of old) socket.emit('OnNewLogin', { message: NewLogin });
-      log.info(`login elsewhere player=${playerId} node=${from}`);
+      if (login) for (const socket of old) socket.emit('OnNewLogin', { message: NewLogin });
+      log.info(`${login ? 'login' : 'session resumed'} elsewhere player=${playerId} node=${from}`);
     });
     group.onNotice('test-bots', (play, from) => {
       if (config.test && from !== group.nodeId) Object.assign(tables.bots.play, play);
     });
     // A table request forwarded here by the process the player's connection is on.
-    group.serve(createForwardedAnswerer({ handlers, io, log }));
+    // Or the card of a bot of this process's roster, for a profile shown there.
+    const answerForwarded = createForwardedAnswerer({ handlers, io, log });
+    group.serve(async (request) => (request.bot
+      ? { reply: await tables.botCard(request.bot, request.viewer, request.block) }
+      : answerForwarded(request)));
   } else identity.onPlayerGone(playerGone);
   accounts.onProfileChange((playerId) => {
     tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));

@@ -372,8 +372,10 @@ export class Social {
   }
 
   async block(blocker, blocked) {
-    if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, true);
-    if (!(await this.accounts.get(blocked))) throw new RequestError(PlayerNotFound);
+    if (!(await this.accounts.get(blocked))) {
+      if (await this.tables.botCard(blocked, blocker, true)) return this.#botBlocked(blocker, blocked, true);
+      throw new RequestError(PlayerNotFound);
+    }
     if (blocker === blocked) throw new RequestError('You can not block yourself.');
     await this.storage.transaction((tx) => this.#blockNow(tx, blocker, blocked));
     return 'The player has been blocked.';
@@ -391,15 +393,17 @@ export class Social {
   }
 
   async unblock(blocker, blocked) {
-    if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, false);
-    if (!(await this.accounts.get(blocked))) throw new RequestError(PlayerNotFound);
+    if (!(await this.accounts.get(blocked))) {
+      if (await this.tables.botCard(blocked, blocker, false)) return this.#botBlocked(blocker, blocked, false);
+      throw new RequestError(PlayerNotFound);
+    }
     await this.storage.transaction((tx) => this.#unblockNow(tx, blocker, blocked));
     return 'The player has been unblocked.';
   }
 
-  // A bot at a table is blocked and unblocked like a player, in memory for as long as it exists.
-  #blockBot(blocker, bot, blocked) {
-    this.tables.bots.setBlocked(blocker, bot, blocked);
+  // A bot at a table is blocked and unblocked like a player, in memory for as long as it exists
+  // (tables.botCard made the change).
+  #botBlocked(blocker, bot, blocked) {
     this.log.info(`${blocked ? 'block' : 'unblock'} from=${blocker} bot=${bot}`);
     return blocked ? 'The player has been blocked.' : 'The player has been unblocked.';
   }

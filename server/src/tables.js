@@ -61,7 +61,8 @@ export class TableRegistry {
     this.timers = timers;
     this.random = random;
     this.timing = scaleTiming({ ...DEFAULT_TIMING, graceMs: config.graceSeconds * 1000, ...timing }, config.timeScale);
-    this.bots = new BotRoster({ random });
+    // In a group a bot's id names the process whose roster it belongs to (see botCard).
+    this.bots = new BotRoster({ random, ...(group ? { prefix: `bot_${group.nodeId}` } : {}) });
     // Bots coming and going by chance would make a test's table change under it: a test server
     // starts without (the test route turns it on).
     this.bots.play.comeAndGo = !config.test;
@@ -225,6 +226,19 @@ export class TableRegistry {
     }
     const online = await this.identity.onlineAmong([...new Set(seated.map(([, playerId]) => playerId))]);
     for (const [room, playerId] of seated) if (!online.has(playerId)) await room.table.disconnected(playerId);
+  }
+
+  // A bot as its profile shows it to viewer: { profile, chips, blocked }, or null for no bot. In
+  // a group the process whose roster it belongs to answers. block true or false first blocks or
+  // unblocks it for the viewer.
+  async botCard(botId, viewer, block) {
+    if (this.bots.isBot(botId)) {
+      if (block !== undefined) this.bots.setBlocked(viewer, botId, block);
+      return { profile: this.bots.profile(botId), chips: this.bots.chips(botId), blocked: this.bots.isBlockedBy(viewer, botId) };
+    }
+    const node = this.group ? /^bot_(.+)_\d+$/.exec(botId)?.[1] : null;
+    if (!node || node === this.nodeId) return null;
+    return (await this.group.forward(node, { bot: botId, viewer, block }))?.reply ?? null;
   }
 
   // This process no longer runs the table: it stops at once and pushes nothing more.
@@ -802,7 +816,10 @@ export class TableRegistry {
   async tableOf(roomId, namespace, playerId) {
     const room = this.get(roomId, namespace);
     if (room) {
-      return { table: { roomId, namespace: room.namespace, tableNumber: room.tableNumber, bootAmount: room.config.bootAmount }, seated: this.isSeated(room, playerId) };
+      return {
+        table: { roomId, namespace: room.namespace, tableNumber: room.tableNumber, bootAmount: room.config.bootAmount },
+        seated: this.isSeated(room, playerId),
+      };
     }
     if (!this.group) return { table: null, seated: false };
     const stored = await this.store.table(roomId);

@@ -94,6 +94,14 @@ describe('processes of a group', { skip }, () => {
     assert.equal((await request(first, 'PlayerProfile', { playerId: login.result.playerId })).status, 'fail',
       'the older connection no longer speaks for the player');
     assert.equal((await request(second, 'PlayerProfile', { playerId: login.result.playerId })).status, 'success');
+
+    // A session resumed on the first process replaces the second connection without telling it.
+    const told2 = recordPushes(second, ['OnNewLogin']);
+    const resumed = a.connect('/', { auth: { token: login.result.sessionToken } });
+    assert.equal((await request(resumed, 'ReconnectCommon', { playerId: login.result.playerId })).status, 'success');
+    await eventually(async () => (await request(second, 'PlayerProfile', { playerId: login.result.playerId })).status === 'fail',
+      'the second connection replaced', 3000);
+    assert.deepEqual(told2, []);
   });
 
   it('ends the session on another process once the password is reset', async () => {
@@ -239,6 +247,24 @@ describe('processes of a group', { skip }, () => {
     const joined = await request(await second.game('play_on'), 'JoinRoom', { playerId: second.id, tableNumber: opened.tableNumber, gameType: 'hukum' });
     assert.equal(joined.status, 'success', joined.message);
     assert.equal(joined.result.roomId, opened.roomId);
+  });
+
+  it('shows, reports and blocks a bot of another process\'s roster', async () => {
+    const { playerId: botId } = a.server.tables.bots.take([]);
+    assert.match(botId, /^bot_a_\d+$/, 'the bot\'s id names its process');
+    const viewer = await person(b, 'bot-viewer');
+    const profile = await request(viewer.main, 'GetPlayerProfile', { myPlayerId: viewer.id, playerId: botId, roomId: '' });
+    assert.equal(profile.status, 'success', profile.message);
+    assert.deepEqual([profile.result.playerId, profile.result.name], [botId, a.server.tables.bots.profile(botId).name]);
+    const blocked = await request(viewer.main, 'BuddyAction', { playerId: viewer.id, action: 'block', buddyId: botId });
+    assert.deepEqual([blocked.status, blocked.message], ['success', 'The player has been blocked.']);
+    assert.equal(a.server.tables.bots.isBlockedBy(viewer.id, botId), true);
+    const again = await request(viewer.main, 'GetPlayerProfile', { myPlayerId: viewer.id, playerId: botId, roomId: '' });
+    assert.equal(again.result.isBlock, false, 'Block is no longer offered');
+    const report = await request(viewer.main, 'ReportPlayer', { myPlayerId: viewer.id, playerId: botId, reportType: '', reportMessage: 'rude' });
+    assert.equal(report.status, 'success', report.message);
+    const unknown = await request(viewer.main, 'GetPlayerProfile', { myPlayerId: viewer.id, playerId: 'bot_a_999999', roomId: '' });
+    assert.equal(unknown.status, 'fail');
   });
 
   it('places a quick-play player at a table running on another process', async () => {

@@ -45,7 +45,7 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
   };
 
   async function startSession(socket, player) {
-    const previous = identity.bind(socket.conn, player.id);
+    const previous = identity.bind(socket.conn, player.id, { login: true });
     if (previous) {
       for (const old of identity.socketsOfConn(previous, '/')) {
         old.emit('OnNewLogin', { message: NewLogin });
@@ -163,8 +163,8 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
       fields: { myPlayerId: 'string', playerId: 'string', roomId: { kind: 'string', optional: true } },
       async handle({ playerId: self, fail }, { playerId }) {
         const player = await accounts.get(playerId);
-        const bot = player ? null : tables.bots.profile(playerId);
-        if (bot) return ok(botProfileResponse(bot, tables.bots.chips(playerId), tables.bots.isBlockedBy(self, playerId)));
+        const bot = player ? null : await tables.botCard(playerId, self);
+        if (bot) return ok(botProfileResponse(bot.profile, bot.chips, bot.blocked));
         if (!player) return fail('This player could not be found.');
         return ok(getPlayerProfileResponse(player, await social.profileOffers(self, playerId)));
       },
