@@ -6,58 +6,91 @@
 // to what they were given (when no bot sat with them).
 //
 //   node bench/capacity.mjs [players = 1000] [play seconds = 60] [profile folder]
+//   node bench/capacity.mjs [players] [play seconds] --cluster N
 //
 // With a profile folder the server runs under `node --cpu-prof` and writes its CPU profile there
 // when it stops (open it in Chrome's DevTools, or sum it up with bench/cpu-profile-top.mjs).
+// With --cluster N the players connect through HAProxy to a group of N processes started by
+// server/cluster/run (Redis, PostgreSQL, N processes in cluster mode) instead of one process.
 //
 // Prints the acknowledgement latency of the moves (median, 99th percentile) and, apart, of the
 // JoinRoom requests that every player sends at the same moment; rounds per second; the server's
-// CPU and resident memory, read from /proc, and the load driver's own CPU. Bounded: gives up after the play
-// time plus 120 s.
+// CPU and resident memory, read from /proc (of each process of a group, of Redis and HAProxy), and
+// the load driver's own CPU. Bounded: gives up when the start and the sign-ups take longer than
+// 60 s plus 100 ms a player, or the play after them longer than the play time plus 120 s.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { monitorEventLoopDelay } from 'node:perf_hooks';
 import { GameServer } from '../scripts/lib/velmora.mjs';
+import { startGroup } from '../server/cluster/launch.mjs';
 
 const require = createRequire(new URL('../server/node_modules/', import.meta.url));
 const { Manager } = require('socket.io-client');
 
-const players = Number(process.argv[2] ?? 1000);
-const playSeconds = Number(process.argv[3] ?? 60);
-const profileDir = process.argv[4];
+const clusterAt = process.argv.indexOf('--cluster');
+const processes = clusterAt < 0 ? 0 : Number(process.argv[clusterAt + 1]);
+const positional = clusterAt < 0 ? process.argv.slice(2) : process.argv.slice(2, clusterAt);
+if (clusterAt >= 0 && !(Number.isInteger(processes) && processes >= 1)) {
+  console.error('--cluster needs a number of processes');
+  process.exit(2);
+}
+const players = Number(positional[0] ?? 1000);
+const playSeconds = Number(positional[1] ?? 60);
+const profileDir = positional[2];
+if (processes && profileDir) {
+  console.error('a profile folder is for one process only');
+  process.exit(2);
+}
 const startingChips = 1_000_000;
 const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-capacity-'));
 const location = { ip: '127.0.0.1', longitude: 0, latitude: 0, city: '', region: '' };
+// Every scripted player connects and signs up from this one address.
+const serverArgs = ['--starting-chips', String(startingChips), '--signups-per-hour', String(players),
+  '--max-connections-per-address', String(players + 10)];
 
-// The server's log is read and dropped, so that it never blocks on a full pipe.
-const server = new GameServer({
+// The server's log is read and dropped, so that it never blocks on a full pipe. A group's logs
+// stay in its folder.
+const server = processes ? null : new GameServer({
   data: dataDir,
   test: false,
   log: null,
-  // Every scripted player connects and signs up from this one address.
-  args: ['--starting-chips', String(startingChips), '--signups-per-hour', String(players),
-    '--max-connections-per-address', String(players + 10)],
+  args: serverArgs,
   nodeArgs: profileDir ? ['--cpu-prof', '--cpu-prof-dir', path.resolve(profileDir)] : [],
 });
-const watchdog = setTimeout(() => fail(`no end within ${playSeconds + 120} s`), (playSeconds + 120) * 1000);
+let group = null;
+const setupBound = 60 + players / 10;
+let watchdog = setTimeout(() => fail(`the start and the sign-ups took over ${setupBound} s`), setupBound * 1000);
 
 function fail(why) {
+  if (stopping) return;
+  stopping = true;
   console.error(`capacity benchmark failed: ${why}`);
-  server.kill();
+  server?.kill();
   fs.rmSync(dataDir, { recursive: true, force: true });
-  process.exit(1);
+  if (group) group.stop().finally(() => process.exit(1));
+  else process.exit(1);
 }
 
-// utime + stime of the server process in seconds, and its resident memory in MB.
-function serverUsage() {
-  const stat = fs.readFileSync(`/proc/${server.process.pid}/stat`, 'utf8');
+// utime + stime of a process in seconds, and its resident memory in MB.
+function usageOf(pid) {
+  const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
   const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
   const ticks = os.constants?.CLK_TCK ?? 100;
   const cpu = (Number(fields[11]) + Number(fields[12])) / ticks;
-  const rss = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${server.process.pid}/status`, 'utf8'))[1]) / 1024;
+  const rss = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
   return { cpu, rss };
+}
+
+// The processes measured: the server, or each process of the group with Redis and HAProxy.
+function measured() {
+  if (!group) return [['server', server.process.pid]];
+  return [...[...group.nodes.values()].map((node) => [node.name, node.pid]), ['redis', group.pids.redis], ['haproxy', group.pids.haproxy]];
+}
+
+function serverUsage() {
+  return new Map(measured().map(([name, pid]) => [name, usageOf(pid)]));
 }
 
 // One emit with ack; resolves to the envelope, failing after 30 s.
@@ -152,11 +185,21 @@ function play(person) {
   });
 }
 
-const port = await server.start().catch((error) => fail(error.message));
-server.exited.then((code) => { if (!stopping) fail(`the server stopped (exit ${code})`); });
+let port;
+if (processes) {
+  group = await startGroup({ processes, serverArgs }).catch((error) => fail(error.message));
+  port = group.port;
+  group.next(/^exited /).then((line) => { if (!stopping) fail(`a process of the group stopped: ${line}`); }, () => {});
+  group.exited.then((code) => { if (!stopping) fail(`the group stopped (exit ${code})`); });
+} else {
+  port = await server.start().catch((error) => fail(error.message));
+  server.exited.then((code) => { if (!stopping) fail(`the server stopped (exit ${code})`); });
+}
 const setupStart = Date.now();
-await limited(players, 50, (i) => signIn(port, i));
+await limited(players, 50, (i) => signIn(port, i).catch((error) => fail(`sign-in of player ${i}: ${error.message}`)));
 const setupSeconds = (Date.now() - setupStart) / 1000;
+clearTimeout(watchdog);
+watchdog = setTimeout(() => fail(`no end within ${playSeconds + 120} s of play`), (playSeconds + 120) * 1000);
 for (const person of people) play(person);
 playing = true;
 // The driver's own stalls: a late event loop here delays the acknowledgements it reads.
@@ -208,7 +251,8 @@ const conservation = tablesWithBots > 0
   ? `not checked: ${tablesWithBots} bots sat with people`
   : chipsNow === given ? 'conserved' : `NOT conserved: ${chipsNow - given} chips`;
 const row = (name, value, unit = '') => console.log(`   ${name.padEnd(44)} ${String(value).padStart(14)} ${unit}`);
-console.log(`== Server capacity: ${players} players over real sockets, ${playSeconds} s of play`);
+const where = processes ? `, through HAProxy to ${processes} processes` : '';
+console.log(`== Server capacity: ${players} players over real sockets${where}, ${playSeconds} s of play`);
 row('sign-up and login of all players', setupSeconds.toFixed(1), 's');
 row('moves acknowledged', moveLatencies.length);
 row('move ack latency, median', at(0.5).toFixed(2), 'ms');
@@ -221,8 +265,19 @@ row('JoinRoom ack latency (all at once), median', joinAt(0.5).toFixed(2), 'ms');
 row('JoinRoom ack latency (all at once), p99', joinAt(0.99).toFixed(2), 'ms');
 row('rounds finished', roundsInTime);
 row('rounds per second', (roundsInTime / playedSeconds).toFixed(2));
-row('server CPU during play', ((after.cpu - before.cpu) / playedSeconds * 100).toFixed(1), '% of one core');
-row('server resident memory', after.rss.toFixed(1), 'MB');
+const cpuOf = (name) => ((after.get(name).cpu - before.get(name).cpu) / playedSeconds * 100).toFixed(1);
+if (group) {
+  const nodes = [...group.nodes.keys()];
+  const sum = nodes.reduce((total, name) => total + Number(cpuOf(name)), 0);
+  row('server CPU during play, all processes', sum.toFixed(1), '% of one core');
+  for (const name of nodes) row(`  ${name}`, cpuOf(name), '% of one core');
+  row('server resident memory, all processes', nodes.reduce((total, name) => total + after.get(name).rss, 0).toFixed(1), 'MB');
+  row('Redis CPU during play', cpuOf('redis'), '% of one core');
+  row('HAProxy CPU during play', cpuOf('haproxy'), '% of one core');
+} else {
+  row('server CPU during play', cpuOf('server'), '% of one core');
+  row('server resident memory', after.get('server').rss.toFixed(1), 'MB');
+}
 row('load driver CPU during play', ((driverCpu.user + driverCpu.system) / 1e6 / playedSeconds * 100).toFixed(1), '% of one core');
 row('load driver event-loop delay, p99 / worst', `${(driverDelay.percentile(99) / 1e6).toFixed(1)} / ${(driverDelay.max / 1e6).toFixed(1)}`, 'ms');
 row('chips of the people', conservation);
@@ -234,7 +289,8 @@ for (const f of [...new Set(failures)].slice(0, 5)) console.log(`   fail: ${f}`)
 stopping = true;
 for (const person of people) person.manager.engine.close();
 // The profiler writes its profile as the server ends, which takes a while after a long run.
-await server.stop({ seconds: 60 });
+if (group) await group.stop();
+else await server.stop({ seconds: 60 });
 clearTimeout(watchdog);
 fs.rmSync(dataDir, { recursive: true, force: true });
 const broken = conservation.startsWith('NOT');

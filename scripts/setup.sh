@@ -16,9 +16,10 @@ VELMORA_DEBIAN_PACKAGES=(
   imagemagick
 )
 
-# What only ./test needs besides: the X server and the mouse of the real-window case, and the
-# database of a hosted server (--postgres) that the storage tests run on too.
-VELMORA_TEST_DEBIAN_PACKAGES=(xvfb xdotool postgresql)
+# What only ./test needs besides: the X server and the mouse of the real-window case, the
+# database of a hosted server (--postgres) that the storage tests run on too, and the Redis and
+# HAProxy of the group of server processes that the cluster case starts (server/cluster/run).
+VELMORA_TEST_DEBIAN_PACKAGES=(xvfb xdotool postgresql redis-server haproxy)
 
 velmora_log() { printf '[velmora] %s\n' "$*" >&2; }
 

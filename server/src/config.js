@@ -8,6 +8,14 @@ export const defaults = Object.freeze({
   // A PostgreSQL database (postgres://user@host:port/name) to keep everything in instead of the
   // SQLite file of the data folder, which keeps the pictures and the store's key either way.
   postgres: '',
+  // One process of a group (see cluster.js): the Redis server the group shares (redis://host:port,
+  // needs postgres too), this process's name in the group (host name and process id without
+  // one), how long a lease of a table or of the timed jobs lasts unless renewed (renewed three
+  // times as often), and how long a request forwarded to another process may take.
+  redis: '',
+  nodeId: '',
+  leaseMs: 3000,
+  forwardTimeoutMs: 5000,
   test: false,
   // The table engine's steps run this many times faster (see tables.js); main.js takes it only
   // together with test.

@@ -65,7 +65,8 @@ export function preCheck(config, { ips, version }) {
 
 // The request handler of the HTTP server. No request can end the process: a target that does
 // not parse, an unreadable body or any other fault of a route answers 400.
-export function createHttpHandler({ config, pictures, standInRoutes, testRoutes, log }) {
+// health() -> { status, body } answers GET /health.
+export function createHttpHandler({ config, pictures, standInRoutes, testRoutes, health, log }) {
   async function serve(req, res) {
     const url = new URL(req.url, 'http://localhost');
     const caller = callerAddress(req.socket.remoteAddress);
@@ -74,6 +75,10 @@ export function createHttpHandler({ config, pictures, standInRoutes, testRoutes,
       const answer = preCheck(config, { ips: [...form.getAll('ip'), caller], version: form.get('version') || '' });
       log.info(`http precheck from=${caller} version=${form.get('version') || ''} -> ${answer.status}`);
       return send(res, 200, answer);
+    }
+    if (url.pathname === '/health' && req.method === 'GET') {
+      const { status = 200, body } = health();
+      return send(res, status, body);
     }
     if (url.pathname === '/json' && req.method === 'GET') {
       return send(res, 200, { ip: caller, city: 'Localhost', region: 'Local', latitude: 0, longitude: 0 });

@@ -3,8 +3,11 @@
 //                    [--min-version X.Y.Z] [--block IP,IP] [--grace SECONDS] [--signups-per-hour N]
 //                    [--time-scale N] [--max-connections-per-address N] [--lucky-draw-minutes N]
 //                    [--postgres postgres://USER@HOST:PORT/DATABASE]
+//                    [--cluster --redis redis://HOST:PORT --postgres URL [--node-id NAME]]
 // Everything the server keeps goes to SQLite in the data folder, or with --postgres to that
 // PostgreSQL database (the data folder still keeps the pictures and the store's key).
+// With --cluster the process is one of a group sharing that PostgreSQL database and that Redis
+// server (see cluster.js); NAME is its name in the group (GET /health answers it).
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications),
@@ -42,8 +45,20 @@ const { values } = parseArgs({
     'max-connections-per-address': { type: 'string' },
     'lucky-draw-minutes': { type: 'string' },
     postgres: { type: 'string' },
+    cluster: { type: 'boolean' },
+    redis: { type: 'string' },
+    'node-id': { type: 'string' },
   },
 });
+
+if (values.cluster && (!values.redis || !values.postgres)) {
+  process.stderr.write('--cluster needs both --redis redis://HOST:PORT and --postgres postgres://USER@HOST:PORT/DATABASE\n');
+  process.exit(2);
+}
+if (!values.cluster && (values.redis || values['node-id'])) {
+  process.stderr.write('--redis and --node-id need --cluster\n');
+  process.exit(2);
+}
 
 const timeScale = wholeNumber(values['time-scale'], '--time-scale');
 if (timeScale !== undefined && (timeScale < 1 || !values.test)) {
@@ -83,6 +98,8 @@ const server = await createGameServer({
   maxConnectionsPerAddress: wholeNumber(values['max-connections-per-address'], '--max-connections-per-address'),
   luckyDrawMinutes,
   postgres: values.postgres,
+  redis: values.cluster ? values.redis : undefined,
+  nodeId: values['node-id'],
 });
 process.stdout.write(`listening on ${server.host}:${server.port}\n`);
 releaseHeld();

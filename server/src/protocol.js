@@ -6,6 +6,7 @@
 import { catalogue, defaultOwnKeys, NotAvailable, openRequests, ownKeysOf } from './catalogue.js';
 import { RequestError } from './errors.js';
 import { InvalidRequest, readPayload } from './validate.js';
+import { gameNamespacePattern } from './lobby.js';
 
 const Status = Object.freeze({ Success: 'success', Fail: 'fail' });
 
@@ -15,6 +16,36 @@ export function ok(result = '', message = '') {
 
 export function fail(message, plainResult = true) {
   return { status: Status.Fail, message, result: plainResult ? '' : {} };
+}
+
+// The answer to a request whose handler failed: a RequestError's message, or (logged) a plain
+// "try again" for any other fault.
+function faultReply(error, kind, event, where, log) {
+  const known = error instanceof RequestError;
+  if (!known) log.info(`error ${where} ${event}: ${error?.stack || error}`);
+  return { reply: fail(known ? error.message : 'Something went wrong. Please try again.', catalogue[kind][event]) };
+}
+
+// The request of a game namespace that another process of a group forwarded here (see
+// tables.js), its payload read and its sender checked there: { nsp, event, playerId, socketId,
+// payload } -> { reply, after }. The handler acts on the remote socket by its id.
+export function createForwardedAnswerer({ handlers, io, log }) {
+  return async function answer({ nsp, event, playerId, socketId, payload }) {
+    const handler = gameNamespacePattern.test(nsp) && Object.hasOwn(catalogue.game, event) ? handlers.game[event] : undefined;
+    if (!handler) return { reply: fail(NotAvailable) };
+    const plain = catalogue.game[event];
+    let outcome;
+    try {
+      const answered = await handler.handle({
+        socket: { id: socketId, nsp: io.of(nsp) }, playerId, kind: 'game', forwarded: true, fail: (message) => fail(message, plain),
+      }, payload);
+      outcome = answered && answered.reply ? answered : { reply: answered };
+    } catch (error) {
+      outcome = faultReply(error, 'game', event, `forwarded ${nsp}`, log);
+    }
+    log.info(`forwarded ${nsp} ${event} player=${playerId} -> ${outcome.reply.status}`);
+    return outcome;
+  };
 }
 
 // handlers: { [namespaceKind]: { [event]: { fields, handle(ctx, payload) } } }. A handler returns
@@ -72,9 +103,7 @@ export function createDispatcher({ handlers, identity, limits, log }) {
         try {
           outcome = await run(kind, event, socket, args);
         } catch (error) {
-          const known = error instanceof RequestError;
-          if (!known) log.info(`error ${socket.nsp.name} ${event}: ${error?.stack || error}`);
-          outcome = { reply: fail(known ? error.message : 'Something went wrong. Please try again.', catalogue[kind][event]) };
+          outcome = faultReply(error, kind, event, socket.nsp.name, log);
         }
         log.info(`request ${socket.nsp.name} ${event} player=${identity.playerOf(socket) || '-'} -> ${outcome.reply.status}`);
         if (ack) ack(outcome.reply);

@@ -23,11 +23,11 @@ export const ReportRefusal = Object.freeze({
 });
 
 export class Reports {
-  // bots: the roster of the tables' bots (profile(id) for a bot's name).
-  constructor(storage, { accounts, bots, now = () => Date.now(), log }) {
+  // tables: the running tables (botCard(id, viewer) for a bot's name).
+  constructor(storage, { accounts, tables, now = () => Date.now(), log }) {
     this.storage = storage;
     this.accounts = accounts;
-    this.bots = bots;
+    this.tables = tables;
     this.now = now;
     this.log = log;
     this.q = {
@@ -45,7 +45,7 @@ export class Reports {
     if (!reason && !text) throw new RequestError(ReportRefusal.noReason);
     if (text.length > ReportLimits.maxMessageLength) throw new RequestError(ReportRefusal.tooLong);
     if (reporter === reported) throw new RequestError(ReportRefusal.self);
-    const name = (await this.accounts.get(reported))?.name ?? this.bots.profile(reported)?.name;
+    const name = (await this.accounts.get(reported))?.name ?? (await this.tables.botCard(reported, reporter))?.profile.name;
     if (name === undefined) throw new RequestError(PlayerNotFound);
     const { rows: [{ id }] } = await this.storage.run(this.q.add, { reporter, reported, reportedName: name, reason, message: text, at: this.now() });
     this.log.info(`report #${id} from=${reporter} on=${reported}`);

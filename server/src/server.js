@@ -13,11 +13,11 @@ import { openStorage } from './storage/index.js';
 import { createFacebookService } from './facebook.js';
 import { createHttpHandler } from './http.js';
 import { Identity } from './identity.js';
-import { gameNamespacePattern } from './lobby.js';
+import { Namespaces } from './lobby.js';
 import { Pictures } from './pictures.js';
 import { FloodLimits } from './limits.js';
-import { createDispatcher } from './protocol.js';
-import { accountHandlers } from './requests/account.js';
+import { createDispatcher, createForwardedAnswerer } from './protocol.js';
+import { accountHandlers, NewLogin } from './requests/account.js';
 import { lobbyHandlers } from './requests/lobby.js';
 import { socialHandlers } from './requests/social.js';
 import { supportHandlers } from './requests/support.js';
@@ -42,6 +42,7 @@ import { TableRegistry } from './tables.js';
 import { TableStore } from './table-store.js';
 import { createLogger } from './log.js';
 import { batchWrites } from './write-batching.js';
+import { Cluster } from './cluster.js';
 
 const sweepMs = 5000;
 
@@ -49,13 +50,18 @@ const sweepMs = 5000;
 // timers (the tables' and the lucky draw's), random (a source of [0, 1), the secure generator of
 // random.js by default), tableTiming (the table engine's step lengths) and verifyLuckyCardReceipt
 // (the lucky draw's receipt check, see minigames/lucky-draw.js).
+// With config.redis (and config.postgres) the server is one process of a group (see cluster.js).
 export async function createGameServer(options = {}) {
   const config = makeConfig(options);
   const log = options.log || createLogger();
   const now = options.now || (() => Date.now());
   const dataDir = config.dataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-'));
+  if (config.redis && !config.postgres) throw new Error('a process of a group needs the PostgreSQL database of the group');
 
   const storage = await openStorage({ dataDir, postgres: config.postgres });
+  const group = config.redis ? await Cluster.connect({
+    url: config.redis, nodeId: config.nodeId, leaseMs: config.leaseMs, forwardTimeoutMs: config.forwardTimeoutMs, log,
+  }) : null;
   const accounts = new Accounts(storage, config, { now, log });
   const identity = new Identity();
   const pictures = new Pictures(dataDir, config);
@@ -63,7 +69,7 @@ export async function createGameServer(options = {}) {
   const timers = options.timers || { setTimeout: (fn, ms) => setTimeout(fn, ms), clearTimeout: (h) => clearTimeout(h) };
   const support = new Support(storage, { now });
   const tables = new TableRegistry({
-    Table, accounts, store: new TableStore(storage), identity, log, config, timers, random, timing: options.tableTiming,
+    Table, accounts, store: new TableStore(storage, group?.nodeId), identity, log, config, timers, random, timing: options.tableTiming, group,
   });
   const miniGames = { storage, accounts, config, now, random, log };
   const hiLow = new HiLow(miniGames);
@@ -72,16 +78,24 @@ export async function createGameServer(options = {}) {
   // Bought lucky cards are checked against the test store's receipts.
   const verifyLuckyCardReceipt = options.verifyLuckyCardReceipt || (async (receipt) => verifyReceipt(storeKey, receipt));
   const luckyDraw = new LuckyDraw({ ...miniGames, timers, verifyReceipt: verifyLuckyCardReceipt });
-  await luckyDraw.start();
   const notes = await tables.restore();
   if (config.timeScale !== 1) notes.unshift(`time scale ${config.timeScale}: the table steps run that many times faster`);
   const facebook = createFacebookService({ log });
   const social = new Social(storage, { accounts, identity, tables, facebook, now, log });
   const chipsGifts = new ChipsGifts(storage, { accounts, social, log });
-  const reports = new Reports(storage, { accounts, bots: tables.bots, now, log });
+  const reports = new Reports(storage, { accounts, tables, now, log });
   const leaderboard = new Leaderboard(storage, { accounts, social, prizes: config.weeklyContestPrizes, now, timers, log });
   tables.onRoundFinished((stats) => leaderboard.recordRound(stats));
-  await leaderboard.start();
+  // The timed jobs that change what is stored (the lucky draw, the close of the weekly contest)
+  // run in one process: in a group, the one holding the jobs' lease.
+  const startJobs = () => Promise.all([luckyDraw.start(), leaderboard.start()]);
+  const stopJobs = async () => {
+    luckyDraw.stop();
+    leaderboard.stop();
+    await Promise.all([luckyDraw.idle(), leaderboard.idle()]);
+  };
+  const jobs = group ? await group.keepLease('jobs', { gained: startJobs, lost: stopJobs }) : null;
+  if (!group) await startJobs();
   const store = new Store(storage, accounts, { key: storeKey, now, log });
 
   // Socket.IO takes its own path from this server's requests and leaves the rest to this handler.
@@ -89,12 +103,16 @@ export async function createGameServer(options = {}) {
   const httpServer = http.createServer((req, res) => routes(req, res));
   const limits = new FloodLimits(config, { now, log });
   const io = new Server(httpServer, {
-    transports: ['websocket', 'polling'],
+    // A group behind one address takes WebSocket only: the requests of a polling session could
+    // reach different processes, and a connection needs no sticky routing this way.
+    transports: group ? ['websocket'] : ['websocket', 'polling'],
     maxHttpBufferSize: config.maxMessageBytes,
     allowRequest: limits.allowRequest,
     serveClient: false,
     cors: { origin: false },
+    ...(group ? { adapter: group.adapter() } : {}),
   });
+  identity.useServer(io);
   io.engine.on('connection', (conn) => {
     limits.opened(conn);
     batchWrites(conn);
@@ -121,14 +139,52 @@ export async function createGameServer(options = {}) {
     pendingBalances.add(playerId);
     setImmediate(() => {
       pendingBalances.delete(playerId);
-      if (!closing) tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
+      if (closing) return;
+      tables.pushBalance(playerId).catch((error) => log.info(`balance push player=${playerId}: ${error.stack ?? error}`));
+      group?.notify('person', { playerId, balance: true });
     });
   });
-  identity.onPlayerGone((playerId) => {
+  const playerGone = (playerId) => {
     tables.playerGone(playerId).catch((error) => log.info(`player gone player=${playerId}: ${error.stack ?? error}`));
-  });
+  };
+  if (group) {
+    // A player's connection may be on one process and the tables on others: every process hears
+    // of a player gone, and of a login, which replaces the player's connection on any other one.
+    identity.onPlayerGone((playerId) => group.notify('gone', { playerId }));
+    group.onNotice('gone', ({ playerId }) => playerGone(playerId));
+    // A change of an account made on another process: the tables here show it too.
+    group.onNotice('person', ({ playerId, balance }, from) => {
+      if (from === group.nodeId || closing) return;
+      const done = balance ? tables.pushBalance(playerId, { tableOnly: true }) : tables.refreshPerson(playerId);
+      done.catch((error) => log.info(`account change player=${playerId}: ${error.stack ?? error}`));
+    });
+    identity.onPlayerBound((playerId, { login }) => group.notify('bound', { playerId, login }));
+    // A logout or a password reset ends the player's session on every process.
+    identity.onPlayerEnded((playerId) => group.notify('ended', { playerId }));
+    group.onNotice('ended', ({ playerId }, from) => {
+      if (from !== group.nodeId) identity.endHere(playerId);
+    });
+    // As here, the connection replaced by a login is told; one replaced by a resumed session not.
+    group.onNotice('bound', ({ playerId, login }, from) => {
+      if (from === group.nodeId) return;
+      const old = identity.socketsOf(playerId, '/');
+      if (!identity.replaced(playerId)) return;
+      if (login) for (const socket of old) socket.emit('OnNewLogin', { message: NewLogin });
+      log.info(`${login ? 'login' : 'session resumed'} elsewhere player=${playerId} node=${from}`);
+    });
+    group.onNotice('test-bots', (play, from) => {
+      if (config.test && from !== group.nodeId) Object.assign(tables.bots.play, play);
+    });
+    // A table request forwarded here by the process the player's connection is on.
+    // Or the card of a bot of this process's roster, for a profile shown there.
+    const answerForwarded = createForwardedAnswerer({ handlers, io, log });
+    group.serve(async (request) => (request.bot
+      ? { reply: await tables.botCard(request.bot, request.viewer, request.block) }
+      : answerForwarded(request)));
+  } else identity.onPlayerGone(playerGone);
   accounts.onProfileChange((playerId) => {
     tables.refreshPerson(playerId).catch((error) => log.info(`profile refresh player=${playerId}: ${error.stack ?? error}`));
+    group?.notify('person', { playerId, balance: false });
   });
 
   function onConnection(kind) {
@@ -143,12 +199,13 @@ export async function createGameServer(options = {}) {
 
   io.of('/').on('connection', onConnection('main'));
   for (const kind of ['hi_low', 'scratch_card', 'lucky_draw']) io.of(`/${kind}`).on('connection', onConnection(kind));
-  const games = io.of(gameNamespacePattern);
-  const gameConnection = onConnection('game');
-  games.on('connection', (socket) => {
-    tables.addNamespace(socket.nsp);
-    gameConnection(socket);
-  });
+  // The game namespaces exist from the start, so that a table pushes to sockets connected to
+  // another process of the group before any connects here.
+  for (const name of Object.values(Namespaces)) {
+    const nsp = io.of(`/${name}`);
+    tables.addNamespace(nsp);
+    nsp.on('connection', onConnection('game'));
+  }
 
   // Account-wide announcements, from the admin console or the test routes.
   const admin = {
@@ -217,7 +274,8 @@ export async function createGameServer(options = {}) {
     // Predictable bots for end-to-end tests: play=steady|random, sideShow=accept|deny (the
     // answer of steady bots), players=0 or 2..7 (how many seated players bots fill a table up to;
     // 0 for the usual number), comeAndGo=on|off (bots leaving after a round now and then, off
-    // on a test server until turned on). Left-out values stay as they are.
+    // on a test server until turned on). Left-out values stay as they are. In a group every
+    // process takes the same settings.
     'POST /test/bots': (query) => {
       const mode = query.get('play');
       const answer = query.get('sideShow');
@@ -235,6 +293,7 @@ export async function createGameServer(options = {}) {
       if (players !== null) play.tableSize = Number(players);
       if (comeAndGo !== null) play.comeAndGo = comeAndGo === 'on';
       log.info(`test bots steady=${play.steady} acceptSideShow=${play.acceptSideShow} tableSize=${play.tableSize} comeAndGo=${play.comeAndGo}`);
+      group?.notify('test-bots', { ...play });
       return { body: { status: 'success', play: { ...play } } };
     },
     // The next High-Low join deals these cards: cards=7H,7S,AD (two or more different codes), for
@@ -261,7 +320,10 @@ export async function createGameServer(options = {}) {
       return { body: { status: 'success', ...(await luckyDraw.draw(card)) } };
     },
   };
-  routes = createHttpHandler({ config, pictures, standInRoutes, testRoutes, log });
+  // The load balancer's check: 200 while this process serves, 503 once it is shutting down.
+  const node = group?.nodeId ?? config.nodeId;
+  const health = () => (closing ? { status: 503, body: { status: 'fail', node } } : { body: { status: 'success', node } });
+  routes = createHttpHandler({ config, pictures, standInRoutes, testRoutes, health, log });
 
   const sweeper = setInterval(() => {
     tables.sweep().catch((error) => log.info(`table sweep: ${error.stack ?? error}`));
@@ -274,6 +336,7 @@ export async function createGameServer(options = {}) {
     httpServer.listen(config.port, config.host, resolve);
   });
   const { port } = httpServer.address();
+  tables.startWatching();
   // The caller announces the address first (main.js prints it as the first line of output).
   setImmediate(() => {
     for (const line of notes) log.info(line);
@@ -293,14 +356,19 @@ export async function createGameServer(options = {}) {
     support,
     store,
     admin,
+    group,
+    // Whether this process runs the timed jobs (always for a lone server).
+    runsJobs: () => (jobs ? jobs.holds() : true),
     async close() {
       closing = true;
       clearInterval(sweeper);
+      await jobs?.stop();
       luckyDraw.stop();
       leaderboard.stop();
       await tables.stopAll();
       io.close();
       await new Promise((resolve) => httpServer.close(() => resolve()));
+      await group?.close();
       await Promise.all([luckyDraw.idle(), leaderboard.idle()]);
       await pictures.close();
       await storage.close();

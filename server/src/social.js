@@ -209,21 +209,21 @@ export class Social {
   // -- Lists and search ----------------------------------------------------------------------
 
   // Where a buddy sits, when the buddy is online and seated: { roomId, namespace }.
-  #tableOf(playerId) {
-    if (!this.identity.isOnline(playerId)) return null;
-    const room = this.tables.seatOf(playerId);
+  async #tableOf(playerId) {
+    const room = await this.tables.seatAnywhere(playerId);
     return room ? { roomId: room.roomId, namespace: room.namespace } : null;
   }
 
   // What a viewer may know of another player: a buddy's status and table, only the name,
   // picture, level and chips of anyone else.
-  #entry(player, { buddyType, isBuddy, isAlreadyBuddy }) {
-    const online = isBuddy && this.identity.isOnline(player.id);
+  // Online: on any process of a group.
+  async #entry(player, { buddyType, isBuddy, isAlreadyBuddy }) {
+    const online = isBuddy && await this.identity.isOnlineAnywhere(player.id);
     return {
       player,
       buddyType,
       status: isBuddy ? (online ? 'online' : 'offline') : '',
-      room: isBuddy ? this.#tableOf(player.id) : null,
+      room: online ? await this.#tableOf(player.id) : null,
       isAlreadyBuddy,
     };
   }
@@ -255,7 +255,8 @@ export class Social {
     else if (status === 'fb') chosen = [...buddies.keys()].filter((id) => graph.fb.has(id)).map((id) => [id, 'fb']);
     else if (status === 'block') chosen = [...graph.blocked].map((id) => [id, 'block']);
     else if (status === 'online' || status === 'offline') {
-      chosen = [...buddies].filter(([id]) => this.identity.isOnline(id) === (status === 'online'));
+      const online = await this.identity.onlineAmong([...buddies.keys()]);
+      chosen = [...buddies].filter(([id]) => online.has(id) === (status === 'online'));
     } else {
       throw new RequestError('Please choose a valid buddy list.');
     }
@@ -264,7 +265,7 @@ export class Social {
       const player = await this.accounts.get(id);
       if (!player) continue;
       const isBuddy = buddyType !== 'block';
-      entries.push(this.#entry(player, { buddyType, isBuddy, isAlreadyBuddy: isBuddy }));
+      entries.push(await this.#entry(player, { buddyType, isBuddy, isAlreadyBuddy: isBuddy }));
     }
     return this.#sorted(entries);
   }
@@ -371,8 +372,10 @@ export class Social {
   }
 
   async block(blocker, blocked) {
-    if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, true);
-    if (!(await this.accounts.get(blocked))) throw new RequestError(PlayerNotFound);
+    if (!(await this.accounts.get(blocked))) {
+      if (await this.tables.botCard(blocked, blocker, true)) return this.#botBlocked(blocker, blocked, true);
+      throw new RequestError(PlayerNotFound);
+    }
     if (blocker === blocked) throw new RequestError('You can not block yourself.');
     await this.storage.transaction((tx) => this.#blockNow(tx, blocker, blocked));
     return 'The player has been blocked.';
@@ -390,15 +393,17 @@ export class Social {
   }
 
   async unblock(blocker, blocked) {
-    if (this.tables.bots.isBot(blocked)) return this.#blockBot(blocker, blocked, false);
-    if (!(await this.accounts.get(blocked))) throw new RequestError(PlayerNotFound);
+    if (!(await this.accounts.get(blocked))) {
+      if (await this.tables.botCard(blocked, blocker, false)) return this.#botBlocked(blocker, blocked, false);
+      throw new RequestError(PlayerNotFound);
+    }
     await this.storage.transaction((tx) => this.#unblockNow(tx, blocker, blocked));
     return 'The player has been unblocked.';
   }
 
-  // A bot at a table is blocked and unblocked like a player, in memory for as long as it exists.
-  #blockBot(blocker, bot, blocked) {
-    this.tables.bots.setBlocked(blocker, bot, blocked);
+  // A bot at a table is blocked and unblocked like a player, in memory for as long as it exists
+  // (tables.botCard made the change).
+  #botBlocked(blocker, bot, blocked) {
     this.log.info(`${blocked ? 'block' : 'unblock'} from=${blocker} bot=${bot}`);
     return blocked ? 'The player has been blocked.' : 'The player has been unblocked.';
   }
@@ -418,9 +423,9 @@ export class Social {
     if (playerIds.length > SocialLimits.maxInvitees) {
       throw new RequestError(`You can invite at most ${SocialLimits.maxInvitees} buddies at once.`);
     }
-    const room = this.tables.get(roomId, namespace);
+    const { table: room, seated } = await this.tables.tableOf(roomId, namespace, from);
     if (!room) throw new RequestError('This table is no longer available.');
-    if (!this.tables.isSeated(room, from)) throw new RequestError('You can only invite buddies to a table you sit at.');
+    if (!seated) throw new RequestError('You can only invite buddies to a table you sit at.');
     const buddies = await this.buddiesOf(from);
     if (!playerIds.every((id) => buddies.has(id))) throw new RequestError('You can only invite your buddies.');
     const table = {
@@ -428,7 +433,7 @@ export class Social {
       namespace: room.namespace,
       roomId: room.roomId,
       tableName: `Table ${room.tableNumber}`,
-      bootAmount: room.config.bootAmount,
+      bootAmount: room.bootAmount,
     };
     await this.storage.transaction(async (tx) => {
       for (const id of playerIds) await this.#notify(tx, id, NotificationType.invitation, from, table);
@@ -501,8 +506,8 @@ export class Social {
   // Invitations to tables that closed, or that the inviter has left, can no longer be followed.
   async #dropStaleInvitations(playerId) {
     for (const row of await this.storage.all(this.q.invitations, [playerId])) {
-      const room = this.tables.get(row.room_id, row.namespace);
-      if (!room || !this.tables.isSeated(room, row.from_player_id)) await this.storage.run(this.q.dropNotification, [row.id]);
+      const { seated } = await this.tables.tableOf(row.room_id, row.namespace, row.from_player_id);
+      if (!seated) await this.storage.run(this.q.dropNotification, [row.id]);
     }
   }
 
@@ -524,7 +529,7 @@ export class Social {
 
   async counters(playerId) {
     await this.#dropStaleInvitations(playerId);
-    const online = [...(await this.buddiesOf(playerId)).keys()].filter((id) => this.identity.isOnline(id)).length;
+    const online = (await this.identity.onlineAmong([...(await this.buddiesOf(playerId)).keys()])).size;
     return { notificationsCounter: (await this.storage.get(this.q.unread, [playerId])).n, buddyOnlineCounter: online };
   }
 

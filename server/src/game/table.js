@@ -53,7 +53,10 @@
 //   defaultAction(id, action, isPermanent) -> { ok }   'pack' | 'blind' | 'chaal' | 'reset'
 //   resubscribe(id)        pushes the table's state to that player only
 //   disconnected(id), reconnected(id)    seat kept for timing.graceMs, then freed
-//   seatedPlayers() -> [{ playerId, seatIndex, bot }]; humanCount(); isEmpty(); stop()
+//   seatedPlayers() -> [{ playerId, seatIndex, bot }]; humanCount(); isEmpty();
+//   isDisconnected(id) (the seat waits for its player to come back); stop()
+//   abandon()              ends the table at once without a step more: no timer fires, nothing
+//                          is paid or given back (another process runs the table now)
 //
 // bank.roundFinished(stats) gets { roomId, reason ('packed' | 'show' | 'potLimit'), pot,
 //   players: [{ playerId, bot, won, winingChips, betTotal, handType, cards, shown }] } once per
@@ -122,6 +125,7 @@ export class Table {
     this.roomId = this.config.roomId;
     this.seats = new Array(this.config.maxPlayers === 5 ? 5 : 7).fill(null);
     this.state = 'idle'; // idle | countdown | playing | finished | stopped
+    this.abandoned = false;
     this.round = null;
     this.dealt = false;
     this.paused = false;
@@ -150,6 +154,10 @@ export class Table {
 
   humanCount() {
     return this.seats.filter((s) => s && !s.bot).length;
+  }
+
+  isDisconnected(playerId) {
+    return Boolean(this.#seatOf(playerId)?.disconnected);
   }
 
   isEmpty() {
@@ -469,9 +477,11 @@ export class Table {
   // --- timers ----------------------------------------------------------------------------
 
   // fn runs as a step of its own once ms have passed, unless cancelled first, also when it is
-  // still waiting for its turn.
+  // still waiting for its turn. An abandoned table schedules nothing more (a step still running
+  // then goes no further than its end).
   #schedule(name, fn, ms) {
     this.#cancel(name);
+    if (this.abandoned) return;
     const entry = { cancelled: false };
     // The step's promise goes back to the timers, for virtual ones that wait for it.
     const handle = this.deps.timers.setTimeout(() => {
@@ -860,6 +870,17 @@ export class Table {
   // Closes the table: timers end and an unfinished round is given back (Round.revert).
   stop() {
     return this.#step(() => this.#stop());
+  }
+
+  abandon() {
+    this.abandoned = true;
+    for (const name of [...this.handles.keys(), ...this.firing.keys()]) this.#cancel(name);
+    this.round = null;
+    this.state = 'stopped';
+    for (const seat of this.seats.filter((s) => s && s.bot)) {
+      this.seats[seat.seatIndex] = null;
+      this.deps.bots.release(seat.playerId);
+    }
   }
 
   async #stop() {

@@ -23,6 +23,9 @@ const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.ci
 // The address the limits count against: the connection's own, never the `ip` a request names.
 const addressOf = (socket) => callerAddress(socket.handshake.address);
 
+// What a connection replaced by a login elsewhere is told.
+export const NewLogin = 'Your account has been logged in on another device.';
+
 export function accountHandlers({ accounts, identity, tables, pictures, log, facebook, social, store }) {
   const profileOf = async (playerId) => playerProfileResponse(await accounts.get(playerId), { flashSale: await store.flashSale() });
 
@@ -42,15 +45,15 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
   };
 
   async function startSession(socket, player) {
-    const previous = identity.bind(socket.conn, player.id);
+    const previous = identity.bind(socket.conn, player.id, { login: true });
     if (previous) {
       for (const old of identity.socketsOfConn(previous, '/')) {
-        old.emit('OnNewLogin', { message: 'Your account has been logged in on another device.' });
+        old.emit('OnNewLogin', { message: NewLogin });
       }
     }
     const token = await accounts.issueToken(player.id);
     log.info(`login player=${player.id} conn=${socket.conn.id}`);
-    return loginResponse(await accounts.get(player.id), tables.seatOf(player.id), token);
+    return loginResponse(await accounts.get(player.id), await tables.seatAnywhere(player.id), token);
   }
 
   return {
@@ -160,8 +163,8 @@ export function accountHandlers({ accounts, identity, tables, pictures, log, fac
       fields: { myPlayerId: 'string', playerId: 'string', roomId: { kind: 'string', optional: true } },
       async handle({ playerId: self, fail }, { playerId }) {
         const player = await accounts.get(playerId);
-        const bot = player ? null : tables.bots.profile(playerId);
-        if (bot) return ok(botProfileResponse(bot, tables.bots.chips(playerId), tables.bots.isBlockedBy(self, playerId)));
+        const bot = player ? null : await tables.botCard(playerId, self);
+        if (bot) return ok(botProfileResponse(bot.profile, bot.chips, bot.blocked));
         if (!player) return fail('This player could not be found.');
         return ok(getPlayerProfileResponse(player, await social.profileOffers(self, playerId)));
       },

@@ -5,6 +5,7 @@ import { RequestError } from '../errors.js';
 import { Classes, classFor, Namespaces, NoLimitBoots, PrivateBoots } from '../lobby.js';
 import { dealerPrice, giftPrice } from '../prices.js';
 import { TableGone } from '../tables.js';
+import { OwnerNotAnswering } from '../cluster.js';
 import { ok } from '../protocol.js';
 import { visibleText } from '../validate.js';
 
@@ -57,8 +58,10 @@ export function tableHandlers({ accounts, tables }) {
     return room;
   }
 
+  // A join here, or one that the process running the table answered ({ forwarded }).
   const joined = async (socket, playerId, pendingRoom) => {
     const room = await pendingRoom;
+    if (room.forwarded) return room.forwarded;
     return { reply: ok(tables.joinResponse(room)), after: () => room.table.resubscribe(playerId) };
   };
 
@@ -102,7 +105,32 @@ export function tableHandlers({ accounts, tables }) {
     }
   }
 
-  return {
+  // In a group, a request naming a table that runs on another process is answered there
+  // (forwarded: a request that came that way is answered here). A table that this process
+  // dropped while answering (another process took it over) answers that it is not answering,
+  // so that the client asks again and reaches the table where it runs now.
+  function routed(handlers) {
+    if (!tables.group) return handlers;
+    return Object.fromEntries(Object.entries(handlers).map(([event, handler]) => [event, {
+      fields: handler.fields,
+      async handle(context, p) {
+        let roomId = p.roomId;
+        if (!context.forwarded) {
+          if (!roomId && event === 'JoinRoom' && p.tableNumber && kindOfNamespace[namespaceOf(context.socket)] === 'play_on') {
+            roomId = await tables.playOnRoomId(p.tableNumber, p.gameType);
+          }
+          const owner = roomId ? await tables.ownerOf(roomId) : '';
+          if (owner && owner !== tables.nodeId) return tables.forward(owner, context.socket, context.playerId, event, p);
+        }
+        const room = roomId ? tables.get(roomId) : null;
+        const answer = await handler.handle(context, p);
+        if (room?.dropped) throw new RequestError(OwnerNotAnswering);
+        return answer;
+      },
+    }]));
+  }
+
+  return routed({
     JoinRoom: {
       fields: {
         playerId: 'string', roomId: { kind: 'string', optional: true }, gameType: { kind: 'string', optional: true },
@@ -307,5 +335,5 @@ export function tableHandlers({ accounts, tables }) {
         return ok();
       },
     },
-  };
+  });
 }

@@ -44,7 +44,9 @@ CREATE TABLE IF NOT EXISTS open_tables (
   room_id TEXT PRIMARY KEY,
   kind TEXT NOT NULL,
   table_number TEXT NOT NULL,
-  settings TEXT NOT NULL
+  settings TEXT NOT NULL,
+  fence INTEGER NOT NULL DEFAULT 0,
+  owner TEXT NOT NULL DEFAULT ''
 );
 CREATE TABLE IF NOT EXISTS table_seats (
   room_id TEXT NOT NULL REFERENCES open_tables(room_id),
@@ -222,6 +224,8 @@ CREATE TABLE IF NOT EXISTS feedback (
 // Columns added since the first release, for databases made before them: [table, column, type].
 export const addedColumns = [
   ['players', 'highest_chips', 'INTEGER NOT NULL DEFAULT 0'],
+  ['open_tables', 'fence', 'INTEGER NOT NULL DEFAULT 0'],
+  ['open_tables', 'owner', "TEXT NOT NULL DEFAULT ''"],
 ];
 
 // Tables whose rows are read back in the order they were first written: SQLite keeps that order
