@@ -510,15 +510,21 @@ export class TableRegistry {
   // gameType, blindOnly, maxPlayers }, humans, room }: in a group those of every process (room
   // only for one running here), otherwise this process's.
   async #running(kind) {
-    const here = [...this.rooms.values()].filter((room) => room.kind === kind).map((room) => ({
+    const here = this.#runningHere(kind);
+    return this.group ? [...here, ...(await this.#runningElsewhere(kind))] : here;
+  }
+
+  #runningHere(kind) {
+    return [...this.rooms.values()].filter((room) => room.kind === kind).map((room) => ({
       roomId: room.roomId, kind, tableNumber: room.tableNumber, classKey: room.classKey, config: room.config, humans: this.humansAt(room), room,
     }));
-    if (!this.group) return here;
-    const elsewhere = (await this.store.tablesOfKind(kind)).filter((stored) => !this.rooms.has(stored.roomId)).map((stored) => ({
+  }
+
+  async #runningElsewhere(kind) {
+    return (await this.store.tablesOfKind(kind)).filter((stored) => !this.rooms.has(stored.roomId)).map((stored) => ({
       roomId: stored.roomId, kind, tableNumber: stored.tableNumber, classKey: stored.settings.classKey || '',
       config: tableSettings(kind, stored.settings), humans: stored.people, room: null,
     }));
-    return [...here, ...elsewhere];
   }
 
   // Tables that a newcomer may be matched to, fullest of people first.
@@ -529,15 +535,23 @@ export class TableRegistry {
   }
 
   // Seats the player at a matching table, opening a new one when none takes the player. Quick
-  // play matches tables of every seat count it opens (see #quickPlaySeats).
+  // play matches tables of every seat count it opens (see #quickPlaySeats). In a group the
+  // tables of this process come first: a join there needs no database read and no forwarded
+  // request, and the players that reach one process together sit together at full tables; the
+  // other processes' tables are tried when none here takes the player.
   async match(kind, settings, playerId, socket) {
     await this.#checkChips(playerId, settings.boot);
     const filter = (room) => room.kind === kind && room.config.bootAmount === settings.boot
       && room.config.gameType === (settings.gameType || room.config.gameType)
       && room.config.blindOnly === Boolean(settings.blindOnly);
-    const running = await this.#running(kind);
-    for (const table of this.#candidates(running, filter)) {
-      const joined = table.room ? await this.tryJoin(table.room, playerId, socket) : await this.#tryJoinElsewhere(table.roomId, playerId, socket);
+    const here = this.#runningHere(kind);
+    for (const table of this.#candidates(here, filter)) {
+      const joined = await this.tryJoin(table.room, playerId, socket);
+      if (joined) return joined;
+    }
+    const running = this.group ? [...this.#runningHere(kind), ...(await this.#runningElsewhere(kind))] : here;
+    for (const table of this.#candidates(running.filter((table) => !table.room), filter)) {
+      const joined = await this.#tryJoinElsewhere(table.roomId, playerId, socket);
       if (joined) return joined;
     }
     const seats = kind === 'quick_play' ? { maxPlayers: this.#quickPlaySeats(running.filter(filter)) } : {};
