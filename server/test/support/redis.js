@@ -2,30 +2,20 @@
 // When the program is missing or the server does not start, startRedis() answers { skip: why }
 // for the tests to show.
 
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { freePort, program as findProgram } from '../../cluster/system.js';
 
-function findProgram(name) {
+const installed = (name) => {
   try {
-    return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim() || null;
+    return findProgram(name);
   } catch {
     return null;
   }
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = net.createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
+};
 
 function answers(port) {
   return new Promise((resolve) => {
@@ -42,7 +32,7 @@ function answers(port) {
 // -> { url, port, stop() } or { skip: reason }; port: the one to take (a Redis started again
 // where an earlier one was), a free one by default.
 export async function startRedis(port = 0) {
-  const program = findProgram('redis-server');
+  const program = installed('redis-server');
   if (!program) return { skip: 'Redis is not installed (no redis-server): install Debian\'s redis-server' };
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-redis-'));
   port ||= await freePort();
