@@ -208,9 +208,10 @@ driverDelay.enable();
 const before = serverUsage();
 const driverBefore = process.cpuUsage();
 const playStart = Date.now();
-await Promise.all(people.map(async (person) => {
-  const joined = await timed(person.game, 'JoinRoom', { playerId: person.id });
-  person.roomId = joined.result?.roomId ?? null;
+await Promise.all(people.map(async (person, i) => {
+  const joined = await timed(person.game, 'JoinRoom', { playerId: person.id })
+    .catch((error) => fail(`JoinRoom of player ${i}: ${error.message}`));
+  person.roomId = joined?.result?.roomId ?? null;
 }));
 await new Promise((resolve) => setTimeout(resolve, playSeconds * 1000));
 deadlinePassed = true;

@@ -74,6 +74,7 @@ export class TableRegistry {
     // The account rows of the people at the tables (or sitting down): player id -> row.
     this.people = new Map();
     this.joining = new Set();
+    this.opening = new Map(); // a match's kind and stakes -> the match past this process's tables
     this.group = group;
     this.nodeId = group?.nodeId ?? '';
     this.watcher = null;
@@ -538,18 +539,42 @@ export class TableRegistry {
   // play matches tables of every seat count it opens (see #quickPlaySeats). In a group the
   // tables of this process come first: a join there needs no database read and no forwarded
   // request, and the players that reach one process together sit together at full tables; the
-  // other processes' tables are tried when none here takes the player.
+  // other processes' tables are tried when none here takes the player. Past a table of this
+  // process, one match of the same kind and stakes goes on at a time: while the first of the
+  // players arriving together opens a table (its lease and its record take a while), the others
+  // wait for it and join it rather than each opening a table of their own.
   async match(kind, settings, playerId, socket) {
     await this.#checkChips(playerId, settings.boot);
     const filter = (room) => room.kind === kind && room.config.bootAmount === settings.boot
       && room.config.gameType === (settings.gameType || room.config.gameType)
       && room.config.blindOnly === Boolean(settings.blindOnly);
-    const here = this.#runningHere(kind);
-    for (const table of this.#candidates(here, filter)) {
+    const here = await this.#joinHere(kind, filter, playerId, socket);
+    if (here) return here;
+    const key = JSON.stringify([kind, settings.boot, settings.gameType || '', Boolean(settings.blindOnly)]);
+    const before = this.opening.get(key) ?? Promise.resolve();
+    let done;
+    const gate = new Promise((resolve) => { done = resolve; });
+    const mine = before.then(() => gate);
+    this.opening.set(key, mine);
+    await before;
+    try {
+      return (await this.#joinHere(kind, filter, playerId, socket)) ?? (await this.#joinElsewhereOrOpen(kind, settings, filter, playerId, socket));
+    } finally {
+      done();
+      if (this.opening.get(key) === mine) this.opening.delete(key);
+    }
+  }
+
+  async #joinHere(kind, filter, playerId, socket) {
+    for (const table of this.#candidates(this.#runningHere(kind), filter)) {
       const joined = await this.tryJoin(table.room, playerId, socket);
       if (joined) return joined;
     }
-    const running = this.group ? [...this.#runningHere(kind), ...(await this.#runningElsewhere(kind))] : here;
+    return null;
+  }
+
+  async #joinElsewhereOrOpen(kind, settings, filter, playerId, socket) {
+    const running = await this.#running(kind);
     for (const table of this.#candidates(running.filter((table) => !table.room), filter)) {
       const joined = await this.#tryJoinElsewhere(table.roomId, playerId, socket);
       if (joined) return joined;

@@ -277,6 +277,18 @@ describe('processes of a group', { skip }, () => {
     assert.equal(two.result.roomId, one.result.roomId, 'the same table');
     assert.ok(a.server.tables.get(one.result.roomId) && !b.server.tables.get(one.result.roomId));
   });
+
+  it('seats quick-play players arriving together at the table the first of them opens', async () => {
+    const people = await Promise.all(Array.from({ length: 8 }, (_, i) => person(b, `together-${i}`)));
+    const games = await Promise.all(people.map((p) => p.game('quick_play')));
+    const answers = await Promise.all(people.map((p, i) => request(games[i], 'JoinRoom', { playerId: p.id })));
+    for (const answer of answers) assert.equal(answer.status, 'success', answer.message);
+    const counts = new Map();
+    for (const { result } of answers) counts.set(result.roomId, (counts.get(result.roomId) ?? 0) + 1);
+    // Eight people fill the open tables' free seats before another is opened: two tables at most
+    // (the quick-play table of the case before has free seats too).
+    assert.ok(counts.size <= 2, `people per table: ${JSON.stringify([...counts.values()])}`);
+  });
 });
 
 describe('the timed jobs of a group', { skip }, () => {
