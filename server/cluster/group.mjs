@@ -154,7 +154,7 @@ class Node {
   async start() {
     const { options, redisUrl, postgresUrl } = this.group;
     const args = [path.join(serverDir, 'src/main.js'), '--cluster', '--redis', redisUrl, '--postgres', postgresUrl,
-      '--node-id', this.name, '--port', String(this.port), '--data', this.group.data];
+      '--node-id', this.name, '--port', String(this.port), '--data', this.group.data, '--trust-proxy', '127.0.0.1'];
     if (options.test) args.push('--test');
     args.push(...options.serverArgs);
     const log = path.join(this.logs, 'server.log');
@@ -206,8 +206,10 @@ class Node {
 
 // HAProxy in front: WebSocket only (a Socket.IO request that does not upgrade is refused, since
 // its next poll could reach another process), the process with the fewest connections takes the
-// next one, a process whose GET /health stops answering 200 takes no more, and the tunnel of a
-// WebSocket stays open while its player idles (Socket.IO pings every 25 s).
+// next one, a process whose GET /health stops answering 200 takes no more, the tunnel of a
+// WebSocket stays open while its player idles (Socket.IO pings every 25 s), and each request
+// carries the player's address in X-Forwarded-For (the processes trust it from HAProxy's
+// address only: --trust-proxy).
 function haproxyConfig({ port, nodes, socket }) {
   return `global
     stats socket ${socket} mode 600 level admin
@@ -223,6 +225,7 @@ defaults
     timeout tunnel 1h
     retries 3
     option redispatch
+    option forwardfor
 
 frontend velmora
     bind 127.0.0.1:${port}

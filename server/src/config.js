@@ -29,6 +29,9 @@ export const defaults = Object.freeze({
   storeLinkAndroid: 'https://play.google.com/store/apps/details?id=com.velmora.teenpatti',
   storeLinkIos: 'https://apps.apple.com/app/velmora-teen-patti/id0000000000',
   blockedAddresses: [],
+  // The proxies whose X-Forwarded-For names the address a connection comes from (the HAProxy in
+  // front of a group); every other peer is taken as the client itself.
+  trustedProxies: [],
   // A disconnected player keeps the seat this long.
   graceSeconds: 60,
   otpSeconds: 300,

@@ -37,6 +37,18 @@ export function callerAddress(address) {
   return address.startsWith('::ffff:') ? address.slice(7) : address;
 }
 
+// The address a request (an HTTP request, or the one that opened a connection) comes from: its
+// peer's, or, when the peer is one of the trusted proxies (the HAProxy in front of a group), the
+// address that proxy put last in X-Forwarded-For. Anyone else's X-Forwarded-For is ignored, as a
+// client may write anything there.
+export function clientAddress(req, trustedProxies = []) {
+  const peer = callerAddress(req?.socket?.remoteAddress);
+  if (!trustedProxies.includes(peer)) return peer;
+  const header = req.headers?.['x-forwarded-for'];
+  const forwarded = (Array.isArray(header) ? header.join(',') : header ?? '').split(',').map((entry) => entry.trim()).filter(Boolean);
+  return forwarded.length ? callerAddress(forwarded.at(-1)) : peer;
+}
+
 // Compares dotted version texts number by number ("1.10" is newer than "1.9").
 export function compareVersions(a, b) {
   const pa = String(a).split('.').map((part) => parseInt(part, 10) || 0);
@@ -69,7 +81,7 @@ export function preCheck(config, { ips, version }) {
 export function createHttpHandler({ config, pictures, standInRoutes, testRoutes, health, log }) {
   async function serve(req, res) {
     const url = new URL(req.url, 'http://localhost');
-    const caller = callerAddress(req.socket.remoteAddress);
+    const caller = clientAddress(req, config.trustedProxies);
     if (url.pathname === '/precheck' && req.method === 'POST') {
       const form = new URLSearchParams(await readBody(req));
       const answer = preCheck(config, { ips: [...form.getAll('ip'), caller], version: form.get('version') || '' });

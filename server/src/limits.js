@@ -3,6 +3,8 @@
 // request past its bucket answers "fail" without running; a connection that goes on sending
 // past its limits is closed. The rates are settings (config.js); times come from the server's clock.
 
+import { clientAddress } from './http.js';
+
 export class TokenBucket {
   // perSecond: tokens added back each second; burst: most tokens held, and the start.
   constructor({ perSecond, burst }, now) {
@@ -72,7 +74,7 @@ export class FloodLimits {
 
   // Engine.IO's check of a new connection's handshake.
   allowRequest(req, callback) {
-    const address = req.socket.remoteAddress ?? '';
+    const address = clientAddress(req, this.config.trustedProxies);
     const open = (this.openByAddress.get(address) ?? 0) + this.#penalties(address);
     if (open >= this.config.maxConnectionsPerAddress) {
       if (!this.refusedAddresses.has(address)) {
@@ -89,7 +91,7 @@ export class FloodLimits {
   // A new Engine.IO connection: counted for its address; every message it sends is charged to
   // its byte bucket before Socket.IO reads it.
   opened(conn) {
-    const address = conn.remoteAddress ?? '';
+    const address = clientAddress(conn.request, this.config.trustedProxies);
     this.openByAddress.set(address, (this.openByAddress.get(address) ?? 0) + 1);
     const bucket = (rate) => new TokenBucket(rate, this.now);
     const state = {
@@ -100,6 +102,7 @@ export class FloodLimits {
       refusals: bucket(this.config.refusalRate),
       messageRefused: false, // the message being read did not fit the byte bucket
       refusing: false,
+      address,
     };
     this.stateOf.set(conn, state);
     conn.on('packet', (packet) => {
@@ -137,14 +140,14 @@ export class FloodLimits {
     }
     if (!state.refusing) {
       state.refusing = true;
-      this.log.info(`limit conn=${conn.id} from=${conn.remoteAddress}: ${kind} requests refused`);
+      this.log.info(`limit conn=${conn.id} from=${state.address}: ${kind} requests refused`);
     }
     if (!state.refusals.take() && conn.readyState === 'open') {
-      this.log.info(`limit conn=${conn.id} from=${conn.remoteAddress}: closed, refused past its limit`);
+      this.log.info(`limit conn=${conn.id} from=${state.address}: closed, refused past its limit`);
       this.#cut(conn);
       // Its place in the address's cap stays taken for a while, so that connecting again at
       // once does not start a fresh flood.
-      this.#holdPlace(conn.remoteAddress ?? '');
+      this.#holdPlace(state.address);
     }
     return LimitMessages[kind];
   }

@@ -4,10 +4,13 @@
 //                    [--time-scale N] [--max-connections-per-address N] [--lucky-draw-minutes N]
 //                    [--postgres postgres://USER@HOST:PORT/DATABASE]
 //                    [--cluster --redis redis://HOST:PORT --postgres URL [--node-id NAME]]
+//                    [--trust-proxy IP,IP]
 // Everything the server keeps goes to SQLite in the data folder, or with --postgres to that
 // PostgreSQL database (the data folder still keeps the pictures and the store's key).
 // With --cluster the process is one of a group sharing that PostgreSQL database and that Redis
 // server (see cluster.js); NAME is its name in the group (GET /health answers it).
+// --trust-proxy names the proxies in front (HAProxy's address) whose X-Forwarded-For gives the
+// address a connection comes from, for the limits per address and the blocked addresses.
 // The first line written is "listening on HOST:PORT" (with the port chosen for --port 0).
 // Admin commands on standard input, one a line: "maintenance", "message TEXT",
 // "notify PLAYER_ID TEXT" (an administrator notice, kept in the player's notifications),
@@ -39,6 +42,7 @@ const { values } = parseArgs({
     'starting-chips': { type: 'string' },
     'min-version': { type: 'string' },
     block: { type: 'string' },
+    'trust-proxy': { type: 'string' },
     grace: { type: 'string' },
     'signups-per-hour': { type: 'string' },
     'time-scale': { type: 'string' },
@@ -92,6 +96,7 @@ const server = await createGameServer({
   startingChips: wholeNumber(values['starting-chips'], '--starting-chips'),
   minVersion: values['min-version'],
   blockedAddresses: values.block ? values.block.split(',').map((s) => s.trim()).filter(Boolean) : undefined,
+  trustedProxies: values['trust-proxy'] ? values['trust-proxy'].split(',').map((s) => s.trim()).filter(Boolean) : undefined,
   graceSeconds: wholeNumber(values.grace, '--grace'),
   signupsPerAddressPerHour: wholeNumber(values['signups-per-hour'], '--signups-per-hour'),
   timeScale,

@@ -11,7 +11,7 @@ import { Table } from './game/table.js';
 import { makeConfig } from './config.js';
 import { openStorage } from './storage/index.js';
 import { createFacebookService } from './facebook.js';
-import { createHttpHandler } from './http.js';
+import { clientAddress, createHttpHandler } from './http.js';
 import { Identity } from './identity.js';
 import { Namespaces } from './lobby.js';
 import { Pictures } from './pictures.js';
@@ -190,7 +190,7 @@ export async function createGameServer(options = {}) {
   function onConnection(kind) {
     return (socket) => {
       identity.attach(socket);
-      const address = socket.handshake.address;
+      const address = clientAddress(socket.request, config.trustedProxies);
       log.info(`connect ${socket.nsp.name} conn=${socket.conn.id} from=${address}`);
       socket.on('disconnect', (reason) => log.info(`disconnect ${socket.nsp.name} conn=${socket.conn.id} (${reason})`));
       listen(kind, socket);

@@ -100,8 +100,12 @@ describe('a flooding connection', () => {
 
 describe('connections per address', () => {
   const sockets = [];
-  const open = () => {
-    const socket = connectSocket(`${env.url}/`, { transports: ['websocket'], forceNew: true, reconnection: false });
+  // forwardedFor: the X-Forwarded-For of the connection's request, as a proxy in front writes it.
+  const open = (forwardedFor) => {
+    const socket = connectSocket(`${env.url}/`, {
+      transports: ['websocket'], forceNew: true, reconnection: false,
+      ...(forwardedFor ? { extraHeaders: { 'X-Forwarded-For': forwardedFor } } : {}),
+    });
     sockets.push(socket);
     return socket;
   };
@@ -130,6 +134,22 @@ describe('connections per address', () => {
     first.disconnect();
     await openWhenFree();
   });
+
+  // The test connections all come from 127.0.0.1: trusted, it stands for HAProxy in front.
+  for (const { name, trustedProxies, expected } of [
+    { name: 'counts the players behind a trusted proxy by the address it forwards', trustedProxies: ['127.0.0.1'], expected: ['connected', 'connected', 'refused'] },
+    { name: 'ignores the forwarded address of a peer it does not trust', trustedProxies: [], expected: ['connected', 'refused', 'refused'] },
+  ]) {
+    it(name, async () => {
+      await serverWith({ maxConnectionsPerAddress: 1, trustedProxies });
+      const outcomes = [];
+      // The proxy appends the player's address to what the player sent: the last one counts.
+      for (const forwardedFor of ['203.0.113.7', '198.51.100.1, 203.0.113.8', '203.0.113.9, 203.0.113.7']) {
+        outcomes.push(await outcome(open(forwardedFor)));
+      }
+      assert.deepEqual(outcomes, expected);
+    });
+  }
 
   it('keeps the place of a connection closed for flooding taken for a while', async () => {
     await serverWith({

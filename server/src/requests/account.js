@@ -2,7 +2,7 @@
 // one-time codes, recovery, logout and profiles.
 
 import { RequestError } from '../errors.js';
-import { callerAddress } from '../http.js';
+import { clientAddress } from '../http.js';
 import {
   botProfileResponse, getPlayerProfileResponse, loginResponse, playerProfileResponse, registerResponse,
 } from '../records.js';
@@ -20,13 +20,14 @@ const location = {
   region: { kind: 'string', optional: true },
 };
 const visitOf = (p) => ({ deviceId: p.deviceId || '', ip: p.ip || '', city: p.city || '', region: p.region || '' });
-// The address the limits count against: the connection's own, never the `ip` a request names.
-const addressOf = (socket) => callerAddress(socket.handshake.address);
 
 // What a connection replaced by a login elsewhere is told.
 export const NewLogin = 'Your account has been logged in on another device.';
 
-export function accountHandlers({ accounts, identity, tables, pictures, log, facebook, social, store }) {
+export function accountHandlers({ accounts, identity, tables, pictures, config, log, facebook, social, store }) {
+  // The address the limits count against: the connection's own (or the one a trusted proxy in
+  // front vouches for), never the `ip` a request names.
+  const addressOf = (socket) => clientAddress(socket.request, config.trustedProxies);
   const profileOf = async (playerId) => playerProfileResponse(await accounts.get(playerId), { flashSale: await store.flashSale() });
 
   // Binds a reconnected connection when its handshake carries this player's session token.
