@@ -221,6 +221,11 @@ async function playTurn(client) {
   }
 }
 
+// How long a row waits for the end of a round to offer what it needs. A round where three or more
+// players have seen their cards and keep betting the lowest amount ends only at the pot limit
+// (1,024 boots), after some 200 turns of up to three seconds each: a row may have to sit one out.
+const roundRowSeconds = 660;
+
 // Plays the rounds (the lowest bet on each own turn) until an own turn offers `which` of the bet
 // panel's buttons: a side show once the previous player has seen the cards, a show once the round
 // is down to two players. The cards are seen at once, or with `blind` only when the blind turns
@@ -236,7 +241,7 @@ async function playUntilOffered(client, which, { blind = false } = {}) {
     if ((!blind || (await mustSee())) && (await tappable(client, see))) await client.tap(see);
     else await playTurn(client);
     return false;
-  }, { seconds: 300, everyMs: 100 });
+  }, { seconds: roundRowSeconds, everyMs: 100 });
 }
 
 // Another player's turn while the own player is still in the round: the pre-bet panel is shown.
@@ -383,7 +388,7 @@ async function sideShowAsked(client, seatAsker, label) {
     if (await tappable(client, see)) await client.tap(see);
     else await playTurn(client);
     return false;
-  }, { seconds: 300, everyMs: 100 });
+  }, { seconds: roundRowSeconds, everyMs: 100 });
   assert.equal((await state(client, 'messagePopupPanel/txtMessage')).text, `Side show request from ${asker.name}`);
   const button = label === 'Accept' ? 'btnPositiveAction' : 'btnNegativeAction';
   assert.equal((await state(client, `messagePopupPanel/${button}`)).text, label);

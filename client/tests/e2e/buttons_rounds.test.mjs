@@ -3,6 +3,6 @@
 import { test } from 'node:test';
 import { playButtons } from './buttons.mjs';
 
-test('the side-show and show buttons answer against the practice server', { timeout: 840_000 }, async (t) => {
+test('the side-show and show buttons answer against the practice server', { timeout: 2_400_000 }, async (t) => {
   await playButtons(t, { lobby: false, tableRow: (row) => row.rounds });
 });
