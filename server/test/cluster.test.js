@@ -361,39 +361,6 @@ describe('the table store of a table taken over', { skip }, () => {
   });
 });
 
-describe('the options of a process of a group', () => {
-  // The server program with args; its exit code and standard error once it ends.
-  const runToEnd = (args) => new Promise((resolve) => {
-    const child = spawn(process.execPath, ['src/main.js', '--port', '0', ...args], {
-      cwd: new URL('..', import.meta.url), stdio: ['ignore', 'ignore', 'pipe'],
-    });
-    let stderr = '';
-    child.stderr.on('data', (chunk) => { stderr += chunk; });
-    child.once('exit', (code) => resolve({ code, stderr }));
-  });
-
-  it('are refused without both the Redis and the PostgreSQL address, and without --cluster', async () => {
-    const dataDir = tempDir();
-    const needsBoth = '--cluster needs both --redis redis://HOST:PORT and --postgres postgres://USER@HOST:PORT/DATABASE';
-    const cases = [
-      [['--cluster'], needsBoth],
-      [['--cluster', '--redis', 'redis://127.0.0.1:6379'], needsBoth],
-      [['--cluster', '--postgres', 'postgres://velmora@127.0.0.1:5432/velmora'], needsBoth],
-      [['--redis', 'redis://127.0.0.1:6379'], '--redis and --node-id need --cluster'],
-      [['--node-id', 'one'], '--redis and --node-id need --cluster'],
-    ];
-    try {
-      for (const [args, message] of cases) {
-        const { code, stderr } = await runToEnd(['--data', dataDir, ...args]);
-        assert.equal(code, 2, args.join(' '));
-        assert.equal(stderr.trim(), message, args.join(' '));
-      }
-    } finally {
-      fs.rmSync(dataDir, { recursive: true, force: true });
-    }
-  });
-});
-
 // The server program as one process of a group, to be killed the hard way.
 async function groupProgram(database, nodeId, dataDir) {
   const child = spawn(process.execPath, ['src/main.js', '--cluster', '--redis', redis.url, '--postgres', database, '--node-id', nodeId,

@@ -15,24 +15,41 @@ function runToEnd(args) {
   return new Promise((resolve) => child.once('exit', (code) => resolve({ code, stderr })));
 }
 
+// Each case: the options and the one line the program refuses them with, ending with code 2.
+async function refused(cases) {
+  const dataDir = tempDir();
+  try {
+    for (const [args, message] of cases) {
+      const { code, stderr } = await runToEnd(['--data', dataDir, ...args]);
+      assert.equal(code, 2, args.join(' '));
+      assert.equal(stderr.trim(), message, args.join(' '));
+    }
+  } finally {
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+describe('the options of a process of a group', () => {
+  it('are refused without both the Redis and the PostgreSQL address, and without --cluster', async () => {
+    const needsBoth = '--cluster needs both --redis redis://HOST:PORT and --postgres postgres://USER@HOST:PORT/DATABASE';
+    await refused([
+      [['--cluster'], needsBoth],
+      [['--cluster', '--redis', 'redis://127.0.0.1:6379'], needsBoth],
+      [['--cluster', '--postgres', 'postgres://velmora@127.0.0.1:5432/velmora'], needsBoth],
+      [['--redis', 'redis://127.0.0.1:6379'], '--redis and --node-id need --cluster'],
+      [['--node-id', 'one'], '--redis and --node-id need --cluster'],
+    ]);
+  });
+});
+
 describe('the time scale option', () => {
   it('is refused on a server without test mode and for factors that are no whole number of 1 or more', async () => {
-    const dataDir = tempDir();
-    const cases = [
+    await refused([
       [['--time-scale', '10'], '--time-scale needs --test and a factor of 1 or more'],
       [['--test', '--time-scale', '0'], '--time-scale needs --test and a factor of 1 or more'],
       [['--test', '--time-scale', '2.5'], '--time-scale needs a whole number'],
       [['--test', '--time-scale', 'fast'], '--time-scale needs a whole number'],
-    ];
-    try {
-      for (const [args, message] of cases) {
-        const { code, stderr } = await runToEnd(['--data', dataDir, ...args]);
-        assert.equal(code, 2, args.join(' '));
-        assert.equal(stderr.trim(), message, args.join(' '));
-      }
-    } finally {
-      fs.rmSync(dataDir, { recursive: true, force: true });
-    }
+    ]);
   });
 
   it('is taken by a test server, which says so in its log after the listening line', async () => {
