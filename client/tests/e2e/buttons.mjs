@@ -379,17 +379,22 @@ async function seatPerson(t, server, client, person, { offset, asks }) {
 // The own player asked for a side show by the person after it: the question in the message dialog
 // with its `label` button, and the request panel with its own buttons under it. The person sits
 // down for the next round, and a round where everyone left has seen and bets on can go on for
-// minutes.
+// minutes. Until the person plays, the bot after it may ask the own player too: that one is
+// answered no.
 async function sideShowAsked(client, seatAsker, label) {
   await seatAsker();
+  const question = `Side show request from ${asker.name}`;
   await waitFor('a side show asked of the own player', async () => {
-    if (await tappable(client, 'SideShowRequestPanel/btnAccept')) return true;
+    if (await tappable(client, 'SideShowRequestPanel/btnAccept')) {
+      if ((await state(client, 'messagePopupPanel/txtMessage')).text === question) return true;
+      await answerSideShowQuestion(client);
+      return false;
+    }
     const see = await seeCardsButton(client);
     if (await tappable(client, see)) await client.tap(see);
     else await playTurn(client);
     return false;
   }, { seconds: roundRowSeconds, everyMs: 100 });
-  assert.equal((await state(client, 'messagePopupPanel/txtMessage')).text, `Side show request from ${asker.name}`);
   const button = label === 'Accept' ? 'btnPositiveAction' : 'btnNegativeAction';
   assert.equal((await state(client, `messagePopupPanel/${button}`)).text, label);
 }
