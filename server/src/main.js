@@ -80,7 +80,17 @@ if (luckyDrawMinutes === 0) {
 // "listening" line is out, so that it stays the first line; a start that fails writes it all.
 const held = [];
 let started = false;
-const writeLine = (line) => process.stdout.write(`${line}\n`);
+// A reader of the output that went away (a closed pipe) ends the output, not the server: each
+// line written would fail again, and the failure, logged as an uncaught error, be written again,
+// keeping a core busy for as long as the server runs.
+let outputGone = false;
+process.stdout.on('error', (error) => {
+  if (error.code !== 'EPIPE') throw error;
+  outputGone = true;
+});
+const writeLine = (line) => {
+  if (!outputGone) process.stdout.write(`${line}\n`);
+};
 const log = createLogger((line) => (started ? writeLine(line) : held.push(line)));
 const releaseHeld = () => {
   started = true;
@@ -106,7 +116,7 @@ const server = await createGameServer({
   redis: values.cluster ? values.redis : undefined,
   nodeId: values['node-id'],
 });
-process.stdout.write(`listening on ${server.host}:${server.port}\n`);
+writeLine(`listening on ${server.host}:${server.port}`);
 releaseHeld();
 // The last resort once the server runs (a fault at start-up still ends it): a fault that escaped
 // every handler is logged and the server keeps serving everyone else.
@@ -118,7 +128,7 @@ const commands = readline.createInterface({ input: process.stdin, terminal: fals
 let commandDone = Promise.resolve();
 commands.on('line', (line) => {
   commandDone = commandDone.then(() => runCommand(line))
-    .catch((error) => process.stdout.write(`${line.trim().split(/\s+/)[0]}: ${error.message}\n`));
+    .catch((error) => writeLine(`${line.trim().split(/\s+/)[0]}: ${error.message}`));
 });
 
 async function runCommand(line) {
@@ -127,20 +137,20 @@ async function runCommand(line) {
   else if (command === 'message') server.admin.message(rest.join(' '));
   else if (command === 'notify' && rest.length >= 2) {
     const refusal = await server.admin.notify(rest[0], rest.slice(1).join(' '));
-    if (refusal) process.stdout.write(`notify ${rest[0]}: ${refusal}\n`);
+    if (refusal) writeLine(`notify ${rest[0]}: ${refusal}`);
   }
   else if (command === 'reports' && rest.length <= 1 && /^\d*$/.test(rest[0] ?? '')) {
-    for (const text of await server.admin.reports(rest[0] ? Number(rest[0]) : undefined)) process.stdout.write(`${text}\n`);
+    for (const text of await server.admin.reports(rest[0] ? Number(rest[0]) : undefined)) writeLine(text);
   }
   else if (command === 'reply' && rest.length >= 1) {
     // The text keeps its own spacing: everything after the player id.
     const text = line.trim().replace(/^reply\s+\S+\s?/, '');
-    if (!(await server.admin.reply(rest[0], text))) process.stdout.write(`unknown player: ${rest[0]}\n`);
+    if (!(await server.admin.reply(rest[0], text))) writeLine(`unknown player: ${rest[0]}`);
   }
   else if (command === 'offers') {
     await server.admin.offers(rest);
   } else if (command === 'flashsale' && (rest[0] === 'on' || rest[0] === 'off')) await server.admin.flashSale(rest[0] === 'on');
-  else if (command) process.stdout.write(`unknown command: ${command}\n`);
+  else if (command) writeLine(`unknown command: ${command}`);
 }
 
 async function stop() {

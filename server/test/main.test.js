@@ -3,6 +3,7 @@ import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import readline from 'node:readline';
 import { describe, it } from 'node:test';
+import { io as connectSocket } from 'socket.io-client';
 import { tempDir } from './support/server.js';
 
 // The server program with `args`; gives its exit code and standard error once it ends.
@@ -103,6 +104,36 @@ describe('the first line of the server program', () => {
         await second.stop();
       }
     } finally {
+      fs.rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('the server program whose output is no longer read', () => {
+  it('serves on and stops when told, its output dropped', { timeout: 30_000 }, async () => {
+    const dataDir = tempDir();
+    const child = spawn(process.execPath, ['src/main.js', '--port', '0', '--data', dataDir], {
+      cwd: new URL('..', import.meta.url), stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    const exited = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
+    try {
+      const lines = readline.createInterface({ input: child.stdout })[Symbol.asyncIterator]();
+      const port = Number(/:(\d+)$/.exec((await lines.next()).value)[1]);
+      // The reader goes away (a terminal closed, a log pipe ended): every later line fails to go out.
+      child.stdout.destroy();
+      for (let i = 0; i < 3; i += 1) {
+        // Each connection writes a line of its own.
+        const socket = connectSocket(`http://127.0.0.1:${port}/`, { transports: ['websocket'], forceNew: true, reconnection: false });
+        await new Promise((resolve, reject) => { socket.once('connect', resolve); socket.once('connect_error', reject); });
+        socket.disconnect();
+        const health = await fetch(`http://127.0.0.1:${port}/health`);
+        assert.equal(health.status, 200, 'still serving');
+      }
+      child.kill('SIGTERM');
+      const code = await Promise.race([exited, new Promise((resolve) => setTimeout(() => resolve('still running'), 10_000))]);
+      assert.equal(code, 0, 'stopped by SIGTERM');
+    } finally {
+      child.kill('SIGKILL');
       fs.rmSync(dataDir, { recursive: true, force: true });
     }
   });
