@@ -320,7 +320,8 @@ describe('a process that cannot reach Redis', { skip }, () => {
       assert.ok(alone.server.tables.get(roomId));
       await own.stop();
       await until(() => !alone.server.tables.get(roomId), 'the table dropped', 5000);
-      assert.equal(alone.server.runsJobs(), false, 'nor does it run the timed jobs');
+      // The jobs' lease lapses on its own timer, not necessarily before the table's.
+      await until(() => !alone.server.runsJobs(), 'the timed jobs stopped too', 5000);
       // Redis back (empty, as it keeps nothing): the table is taken up again.
       back = await startRedis(own.port);
       await until(() => alone.server.tables.get(roomId), 'the table taken over again', 10_000);
