@@ -180,10 +180,7 @@ private slots:
                                  .arg(shape.width())
                                  .arg(shape.height()));
         }
-        for (const QString& finding : std::as_const(found))
-            qWarning().noquote() << finding;
-        QVERIFY2(found.isEmpty(),
-                 qPrintable(QStringLiteral("%1 found, the first: %2").arg(found.size()).arg(found.value(0))));
+        QVERIFY2(found.isEmpty(), qPrintable(ViewChecks::Findings(found)));
     }
 
 private:

@@ -3,6 +3,7 @@
 // Checks of views drawn offscreen: texts that do not fit their boxes, elements that cover one
 // another, and items found by name.
 
+#include <QDebug>
 #include <QList>
 #include <QPair>
 #include <QQuickItem>
@@ -13,6 +14,15 @@
 #include <QTest>
 
 namespace ViewChecks {
+
+// Writes each finding to the test log and answers the failure message that names how many there
+// are and the first.
+inline QString Findings(const QStringList& found)
+{
+    for (const QString& finding : found)
+        qWarning().noquote() << finding;
+    return QStringLiteral("%1 found, the first: %2").arg(found.size()).arg(found.value(0));
+}
 
 // Every visible text item whose drawn text is wider or taller than its box. Texts in a scrolled
 // area (a history, the rules) grow with their content and are left out.

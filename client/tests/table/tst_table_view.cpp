@@ -363,10 +363,7 @@ private slots:
                          qPrintable(phase + QStringLiteral(": ") + overflowing.join(QStringLiteral(", "))));
             }
         }
-        for (const QString& overlap : std::as_const(found))
-            qWarning().noquote() << overlap;
-        QVERIFY2(found.isEmpty(),
-                 qPrintable(QStringLiteral("%1 overlaps, the first: %2").arg(found.size()).arg(found.value(0))));
+        QVERIFY2(found.isEmpty(), qPrintable(ViewChecks::Findings(found)));
     }
 
     // Every seat says a line long enough to take two lines at the bubble's widest: no bubble
@@ -422,10 +419,7 @@ private slots:
                 }
             }
         }
-        for (const QString& finding : std::as_const(found))
-            qWarning().noquote() << finding;
-        QVERIFY2(found.isEmpty(),
-                 qPrintable(QStringLiteral("%1 found, the first: %2").arg(found.size()).arg(found.value(0))));
+        QVERIFY2(found.isEmpty(), qPrintable(ViewChecks::Findings(found)));
     }
 
     // The check sees a panel laid back onto a seat: the bet panel moved up over the seat at the
