@@ -244,6 +244,16 @@ async function playUntilOffered(client, which, { blind = false } = {}) {
   }, { seconds: roundRowSeconds, everyMs: 100 });
 }
 
+// The own cards seen as soon as they may be, until `button` can be tapped.
+async function seenUntil(client, what, button) {
+  await waitFor(what, async () => {
+    await answerSideShowQuestion(client);
+    const see = await seeCardsButton(client);
+    if (await tappable(client, see)) await client.tap(see);
+    return tappable(client, button);
+  }, { seconds: 180 });
+}
+
 // Another player's turn while the own player is still in the round: the pre-bet panel is shown.
 async function preBetWith(client, which) {
   await waitFor(`the pre-bet panel with PreBetPanel/${which}`, async () => {
@@ -631,12 +641,7 @@ export function tableRows(t, client, server) {
       does: 'chooses chaal for the own next turn',
       setup: async () => {
         await seated();
-        await waitFor('the pre-bet chaal, cards seen', async () => {
-          await answerSideShowQuestion(client);
-          const see = await seeCardsButton(client);
-          if (await tappable(client, see)) await client.tap(see);
-          return tappable(client, 'PreBetPanel/btnChaal');
-        }, { seconds: 180 });
+        await seenUntil(client, 'the pre-bet chaal, cards seen', 'PreBetPanel/btnChaal');
       },
       check: async (from) => {
         await succeeded(client, 'PlayerDefaultAction', from);
@@ -649,12 +654,7 @@ export function tableRows(t, client, server) {
       does: 'bets a chaal on the own turn, cards seen',
       setup: async () => {
         await seated();
-        await waitFor('the own turn with the cards seen', async () => {
-          await answerSideShowQuestion(client);
-          const see = await seeCardsButton(client);
-          if (await tappable(client, see)) await client.tap(see);
-          return tappable(client, 'BetPanel/btnChaal');
-        }, { seconds: 180 });
+        await seenUntil(client, 'the own turn with the cards seen', 'BetPanel/btnChaal');
       },
       check: async (from) => succeeded(client, 'PlayerAction', from),
     },
